@@ -1,0 +1,13 @@
+// The exported functions: each one a thin frame around the work of its module.
+#include "vexmor.h"
+
+#include "api/text_result.h"
+#include "country/country_name.h"
+
+extern "C" {
+
+VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer) {
+    return vexmor::TextResult(buffer, [&](std::string& text) { vexmor::LoadCountryName(countryId, text); });
+}
+
+}  // extern "C"

@@ -1,0 +1,34 @@
+// The two-call protocol shared by the text exports.
+#ifndef VEXMOR_API_TEXT_RESULT_H
+#define VEXMOR_API_TEXT_RESULT_H
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "api/failure_guard.h"
+
+namespace vexmor {
+
+// Runs `work(text)` to build the text afresh, then answers the query call
+// (null buffer: length + 1) or performs the copy call (length + 1 bytes, result
+// 0). A failure leaves the result 0 and the buffer unwritten: the copy is the
+// last step and cannot fail.
+template <typename Work>
+std::int32_t TextResult(char* buffer, Work&& work) noexcept {
+    std::int32_t result = 0;
+    RunGuarded([&] {
+        std::string text;
+        work(text);
+        if (buffer == nullptr) {
+            result = static_cast<std::int32_t>(text.size() + 1);
+        } else {
+            std::memcpy(buffer, text.c_str(), text.size() + 1);
+        }
+    });
+    return result;
+}
+
+}  // namespace vexmor
+
+#endif

@@ -1,0 +1,65 @@
+#include "country/country_table.h"
+
+namespace vexmor {
+namespace {
+
+constexpr CountryInfo kCountryTable[] = {
+#define COUNTRY(id, name, callingCode, accessPrefix) {id, callingCode, accessPrefix},
+#include "country/countries.inc"
+#undef COUNTRY
+};
+
+static_assert(std::size(kCountryTable) == COUNTRY_COUNT);
+
+// Identifiers double as string-resource identifiers and as 1000 + index.
+constexpr bool IdentifiersAreDense() {
+    for (std::int32_t i = 0; i < COUNTRY_COUNT; ++i) {
+        if (kCountryTable[i].id != FIRST_COUNTRY_ID + i) return false;
+    }
+    return true;
+}
+static_assert(IdentifiersAreDense(), "countries.inc must list 1000..1235 in order");
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+std::int32_t CountryCount() { return COUNTRY_COUNT; }
+
+const CountryInfo* CountryAt(std::int32_t index) {
+    if (index < 0 || index >= COUNTRY_COUNT) return nullptr;
+    return &kCountryTable[index];
+}
+
+const CountryInfo* FindCountryById(std::uint32_t id) {
+    const auto wanted = static_cast<CountryId>(id & 0xFFFFu);
+    for (std::int32_t i = 0; i < CountryCount(); ++i) {
+        const CountryInfo* row = CountryAt(i);
+        if (row->id == wanted) return row;
+    }
+    return nullptr;
+}
+
+const CountryInfo* FindCountryByText(const char* text) {
+    if (text == nullptr) return nullptr;
+    while (IsBlank(*text)) ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') negative = (*text++ == '-');
+    // Unsigned arithmetic wraps modulo 2^32, which keeps the low 16 bits exact
+    // however many digits follow.
+    std::uint32_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10u + static_cast<std::uint32_t>(*text - '0');
+    }
+    if (negative) value = 0u - value;
+    if ((value & 0xFFFFu) == 0) return nullptr;
+    return FindCountryById(value);
+}
+
+std::int32_t IsNorthAmerica(const CountryInfo& row) {
+    return (row.id == NORTH_AMERICA[0] || row.id == NORTH_AMERICA[1]) ? 1 : 0;
+}
+
+}  // namespace vexmor

@@ -1,0 +1,44 @@
+// The compiled-in catalogue of 236 countries and its lookups.
+#ifndef VEXMOR_COUNTRY_COUNTRY_TABLE_H
+#define VEXMOR_COUNTRY_COUNTRY_TABLE_H
+
+#include <array>
+#include <cstdint>
+
+namespace vexmor {
+
+using CountryId = std::uint16_t;
+
+// One row of the table. Rows are immutable static data handed out by
+// reference; callers never copy, change or free them.
+struct CountryInfo {
+    CountryId id;
+    const char* callingCode;   // "44", "1": no prefix, leading zeros count
+    const char* accessPrefix;  // dialled from this country to call abroad
+};
+
+inline constexpr std::int32_t COUNTRY_COUNT = 236;
+inline constexpr CountryId FIRST_COUNTRY_ID = 1000;
+inline constexpr CountryId DEFAULT_COUNTRY_ID = 1222;
+inline constexpr std::array<CountryId, 2> NORTH_AMERICA = {1222, 1038};
+
+// Always COUNTRY_COUNT.
+std::int32_t CountryCount();
+
+// The row at a zero-based index, or null outside 0..235.
+const CountryInfo* CountryAt(std::int32_t index);
+
+// The row whose identifier equals the low 16 bits of `id`, or null.
+const CountryInfo* FindCountryById(std::uint32_t id);
+
+// The row for an identifier written as a decimal number, read like atol but
+// modulo 65536 (blanks, one sign, digits up to the first other character);
+// null for a null text, for 0 and for identifiers outside the table.
+const CountryInfo* FindCountryByText(const char* text);
+
+// 1 for the two NORTH_AMERICA countries, else 0.
+std::int32_t IsNorthAmerica(const CountryInfo& row);
+
+}  // namespace vexmor
+
+#endif
