@@ -1,0 +1,43 @@
+// Seam: the platform's profile functions for one profile file. On Windows the
+// system's GetPrivateProfileStringA/GetPrivateProfileIntA; on Linux our own
+// reader with the same contract, answering the same on the same file.
+#ifndef VEXMOR_PROFILE_PROFILE_SERVICE_H
+#define VEXMOR_PROFILE_PROFILE_SERVICE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vexmor {
+
+class ProfileService {
+public:
+    virtual ~ProfileService() = default;
+
+    // The contract of GetPrivateProfileStringA.
+    // With a key: copies the key's value into `buffer`, or `defaultText` when
+    // the file, the section or the key is absent, cut to size - 1 bytes and
+    // NUL-terminated; returns the bytes copied without the NUL.
+    // With a null key: copies the section's key names in file order, each
+    // followed by a NUL, and one more NUL after the last. When they do not fit
+    // the list is cut, the buffer ends with two NULs and the result is exactly
+    // size - 2. When the file or section is absent `defaultText` is copied.
+    // `size` 0 writes nothing. An empty path, or one that names no readable
+    // regular file, is answered as a file that does not exist.
+    virtual std::uint32_t GetString(const char* section, const char* key, const char* defaultText,
+                                    char* buffer, std::uint32_t size) = 0;
+
+    // The contract of GetPrivateProfileIntA: `defaultValue` when the file, the
+    // section or the key is absent, else the integer that the value's text gives.
+    virtual std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) = 0;
+};
+
+// The service for the file at `path`, for the life of one profile reader. The
+// portable service reads the file once, on the first request, and answers
+// every later request of this object from that image; the Windows service
+// asks the system on every request. May throw std::bad_alloc.
+std::unique_ptr<ProfileService> OpenProfileService(const std::string& path);
+
+}  // namespace vexmor
+
+#endif
