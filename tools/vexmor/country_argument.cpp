@@ -1,0 +1,80 @@
+#include "vexmor/country_argument.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "vexmor/library_texts.h"
+
+namespace vexmor::tool {
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string text;
+    for (const auto& item : items) {
+        if (!text.empty()) text += ", ";
+        text += item;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_t count) {
+    const std::string wanted = Lower(text);
+    std::vector<std::pair<std::size_t, std::string>> scored;
+    for (std::int32_t i = 0; i < CountryCount(); ++i) {
+        std::string name = CountryName(CountryAt(i)->id);
+        const std::string lower = Lower(name);
+        // A name that starts with the text is as good as a one-letter slip.
+        const std::size_t distance = lower.starts_with(wanted) ? 1 : EditDistance(wanted, lower);
+        scored.emplace_back(distance, std::move(name));
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < scored.size() && i < count; ++i) names.push_back(scored[i].second);
+    return names;
+}
+
+const CountryInfo& ResolveCountry(const std::string& argument) {
+    unsigned long number = 0;
+    const char* end = argument.data() + argument.size();
+    const auto [rest, error] = std::from_chars(argument.data(), end, number);
+    if (error == std::errc() && rest == end) {
+        if (number <= 0xFFFF) {
+            if (const CountryInfo* row = FindCountryById(static_cast<std::uint32_t>(number))) return *row;
+        }
+        throw UnknownCountry("no country has the identifier " + argument + " (identifiers run from 1000 to 1235)");
+    }
+    const std::string wanted = Lower(argument);
+    for (std::int32_t i = 0; i < CountryCount(); ++i) {
+        const CountryInfo& row = *CountryAt(i);
+        if (Lower(CountryName(row.id)) == wanted) return row;
+    }
+    throw UnknownCountry("unknown country \"" + argument + "\"; closest matches: " +
+                         Join(ClosestCountryNames(argument, 3)) + " (see 'vexmor countries')");
+}
+
+}  // namespace vexmor::tool

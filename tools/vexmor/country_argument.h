@@ -1,0 +1,29 @@
+// Country arguments on the command line: an identifier or a name.
+#ifndef VEXMOR_TOOLS_COUNTRY_ARGUMENT_H
+#define VEXMOR_TOOLS_COUNTRY_ARGUMENT_H
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "country/country_table.h"
+
+namespace vexmor::tool {
+
+// A country argument that names no country; what() says which and suggests
+// the closest names.
+class UnknownCountry : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The row for "1222", "united states of america" or any other letter case of a
+// name. Throws UnknownCountry.
+const CountryInfo& ResolveCountry(const std::string& argument);
+
+// Up to `count` names closest to `text` (edit distance, ignoring case).
+std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_t count);
+
+}  // namespace vexmor::tool
+
+#endif
