@@ -1,0 +1,7 @@
+#include "profile/code_page.h"
+
+namespace vexmor {
+
+bool IsLeadByte(unsigned char /*byte*/) { return false; }
+
+}  // namespace vexmor

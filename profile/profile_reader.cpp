@@ -1,0 +1,56 @@
+#include "profile/profile_reader.h"
+
+#include "api/failure_guard.h"
+
+namespace vexmor {
+namespace {
+
+constexpr std::uint32_t KEY_LIST_STEP = 1024;
+constexpr std::uint32_t VALUE_BUFFER_SIZE = 260;
+
+}  // namespace
+
+void ProfileReader::SetPath(const char* path) {
+    path_ = (path == nullptr) ? "" : path;
+    service_.reset();
+}
+
+ProfileService& ProfileReader::Service() {
+    if (!service_) service_ = factory_(path_);
+    return *service_;
+}
+
+
+HeapText ProfileReader::ReadKeyNames(const char* section) {
+    HeapText list;
+    // Running out of memory anywhere here gives null, never a failure.
+    RunGuarded([&] {
+        ProfileService& service = Service();
+        for (std::uint32_t size = KEY_LIST_STEP;; size += KEY_LIST_STEP) {
+            HeapText block(AllocateHeapBlock(size));
+            if (!block) return;
+            const std::uint32_t result = service.GetString(section, nullptr, "", block.get(), size);
+            if (result < size - 2) {
+                list = std::move(block);
+                return;
+            }
+        }
+    });
+    return list;
+}
+
+std::string ProfileReader::ReadString(const char* section, const char* key, const char* defaultText) {
+    if (defaultText == nullptr) defaultText = "";
+    if (path_.empty()) return defaultText;
+    char buffer[VALUE_BUFFER_SIZE];
+    Service().GetString(section, key, defaultText, buffer, VALUE_BUFFER_SIZE);
+    buffer[VALUE_BUFFER_SIZE - 1] = '\0';
+    return buffer;
+}
+
+std::int32_t ProfileReader::ReadInt(const char* section, const char* key, std::int32_t defaultValue) {
+    if (path_.empty()) return defaultValue;
+    return Service().GetInt(section, key, defaultValue);
+}
+
+}  // namespace vexmor

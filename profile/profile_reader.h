@@ -1,0 +1,53 @@
+// Everything the library learns from a profile file goes through one reader.
+// Each operation that reads the profile makes its own reader, sets the path
+// once and destroys the reader before it returns; nothing outlives it.
+#ifndef VEXMOR_PROFILE_PROFILE_READER_H
+#define VEXMOR_PROFILE_PROFILE_READER_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "profile/heap_text.h"
+#include "profile/profile_service.h"
+
+namespace vexmor {
+
+class ProfileReader {
+public:
+    using ServiceFactory = std::unique_ptr<ProfileService> (*)(const std::string& path);
+
+    // The factory is a seam for tests; the library always uses the platform's.
+    explicit ProfileReader(ServiceFactory factory = OpenProfileService) : factory_(factory) {}
+
+    // Sets the profile's path; null gives the empty path, which no read sends
+    // to the file except ReadKeyNames (the service answers it as a missing file).
+    void SetPath(const char* path);
+    const std::string& Path() const { return path_; }
+
+    // The section's key names in file order, each followed by a NUL, with one
+    // more NUL after the last; the first byte is NUL when there are none.
+    // Null when memory runs out. The block grows by 1024 bytes while the
+    // service's answer may have been cut (at least size - 2).
+    HeapText ReadKeyNames(const char* section);
+
+    // The key's value, at most 259 bytes, or `defaultText` (null: empty) when
+    // the file, section or key is absent. With an empty path the default comes
+    // back whole and the file is not asked. Throws std::bad_alloc.
+    std::string ReadString(const char* section, const char* key, const char* defaultText);
+
+    // The key's integer, or `defaultValue`; with an empty path the default.
+    // The portable service may throw std::bad_alloc while it loads the file.
+    std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue);
+
+private:
+    ProfileService& Service();
+
+    std::string path_;
+    ServiceFactory factory_;
+    std::unique_ptr<ProfileService> service_;
+};
+
+}  // namespace vexmor
+
+#endif

@@ -1,0 +1,100 @@
+#include "profile/token_list.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "api/failure_guard.h"
+#include "profile/code_page.h"
+
+namespace vexmor {
+namespace {
+
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// Position of the first separator in `rest`, stepping over the second byte of
+// double-byte characters; npos when there is none.
+std::size_t FindSeparator(std::string_view rest, char separator) {
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == separator) return i;
+        if (IsLeadByte(static_cast<unsigned char>(rest[i])) && i + 1 < rest.size()) ++i;
+    }
+    return std::string_view::npos;
+}
+
+std::string_view Trim(std::string_view token) {
+    while (!token.empty() && IsSpaceOrTab(token.front())) token.remove_prefix(1);
+    while (!token.empty() && IsSpaceOrTab(token.back())) token.remove_suffix(1);
+    return token;
+}
+
+// Takes the next non-empty token off the front of `rest`; false when none is left.
+bool NextToken(std::string_view& rest, char separator, std::string_view& token) {
+    do {
+        const std::size_t at = FindSeparator(rest, separator);
+        if (at == std::string_view::npos) {
+            token = rest;
+            rest = {};
+        } else {
+            token = rest.substr(0, at);
+            rest.remove_prefix(at + 1);
+        }
+        token = Trim(token);
+    } while (token.empty() && !rest.empty());
+    return !token.empty();
+}
+
+char FoldAsciiCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SeparatedList::Split(const char* text, char separator) {
+    tokens_.clear();
+    if (text == nullptr) return;
+    std::string_view rest(text);
+    RunGuarded([&] {
+        std::string_view token;
+        while (NextToken(rest, separator, token)) tokens_.emplace_back(token);
+    });
+}
+
+TokenList::TokenList(const char* text, char separator) {
+    SeparatedList::Split(text, separator);
+    UpdateWildcard();
+}
+
+void TokenList::Split(const char* text, char separator) {
+    wildcard_ = 0;
+    SeparatedList::Split(text, separator);
+    UpdateWildcard();
+}
+
+void TokenList::UpdateWildcard() {
+    wildcard_ = 0;
+    wildcard_ = Contains("0");
+}
+
+std::int32_t TokenList::Contains(const char* query) const {
+    if (wildcard_ != 0) return 1;
+    const std::string_view wanted(query);
+    for (const std::string& token : Tokens()) {
+        if (EqualIgnoringAsciiCase(token, wanted)) return 1;
+    }
+    return 0;
+}
+
+std::int32_t TokenList::ContainsCountry(CountryId id) const {
+    char text[8];
+    std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(id));
+    return Contains(text);
+}
+
+}  // namespace vexmor

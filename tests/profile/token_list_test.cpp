@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "profile/token_list.h"
+#include "support/failing_allocator.h"
+
+namespace vexmor {
+namespace {
+
+std::vector<std::string> TokensOf(const SeparatedList& list) {
+    std::vector<std::string> tokens;
+    for (std::int32_t i = 0; i < list.GetSize(); ++i) tokens.push_back(list.GetAt(i));
+    return tokens;
+}
+
+struct SplitCase {
+    const char* text;
+    std::vector<std::string> tokens;
+    bool wildcard;
+};
+
+class TokenListSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(TokenListSplit, TokensAndWildcard) {
+    const SplitCase& c = GetParam();
+    const TokenList list(c.text, '|');
+    EXPECT_EQ(TokensOf(list), c.tokens);
+    EXPECT_EQ(list.IsWildcard(), c.wildcard ? 1 : 0);
+    // Split on a reused list gives the same answer as a fresh one.
+    TokenList reused("0|abc", '|');
+    reused.Split(c.text, '|');
+    EXPECT_EQ(TokensOf(reused), c.tokens);
+    EXPECT_EQ(reused.IsWildcard(), c.wildcard ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TokenListSplit,
+    ::testing::Values(SplitCase{"1222|1038", {"1222", "1038"}, false},
+                      SplitCase{" 1222 | 1038 ", {"1222", "1038"}, false},
+                      SplitCase{"\t1222\t|\t 1038", {"1222", "1038"}, false},
+                      SplitCase{"1222||1038", {"1222", "1038"}, false},
+                      SplitCase{"|1222|1038", {"1222", "1038"}, false},
+                      SplitCase{"1222|1038|", {"1222", "1038"}, false},
+                      SplitCase{"1222| |  |1038", {"1222", "1038"}, false},
+                      SplitCase{"", {}, false}, SplitCase{"   ", {}, false}, SplitCase{"|", {}, false},
+                      SplitCase{"| |", {}, false}, SplitCase{nullptr, {}, false},
+                      SplitCase{"0", {"0"}, true}, SplitCase{" 0 ", {"0"}, true},
+                      SplitCase{"1222|0", {"1222", "0"}, true}, SplitCase{"00", {"00"}, false},
+                      SplitCase{"+0", {"+0"}, false}, SplitCase{"0 0", {"0 0"}, false},
+                      SplitCase{"12 22", {"12 22"}, false}, SplitCase{"1222|1222", {"1222", "1222"}, false},
+                      // Only spaces and tabs are blanks; other control bytes stay.
+                      SplitCase{"\r1222\n", {"\r1222\n"}, false}));
+
+struct MembershipCase {
+    const char* text;
+    std::uint16_t country;
+    bool contains;
+};
+
+class TokenListCountry : public ::testing::TestWithParam<MembershipCase> {};
+
+TEST_P(TokenListCountry, ContainsCountry) {
+    const TokenList list(GetParam().text, '|');
+    EXPECT_EQ(list.ContainsCountry(GetParam().country), GetParam().contains ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TokenListCountry,
+                         ::testing::Values(MembershipCase{"1222|1038", 1038, true},
+                                           MembershipCase{"1222|1038", 1000, false},
+                                           MembershipCase{"01222", 1222, false},
+                                           MembershipCase{"1222 ", 1222, true},
+                                           MembershipCase{"+1222", 1222, false},
+                                           MembershipCase{"0", 0, true}, MembershipCase{"0", 65535, true},
+                                           MembershipCase{"1222|0", 999, true},
+                                           MembershipCase{"65535", 65535, true},
+                                           MembershipCase{"", 1222, false},
+                                           MembershipCase{nullptr, 0, false}));
+
+TEST(TokenList, ContainsFoldsAsciiLettersOnly) {
+    const TokenList list("abc|DEF|\xC4", '|');
+    EXPECT_EQ(list.Contains("ABC"), 1);
+    EXPECT_EQ(list.Contains("def"), 1);
+    EXPECT_EQ(list.Contains("ab"), 0);
+    EXPECT_EQ(list.Contains("abcd"), 0);
+    EXPECT_EQ(list.Contains("\xC4"), 1);
+    EXPECT_EQ(list.Contains("\xE4"), 0);  // no folding beyond A-Z
+    EXPECT_EQ(list.Contains("@"), 0);     // '@' and '`' sit next to the letters
+    EXPECT_EQ(TokenList("`", '|').Contains("@"), 0);
+}
+
+TEST(TokenList, SplitClearsAFormerWildcard) {
+    TokenList list("0", '|');
+    ASSERT_EQ(list.IsWildcard(), 1);
+    list.Split("1222", '|');
+    EXPECT_EQ(list.IsWildcard(), 0);
+    EXPECT_EQ(list.ContainsCountry(1038), 0);
+    EXPECT_EQ(list.ContainsCountry(1222), 1);
+}
+
+TEST(TokenList, OutOfMemoryKeepsTheTokensTakenSoFar) {
+    // Tokens longer than the small-string buffer, so each one allocates.
+    const std::string text = std::string(40, 'a') + "|" + std::string(40, 'b') + "|0";
+    for (std::int64_t n = 1;; ++n) {
+        test::FailingAllocationScope scope(n);
+        TokenList list(text.c_str(), '|');
+        if (!test::AllocationWasRefused()) {
+            EXPECT_EQ(list.GetSize(), 3);
+            EXPECT_EQ(list.IsWildcard(), 1);
+            break;
+        }
+        ASSERT_LT(list.GetSize(), 3) << "allocation " << n;
+        EXPECT_EQ(list.IsWildcard(), 0) << "the wildcard token was never taken";
+        ASSERT_LT(n, 100);
+    }
+}
+
+}  // namespace
+}  // namespace vexmor
