@@ -2,12 +2,28 @@
 #include "vexmor.h"
 
 #include "api/text_result.h"
+#include "contacts/international_info.h"
+#include "contacts/web_site.h"
 #include "country/country_name.h"
 
 extern "C" {
 
+VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const char* profilePath, void* record) {
+    return vexmor::FillInternationalData(countryId, profilePath, record);
+}
+
 VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer) {
     return vexmor::TextResult(buffer, [&](std::string& text) { vexmor::LoadCountryName(countryId, text); });
+}
+
+VEXMOR_API int32_t VEXMOR_CALL GetWebSite(uint32_t countryId, const char* profilePath, char* buffer) {
+    return vexmor::TextResult(buffer, [&](std::string& text) {
+        vexmor::FindWebSite(countryId & 0xFFFFu, profilePath, text);
+    });
+}
+
+VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char* profilePath, char* buffer) {
+    return vexmor::TextResult(buffer, [&](std::string& text) { vexmor::ReadTaxInformation(profilePath, text); });
 }
 
 }  // extern "C"

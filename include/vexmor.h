@@ -13,6 +13,7 @@
 #ifndef VEXMOR_H
 #define VEXMOR_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef _WIN32
@@ -32,9 +33,105 @@
 extern "C" {
 #endif
 
+/*
+ * The record that GetInternationalData fills: 2848 bytes, little-endian
+ * integers, 32-bit fields on 4-byte boundaries. Text fields hold at most
+ * N - 1 bytes followed by NUL bytes up to their end. The Reserved bytes are
+ * never written: they keep whatever the caller's memory held.
+ */
+typedef struct NumberInfo {
+    char OfficeName[64];        /* office that serves this contact */
+    uint16_t OfficeCountry;     /* that office's country identifier */
+    uint8_t Reserved[2];
+    int32_t OfficeNorthAmerica; /* 1 when the office is in the USA or Canada */
+    int32_t Local;              /* 1 from the office's Local group, 0 from its Foreign group */
+    int32_t TollFree;           /* the profile's toll-free setting; 0 means not toll-free */
+    char Number[64];
+    char DialPrefix[64];        /* what to dial ahead of Number; empty for a local contact */
+} NumberInfo;
+
+typedef struct AddressInfo {
+    char OfficeName[64];
+    uint16_t OfficeCountry;
+    uint8_t Reserved[2];
+    int32_t OfficeNorthAmerica;
+    int32_t Local;
+    char Address[256];          /* lines separated by "|", "@Department@" passed through */
+} AddressInfo;
+
+typedef struct ContactInfo {
+    NumberInfo Modem;
+    NumberInfo Phone;
+    NumberInfo Fax;
+    NumberInfo Help;
+    AddressInfo MailAddress;
+} ContactInfo;
+
+typedef struct InternationalData {
+    uint16_t Country;           /* the requested country */
+    uint8_t Reserved[2];
+    int32_t NorthAmerica;       /* 1 when the requested country is the USA or Canada */
+    ContactInfo Registration;
+    ContactInfo InstantSales;
+    char WebSite[256];
+    char TaxInformation[256];
+} InternationalData;
+
+#ifdef __cplusplus
+#define VEXMOR_STATIC_ASSERT(condition, what) static_assert(condition, what)
+#else
+#define VEXMOR_STATIC_ASSERT(condition, what) _Static_assert(condition, what)
+#endif
+#define VEXMOR_CHECK_FIELD(type, field, offset) \
+    VEXMOR_STATIC_ASSERT(offsetof(type, field) == (offset), #type "." #field " must be at offset " #offset)
+
+VEXMOR_STATIC_ASSERT(sizeof(NumberInfo) == 208, "NumberInfo must take 208 bytes");
+VEXMOR_CHECK_FIELD(NumberInfo, OfficeName, 0);
+VEXMOR_CHECK_FIELD(NumberInfo, OfficeCountry, 64);
+VEXMOR_CHECK_FIELD(NumberInfo, Reserved, 66);
+VEXMOR_CHECK_FIELD(NumberInfo, OfficeNorthAmerica, 68);
+VEXMOR_CHECK_FIELD(NumberInfo, Local, 72);
+VEXMOR_CHECK_FIELD(NumberInfo, TollFree, 76);
+VEXMOR_CHECK_FIELD(NumberInfo, Number, 80);
+VEXMOR_CHECK_FIELD(NumberInfo, DialPrefix, 144);
+VEXMOR_STATIC_ASSERT(sizeof(AddressInfo) == 332, "AddressInfo must take 332 bytes");
+VEXMOR_CHECK_FIELD(AddressInfo, OfficeName, 0);
+VEXMOR_CHECK_FIELD(AddressInfo, OfficeCountry, 64);
+VEXMOR_CHECK_FIELD(AddressInfo, Reserved, 66);
+VEXMOR_CHECK_FIELD(AddressInfo, OfficeNorthAmerica, 68);
+VEXMOR_CHECK_FIELD(AddressInfo, Local, 72);
+VEXMOR_CHECK_FIELD(AddressInfo, Address, 76);
+VEXMOR_STATIC_ASSERT(sizeof(ContactInfo) == 1164, "ContactInfo must take 1164 bytes");
+VEXMOR_CHECK_FIELD(ContactInfo, Modem, 0);
+VEXMOR_CHECK_FIELD(ContactInfo, Phone, 208);
+VEXMOR_CHECK_FIELD(ContactInfo, Fax, 416);
+VEXMOR_CHECK_FIELD(ContactInfo, Help, 624);
+VEXMOR_CHECK_FIELD(ContactInfo, MailAddress, 832);
+VEXMOR_STATIC_ASSERT(sizeof(InternationalData) == 2848, "InternationalData must take 2848 bytes");
+VEXMOR_CHECK_FIELD(InternationalData, Country, 0);
+VEXMOR_CHECK_FIELD(InternationalData, Reserved, 2);
+VEXMOR_CHECK_FIELD(InternationalData, NorthAmerica, 4);
+VEXMOR_CHECK_FIELD(InternationalData, Registration, 8);
+VEXMOR_CHECK_FIELD(InternationalData, InstantSales, 1172);
+VEXMOR_CHECK_FIELD(InternationalData, WebSite, 2336);
+VEXMOR_CHECK_FIELD(InternationalData, TaxInformation, 2592);
+
+/* Fills `record` (a 2848-byte InternationalData) with the contacts, web
+ * address and tax text for the country, from the profile at `profilePath`
+ * (the file need not exist). 1 when filled; 0 for an unknown country, a null
+ * argument or an internal failure, and then no byte of the record is touched. */
+VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const char *profilePath, void *record);
+
 /* The name of a country (1000..1235); identifier 1 gives the default web
  * address; identifiers without a string give the empty text. */
 VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char *buffer);
+
+/* The web address for the country: the first key of the profile's [WebSites]
+ * section whose country list covers it, else the default web address. */
+VEXMOR_API int32_t VEXMOR_CALL GetWebSite(uint32_t countryId, const char *profilePath, char *buffer);
+
+/* The TaxRates text of the profile's [SalesInformation] section (empty when none). */
+VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char *profilePath, char *buffer);
 
 #ifdef __cplusplus
 }

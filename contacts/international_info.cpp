@@ -1,0 +1,112 @@
+#include "contacts/international_info.h"
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+
+#include "api/failure_guard.h"
+#include "contacts/web_site.h"
+#include "profile/profile_reader.h"
+#include "vexmor.h"
+
+namespace vexmor {
+namespace {
+
+// The record's integers are little-endian whatever the host; the caller's
+// memory need not be aligned.
+void StoreU16(unsigned char* at, std::uint16_t value) {
+    at[0] = static_cast<unsigned char>(value & 0xFFu);
+    at[1] = static_cast<unsigned char>(value >> 8);
+}
+
+void StoreI32(unsigned char* at, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFFu);
+}
+
+void StoreText(unsigned char* at, const std::string& text, std::int32_t size) {
+    CopyBounded(reinterpret_cast<char*>(at), text.c_str(), size);
+}
+
+void CopyNumber(unsigned char* at, const NumberEntry& entry) {
+    StoreText(at + offsetof(NumberInfo, OfficeName), entry.OfficeName, sizeof(NumberInfo::OfficeName));
+    StoreU16(at + offsetof(NumberInfo, OfficeCountry), entry.OfficeCountry);
+    StoreI32(at + offsetof(NumberInfo, OfficeNorthAmerica), entry.OfficeNorthAmerica);
+    StoreI32(at + offsetof(NumberInfo, Local), entry.Local);
+    StoreI32(at + offsetof(NumberInfo, TollFree), entry.TollFree);
+    StoreText(at + offsetof(NumberInfo, Number), entry.Number, sizeof(NumberInfo::Number));
+    StoreText(at + offsetof(NumberInfo, DialPrefix), entry.DialPrefix, sizeof(NumberInfo::DialPrefix));
+}
+
+void CopyAddress(unsigned char* at, const AddressEntry& entry) {
+    StoreText(at + offsetof(AddressInfo, OfficeName), entry.OfficeName, sizeof(AddressInfo::OfficeName));
+    StoreU16(at + offsetof(AddressInfo, OfficeCountry), entry.OfficeCountry);
+    StoreI32(at + offsetof(AddressInfo, OfficeNorthAmerica), entry.OfficeNorthAmerica);
+    StoreI32(at + offsetof(AddressInfo, Local), entry.Local);
+    StoreText(at + offsetof(AddressInfo, Address), entry.Address, sizeof(AddressInfo::Address));
+}
+
+void CopyContacts(unsigned char* at, const ContactSet& set) {
+    CopyNumber(at + offsetof(ContactInfo, Modem), set.Modem);
+    CopyNumber(at + offsetof(ContactInfo, Phone), set.Phone);
+    CopyNumber(at + offsetof(ContactInfo, Fax), set.Fax);
+    CopyNumber(at + offsetof(ContactInfo, Help), set.Help);
+    CopyAddress(at + offsetof(ContactInfo, MailAddress), set.MailAddress);
+}
+
+}  // namespace
+
+void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office) {
+    const CountryInfo* officeCountry = FindCountryByText(office.CountryText);
+    if (officeCountry == nullptr) return;
+    Registration.MergeService(requested, *officeCountry, office, office.Registration);
+    InstantSales.MergeService(requested, *officeCountry, office, office.InstantSales);
+}
+
+void InternationalInfo::CopyToRecord(void* record) const {
+    auto* at = static_cast<unsigned char*>(record);
+    StoreU16(at + offsetof(InternationalData, Country), Country);
+    StoreI32(at + offsetof(InternationalData, NorthAmerica), NorthAmerica);
+    CopyContacts(at + offsetof(InternationalData, Registration), Registration);
+    CopyContacts(at + offsetof(InternationalData, InstantSales), InstantSales);
+    StoreText(at + offsetof(InternationalData, WebSite), WebSite, sizeof(InternationalData::WebSite));
+    StoreText(at + offsetof(InternationalData, TaxInformation), TaxInformation,
+              sizeof(InternationalData::TaxInformation));
+}
+
+std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record) {
+    // The three argument tests come first, before the profile is touched.
+    const CountryInfo* country = FindCountryById(countryId);
+    if (country == nullptr || profilePath == nullptr || record == nullptr) return 0;
+
+    std::int32_t result = 0;
+    RunGuarded([&] {
+        ProfileReader reader;
+        reader.SetPath(profilePath);
+        OfficeScope office;
+        auto info = std::make_unique<InternationalInfo>();
+        info->Country = country->id;
+        info->NorthAmerica = IsNorthAmerica(*country);
+
+        // One office at a time: read, merge, clear. An office that cannot be
+        // read is left empty and merges to nothing.
+        const HeapText names = reader.ReadKeyNames("Offices");
+        if (names) {
+            for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) {
+                office.Record().Read(name, reader);
+                info->MergeOffice(*country, office.Record());
+                office.Record().Clear();
+            }
+        }
+        // Last, so that profile offices have the first claim on every entry.
+        info->MergeOffice(*country, BUILTIN_OFFICE);
+
+        FindWebSite(countryId, profilePath, info->WebSite);
+        ReadTaxInformation(profilePath, info->TaxInformation);
+        info->CopyToRecord(record);
+        result = 1;
+    });
+    return result;
+}
+
+}  // namespace vexmor

@@ -1,0 +1,39 @@
+// One answer of GetInternationalData, assembled before it is copied into the
+// caller's record.
+#ifndef VEXMOR_CONTACTS_INTERNATIONAL_INFO_H
+#define VEXMOR_CONTACTS_INTERNATIONAL_INFO_H
+
+#include <cstdint>
+#include <string>
+
+#include "contacts/contact_set.h"
+
+namespace vexmor {
+
+class InternationalInfo {
+public:
+    InternationalInfo() = default;
+    virtual ~InternationalInfo() = default;
+
+    // Merges an office into both contact sets for the requested country; an
+    // office whose country text names no country of the table changes nothing.
+    void MergeOffice(const CountryInfo& requested, const OfficeRecord& office);
+
+    // Writes the whole 2848-byte record but its 22 padding bytes. Cannot fail.
+    void CopyToRecord(void* record) const;
+
+    CountryId Country = 0;
+    std::int32_t NorthAmerica = 0;
+    ContactSet Registration;
+    ContactSet InstantSales;
+    std::string WebSite;
+    std::string TaxInformation;
+};
+
+// The work of GetInternationalData: 1 when the record was filled, else 0 with
+// the record untouched.
+std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record);
+
+}  // namespace vexmor
+
+#endif

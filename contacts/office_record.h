@@ -1,0 +1,79 @@
+// One office as read from the profile, or the compiled-in fallback office.
+#ifndef VEXMOR_CONTACTS_OFFICE_RECORD_H
+#define VEXMOR_CONTACTS_OFFICE_RECORD_H
+
+#include <cstdint>
+#include <string>
+
+#include "profile/profile_reader.h"
+
+namespace vexmor {
+
+// Texts are null when absent. A record read from the profile owns its texts
+// (heap copies, never empty) and Clear releases them; the built-in office
+// points at constants and is the one place where a present text can be empty.
+// The types have no destructors on purpose, so that BUILTIN_OFFICE can be a
+// constant: the owner of a read record must Clear it (see OfficeScope).
+
+struct NumberSpec {
+    const char* Number = nullptr;
+    std::int32_t TollFree = 0;  // as read: any non-zero value is kept as it is
+
+    void Read(const std::string& section, ProfileReader& reader, const std::string& prefix);
+    void Clear();
+};
+
+struct ContactSpec {
+    const char* Countries = nullptr;  // "1222|1038"; "0" stands for every country
+    NumberSpec Modem;
+    NumberSpec Phone;
+    NumberSpec Fax;
+    NumberSpec Help;
+    const char* MailAddress = nullptr;  // lines separated by "|"
+
+    void Read(const std::string& section, ProfileReader& reader, const std::string& prefix);
+    void Clear();
+};
+
+struct ServiceSpec {
+    ContactSpec LocalGroup;
+    ContactSpec ForeignGroup;
+
+    void Read(const std::string& section, ProfileReader& reader, const std::string& serviceWord);
+    void Clear();
+};
+
+struct OfficeRecord {
+    const char* OfficeName = nullptr;
+    const char* CountryText = nullptr;  // a decimal country identifier
+    const char* TaxText = nullptr;      // read and released; nothing consults it
+    ServiceSpec Registration;
+    ServiceSpec InstantSales;
+
+    // Fills the record from section "Office" + officeName: 43 reads in a fixed
+    // order. 1 when all reads completed; 0 after a failure, with the record
+    // empty again. The record must be empty when called.
+    std::int32_t Read(const char* officeName, ProfileReader& reader);
+    // Releases every text and leaves it absent.
+    void Clear();
+};
+
+// Clears a read record however the scope is left.
+class OfficeScope {
+public:
+    OfficeScope() = default;
+    ~OfficeScope() { record_.Clear(); }
+    OfficeScope(const OfficeScope&) = delete;
+    OfficeScope& operator=(const OfficeScope&) = delete;
+    OfficeRecord& Record() { return record_; }
+
+private:
+    OfficeRecord record_;
+};
+
+// The fallback office, merged after every profile office.
+extern const OfficeRecord BUILTIN_OFFICE;
+
+}  // namespace vexmor
+
+#endif

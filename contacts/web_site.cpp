@@ -1,0 +1,45 @@
+#include "contacts/web_site.h"
+
+#include <cstring>
+
+#include "api/failure_guard.h"
+#include "profile/profile_reader.h"
+#include "profile/token_list.h"
+#include "resources/string_resources.h"
+
+namespace vexmor {
+
+void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text) {
+    text.clear();
+    const auto country = static_cast<CountryId>(countryId & 0xFFFFu);
+    RunGuarded([&] {
+        ProfileReader reader;
+        reader.SetPath(profilePath);
+        TokenList countries(nullptr, '|');
+        const HeapText names = reader.ReadKeyNames("WebSites");
+        if (!names) return;
+        for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) {
+            countries.Split(reader.ReadString("WebSites", name, "").c_str(), '|');
+            if (countries.ContainsCountry(country) != 0) {
+                text = name;
+                return;
+            }
+        }
+    });
+    if (text.empty()) {
+        // A failure while loading the default leaves the text empty.
+        RunGuarded([&] { LoadStringResource(ID_DEFAULT_WEBSITE, text); });
+    }
+}
+
+void ReadTaxInformation(const char* profilePath, std::string& text) {
+    text.clear();
+    const bool read = RunGuarded([&] {
+        ProfileReader reader;
+        reader.SetPath(profilePath);
+        text = reader.ReadString("SalesInformation", "TaxRates", "");
+    });
+    if (!read) text.clear();
+}
+
+}  // namespace vexmor

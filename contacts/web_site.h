@@ -1,0 +1,21 @@
+// The two small lookups beside the offices: the web address that serves a
+// country and the tax text. Neither fails: each always leaves a text.
+#ifndef VEXMOR_CONTACTS_WEB_SITE_H
+#define VEXMOR_CONTACTS_WEB_SITE_H
+
+#include <cstdint>
+#include <string>
+
+namespace vexmor {
+
+// The first [WebSites] key, in file order, whose country list covers the low
+// 16 bits of `countryId`; else the default web address (empty when that
+// string is missing). A failure ends the scan and falls back to the default.
+void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text);
+
+// [SalesInformation] TaxRates, at most 259 bytes; empty when absent or after a failure.
+void ReadTaxInformation(const char* profilePath, std::string& text);
+
+}  // namespace vexmor
+
+#endif
