@@ -10,16 +10,30 @@
 
 namespace vexmor::test {
 
+using GetInternationalDataFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath,
+                                                            void* record);
 using GetCountryNameFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, char* buffer);
+using GetWebSiteFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath, char* buffer);
+using GetTaxInformationFunction = int32_t(VEXMOR_CALL*)(const char* profilePath, char* buffer);
 
+inline constexpr int GET_INTERNATIONAL_DATA_ORDINAL = 1;
 inline constexpr int GET_COUNTRY_NAME_ORDINAL = 3;
+inline constexpr int GET_WEB_SITE_ORDINAL = 4;
+inline constexpr int GET_TAX_INFORMATION_ORDINAL = 5;
 
 class ExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(library_.IsLoaded()) << library_.Error();
+        getInternationalData_ =
+            library_.Get<GetInternationalDataFunction>("GetInternationalData", GET_INTERNATIONAL_DATA_ORDINAL);
         getCountryName_ = library_.Get<GetCountryNameFunction>("GetCountryName", GET_COUNTRY_NAME_ORDINAL);
+        getWebSite_ = library_.Get<GetWebSiteFunction>("GetWebSite", GET_WEB_SITE_ORDINAL);
+        getTaxInformation_ = library_.Get<GetTaxInformationFunction>("GetTaxInformation", GET_TAX_INFORMATION_ORDINAL);
+        ASSERT_NE(getInternationalData_, nullptr);
         ASSERT_NE(getCountryName_, nullptr);
+        ASSERT_NE(getWebSite_, nullptr);
+        ASSERT_NE(getTaxInformation_, nullptr);
     }
 
     // The text of a TextResult export, fetched by its query and copy calls;
@@ -39,9 +53,18 @@ protected:
     std::string CountryName(uint32_t countryId) {
         return FetchText([&](char* buffer) { return getCountryName_(countryId, buffer); });
     }
+    std::string WebSite(uint32_t countryId, const char* path) {
+        return FetchText([&](char* buffer) { return getWebSite_(countryId, path, buffer); });
+    }
+    std::string TaxInformation(const char* path) {
+        return FetchText([&](char* buffer) { return getTaxInformation_(path, buffer); });
+    }
 
     LoadedLibrary library_;
+    GetInternationalDataFunction getInternationalData_ = nullptr;
     GetCountryNameFunction getCountryName_ = nullptr;
+    GetWebSiteFunction getWebSite_ = nullptr;
+    GetTaxInformationFunction getTaxInformation_ = nullptr;
 };
 
 }  // namespace vexmor::test
