@@ -1,0 +1,156 @@
+// Memory exhaustion at every allocation of a call, one allocation at a time:
+// each failing run must either fail cleanly (0, the caller's memory untouched)
+// or take the documented fallback of the step that absorbed it, and must leak
+// nothing either way.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "contacts/record_expectations.h"
+#include "support/failing_allocator.h"
+#include "support/temp_profile.h"
+#include "vexmor.h"
+
+namespace vexmor::test {
+namespace {
+
+const char kProfile[] =
+    "[Offices]\nLong office name that needs the heap=\nSecond=\n"
+    "[OfficeLong office name that needs the heap]\nOffice=An office with a long display name\nCountry=1080\n"
+    "RegistrationLocalCountries=1080|1222\nRegistrationLocalModemNumber=+49 30 1234567890 extension 1\n"
+    "RegistrationLocalFaxNumber=fax\nRegistrationForeignCountries=0\n"
+    "RegistrationForeignMailAddress=Line one of the address|@Department@|Line three|Line four\n"
+    "[OfficeSecond]\nOffice=Second\nCountry=1222\nInstantSalesForeignCountries=1080\n"
+    "InstantSalesForeignPhoneNumber=a long telephone number for callers abroad\n"
+    "[WebSites]\nhttps://www.example.com/a/very/long/path/for/the/americas=1222|1038\n"
+    "https://www.example.com/a/very/long/path/for/everyone/else=0\n"
+    "[SalesInformation]\nTaxRates=Prices include the value added tax of the country of delivery.\n";
+
+constexpr std::int64_t kWalkLimit = 5000;
+
+// Runs `run(n, refused)` with the n-th allocation refused, for n = 1, 2, ...
+// until a run needs no refusal. `run` calls the library, then `refused()`,
+// which disarms the allocator (so the checks may allocate) and tells whether
+// the call met the refusal.
+template <typename Run>
+void WalkAllocations(Run run) {
+    std::int64_t n = 1;
+    for (; n < kWalkLimit; ++n) {
+        const std::int64_t live = LiveAllocations();
+        bool refused = false;
+        {
+            FailingAllocationScope scope(n);
+            run(n, [] {
+                StopFailingAllocations();
+                return AllocationWasRefused();
+            });
+            refused = AllocationWasRefused();
+        }
+        ASSERT_EQ(LiveAllocations(), live) << "leak after refusing allocation " << n;
+        if (!refused) break;
+    }
+    ASSERT_LT(n, kWalkLimit) << "the walk did not end";
+    EXPECT_GT(n, 1) << "the call allocated nothing: the walk proved nothing";
+}
+
+class AllocationWalk : public ::testing::Test {
+protected:
+    TempProfile profile_{kProfile};
+};
+
+TEST_F(AllocationWalk, GetInternationalData) {
+    const std::string path = profile_.Path();
+    InternationalData expected;
+    std::memset(&expected, 0xA5, sizeof expected);
+    ASSERT_EQ(GetInternationalData(1080, path.c_str(), &expected), 1);
+    int failed = 0, absorbed = 0;
+    WalkAllocations([&](std::int64_t n, auto refused) {
+        InternationalData record;
+        std::memset(&record, 0xA5, sizeof record);
+        const int32_t result = GetInternationalData(1080, path.c_str(), &record);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+        if (!refused()) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0) << "the unhindered run differs";
+            return;
+        }
+        if (result == 0) {
+            ++failed;
+            for (std::size_t i = 0; i < sizeof record; ++i) ASSERT_EQ(bytes[i], 0xA5) << "run " << n << " byte " << i;
+            return;
+        }
+        // A step absorbed the failure: the record is whole and well-formed.
+        ++absorbed;
+        ASSERT_EQ(result, 1) << "run " << n;
+        EXPECT_EQ(record.Country, 1080) << "run " << n;
+        for (std::size_t offset : kPaddingOffsets) {
+            ASSERT_EQ(bytes[offset], 0xA5) << "run " << n;
+            ASSERT_EQ(bytes[offset + 1], 0xA5) << "run " << n;
+        }
+        EXPECT_EQ(record.WebSite[255], '\0');
+        EXPECT_EQ(record.TaxInformation[255], '\0');
+    });
+    EXPECT_GT(failed, 0) << "no failure reached the export";
+    EXPECT_GT(absorbed, 0) << "no failure was absorbed by a step";
+}
+
+// A text export's copy call leaves the buffer unwritten on failure, or writes
+// one of the texts that the work can fall back to.
+template <typename Call>
+void WalkTextExport(Call call, const std::set<std::string>& fallbacks) {
+    const int32_t size = call(nullptr);
+    ASSERT_GT(size, 1);
+    std::string expected(static_cast<std::size_t>(size), '\0');
+    ASSERT_EQ(call(expected.data()), 0);
+    expected.resize(static_cast<std::size_t>(size) - 1);
+
+    std::set<int32_t> fallbackSizes;
+    for (const auto& text : fallbacks) fallbackSizes.insert(static_cast<int32_t>(text.size() + 1));
+    WalkAllocations([&](std::int64_t n, auto refused) {
+        const int32_t query = call(nullptr);
+        if (!refused()) {
+            EXPECT_EQ(query, size);
+        } else if (query != 0) {
+            EXPECT_TRUE(query == size || fallbackSizes.count(query) == 1) << "run " << n << " answered " << query;
+        }
+    });
+    WalkAllocations([&](std::int64_t n, auto refused) {
+        char buffer[512];
+        std::memset(buffer, 0x5A, sizeof buffer);
+        const int32_t result = call(buffer);
+        const bool wasRefused = refused();
+        EXPECT_EQ(result, 0) << "a copy call returns 0 in every case";
+        if (!wasRefused) {
+            EXPECT_EQ(std::string(buffer), expected);
+            return;
+        }
+        if (static_cast<unsigned char>(buffer[0]) == 0x5A) {
+            for (unsigned char byte : buffer) ASSERT_EQ(byte, 0x5A) << "run " << n << ": partly written";
+            return;
+        }
+        // A failure absorbed on the way may not change the answer at all.
+        const std::string text(buffer);
+        EXPECT_TRUE(text == expected || fallbacks.count(text) == 1) << "run " << n << " wrote \"" << text << "\"";
+        for (std::size_t i = text.size() + 1; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0x5A) << "run " << n;
+    });
+}
+
+TEST_F(AllocationWalk, GetWebSite) {
+    const std::string path = profile_.Path();
+    WalkTextExport([&](char* buffer) { return GetWebSite(1080, path.c_str(), buffer); },
+                   {VEXMOR_DEFAULT_WEBSITE, ""});
+}
+
+TEST_F(AllocationWalk, GetTaxInformation) {
+    const std::string path = profile_.Path();
+    WalkTextExport([&](char* buffer) { return GetTaxInformation(path.c_str(), buffer); }, {""});
+}
+
+TEST_F(AllocationWalk, GetCountryName) {
+    WalkTextExport([](char* buffer) { return GetCountryName(1068, buffer); }, {});
+}
+
+}  // namespace
+}  // namespace vexmor::test
