@@ -2,9 +2,16 @@
 #include "vexmor.h"
 
 #include "api/text_result.h"
+#include "country/combo_box.h"
+#include "country/country_combo_box.h"
 #include "country/country_name.h"
 
 extern "C" {
+
+VEXMOR_API int32_t VEXMOR_CALL FillCountryComboBox(VexmorComboBoxHandle comboBox,
+                                                   uint32_t countryId) {
+    return vexmor::FillWithCountries(vexmor::ComboBox(comboBox), countryId);
+}
 
 VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer) {
     return vexmor::TextResult(buffer, [&](std::string& text) { vexmor::LoadCountryName(countryId, text); });

@@ -10,8 +10,11 @@
 
 namespace vexmor::test {
 
+using FillCountryComboBoxFunction = int32_t(VEXMOR_CALL*)(VexmorComboBoxHandle comboBox,
+                                                          uint32_t countryId);
 using GetCountryNameFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, char* buffer);
 
+inline constexpr int FILL_COUNTRY_COMBO_BOX_ORDINAL = 2;
 inline constexpr int GET_COUNTRY_NAME_ORDINAL = 3;
 
 class ExportsTest : public ::testing::Test {
@@ -20,6 +23,9 @@ protected:
         ASSERT_TRUE(library_.IsLoaded()) << library_.Error();
         getCountryName_ = library_.Get<GetCountryNameFunction>("GetCountryName", GET_COUNTRY_NAME_ORDINAL);
         ASSERT_NE(getCountryName_, nullptr);
+        fillCountryComboBox_ = library_.Get<FillCountryComboBoxFunction>(
+            "FillCountryComboBox", FILL_COUNTRY_COMBO_BOX_ORDINAL);
+        ASSERT_NE(fillCountryComboBox_, nullptr);
     }
 
     // The text of a TextResult export, fetched by its query and copy calls;
@@ -42,6 +48,7 @@ protected:
 
     LoadedLibrary library_;
     GetCountryNameFunction getCountryName_ = nullptr;
+    FillCountryComboBoxFunction fillCountryComboBox_ = nullptr;
 };
 
 }  // namespace vexmor::test
