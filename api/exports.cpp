@@ -4,12 +4,19 @@
 #include "api/text_result.h"
 #include "contacts/international_info.h"
 #include "contacts/web_site.h"
+#include "country/combo_box.h"
+#include "country/country_combo_box.h"
 #include "country/country_name.h"
 
 extern "C" {
 
 VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const char* profilePath, void* record) {
     return vexmor::FillInternationalData(countryId, profilePath, record);
+}
+
+VEXMOR_API int32_t VEXMOR_CALL FillCountryComboBox(VexmorComboBoxHandle comboBox,
+                                                   uint32_t countryId) {
+    return vexmor::FillWithCountries(vexmor::ComboBox(comboBox), countryId);
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer) {

@@ -12,11 +12,14 @@ namespace vexmor::test {
 
 using GetInternationalDataFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath,
                                                             void* record);
+using FillCountryComboBoxFunction = int32_t(VEXMOR_CALL*)(VexmorComboBoxHandle comboBox,
+                                                          uint32_t countryId);
 using GetCountryNameFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, char* buffer);
 using GetWebSiteFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath, char* buffer);
 using GetTaxInformationFunction = int32_t(VEXMOR_CALL*)(const char* profilePath, char* buffer);
 
 inline constexpr int GET_INTERNATIONAL_DATA_ORDINAL = 1;
+inline constexpr int FILL_COUNTRY_COMBO_BOX_ORDINAL = 2;
 inline constexpr int GET_COUNTRY_NAME_ORDINAL = 3;
 inline constexpr int GET_WEB_SITE_ORDINAL = 4;
 inline constexpr int GET_TAX_INFORMATION_ORDINAL = 5;
@@ -34,6 +37,9 @@ protected:
         ASSERT_NE(getCountryName_, nullptr);
         ASSERT_NE(getWebSite_, nullptr);
         ASSERT_NE(getTaxInformation_, nullptr);
+        fillCountryComboBox_ = library_.Get<FillCountryComboBoxFunction>(
+            "FillCountryComboBox", FILL_COUNTRY_COMBO_BOX_ORDINAL);
+        ASSERT_NE(fillCountryComboBox_, nullptr);
     }
 
     // The text of a TextResult export, fetched by its query and copy calls;
@@ -65,6 +71,7 @@ protected:
     GetCountryNameFunction getCountryName_ = nullptr;
     GetWebSiteFunction getWebSite_ = nullptr;
     GetTaxInformationFunction getTaxInformation_ = nullptr;
+    FillCountryComboBoxFunction fillCountryComboBox_ = nullptr;
 };
 
 }  // namespace vexmor::test

@@ -1,0 +1,64 @@
+#include "country/country_combo_box.h"
+
+#include <limits>
+#include <string>
+
+#include "api/failure_guard.h"
+#include "country/country_name.h"
+#include "country/country_table.h"
+
+namespace vexmor {
+namespace {
+
+// Where the wanted country's item stands, once it has been added.
+struct WantedItem {
+    bool added = false;
+    std::int32_t index = 0;
+};
+
+CountryId WantedCountry(std::uint32_t countryId) {
+    const auto id = static_cast<CountryId>(countryId & 0xFFFFu);
+    return id == 0 ? DEFAULT_COUNTRY_ID : id;
+}
+
+void AddCountries(const ComboBox& box, CountryId wanted, WantedItem& wantedItem) {
+    std::string name;  // reused for every row
+    for (std::int32_t i = 0; i < CountryCount(); ++i) {
+        const CountryInfo* row = CountryAt(i);
+        if (row == nullptr)
+            continue;
+        LoadCountryName(row->id, name);
+        const std::int32_t index = box.AddString(name.c_str());
+        if (index == ComboBox::ADD_FAILED)
+            continue;
+        // A sorted box may file a later name before the wanted item, which
+        // moves that item one place down.
+        if (wantedItem.added && index >= 0 && index <= wantedItem.index &&
+            wantedItem.index < std::numeric_limits<std::int32_t>::max()) {
+            ++wantedItem.index;
+        }
+        box.SetItemData(index, row->id);
+        if (row->id == wanted)
+            wantedItem = {true, index};
+    }
+}
+
+}  // namespace
+
+std::int32_t FillWithCountries(const ComboBox& box, std::uint32_t countryId) noexcept {
+    if (box.IsNull())
+        return 1;
+    box.SetRedraw(false);
+    WantedItem wantedItem;
+    const bool complete =
+        RunGuarded([&] { AddCountries(box, WantedCountry(countryId), wantedItem); });
+    if (complete && wantedItem.added)
+        box.SetCurSel(wantedItem.index);
+    box.SetRedraw(true);
+    if (!complete)
+        return 0;
+    box.Invalidate();
+    return 1;
+}
+
+}  // namespace vexmor
