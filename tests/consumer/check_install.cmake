@@ -1,0 +1,50 @@
+# Installs the build into a fresh prefix, then builds a small outside host
+# against it twice: with find_package(vexmor) and with pkg-config, and runs it.
+#   -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... [-DTOOLCHAIN=...] [-DEMULATOR=...] [-DCC=...]
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(prefix "${WORK_DIR}/prefix")
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${out}\n${err}")
+  endif()
+  set(last_output "${out}" PARENT_SCOPE)
+endfunction()
+
+run("install" ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
+foreach(file include/vexmor.h lib/cmake/vexmor/vexmorConfig.cmake lib/pkgconfig/vexmor.pc)
+  if(NOT EXISTS "${prefix}/${file}")
+    message(FATAL_ERROR "the install lacks ${file}")
+  endif()
+endforeach()
+
+set(configure_args -S "${SOURCE_DIR}" -B "${WORK_DIR}/find-package" "-DCMAKE_PREFIX_PATH=${prefix}")
+if(TOOLCHAIN)
+  # The toolchain confines package searches to the MinGW root; point at ours.
+  list(APPEND configure_args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-Dvexmor_DIR=${prefix}/lib/cmake/vexmor")
+endif()
+run("configuring the find_package host" ${CMAKE_COMMAND} ${configure_args})
+run("building the find_package host" ${CMAKE_COMMAND} --build "${WORK_DIR}/find-package")
+
+if(TOOLCHAIN)
+  # A Windows host finds the DLL beside itself.
+  file(COPY "${prefix}/bin/VEXMOR.DLL" DESTINATION "${WORK_DIR}/find-package")
+  run("the find_package host" ${EMULATOR} "${WORK_DIR}/find-package/consumer.exe")
+else()
+  if(NOT EXISTS "${prefix}/lib/libvexmor.so.1" OR NOT IS_SYMLINK "${prefix}/lib/libvexmor.so")
+    message(FATAL_ERROR "the install lacks libvexmor.so.1 or the libvexmor.so link")
+  endif()
+  set(ENV{LD_LIBRARY_PATH} "${prefix}/lib")
+  run("the find_package host" "${WORK_DIR}/find-package/consumer")
+  set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
+  run("pkg-config" pkg-config --cflags --libs vexmor)
+  string(STRIP "${last_output}" flags)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  run("building the pkg-config host" ${CC} "${SOURCE_DIR}/consumer.c" ${flags} -o "${WORK_DIR}/pkg-config-host")
+  run("the pkg-config host" "${WORK_DIR}/pkg-config-host")
+endif()
+if(NOT last_output MATCHES "United States of America: ")
+  message(FATAL_ERROR "the host printed: ${last_output}")
+endif()
