@@ -1,6 +1,7 @@
 #include "vexmor/library_texts.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "vexmor.h"
 
@@ -22,6 +23,22 @@ std::string FetchText(Call call) {
 
 std::string CountryName(std::uint32_t countryId) {
     return FetchText([&](char* buffer) { return GetCountryName(countryId, buffer); });
+}
+
+std::string WebSite(std::uint32_t countryId, const std::string& profilePath) {
+    return FetchText([&](char* buffer) { return GetWebSite(countryId, profilePath.c_str(), buffer); });
+}
+
+std::string TaxInformation(const std::string& profilePath) {
+    return FetchText([&](char* buffer) { return GetTaxInformation(profilePath.c_str(), buffer); });
+}
+
+InternationalData InternationalRecord(std::uint32_t countryId, const std::string& profilePath) {
+    InternationalData record{};
+    if (GetInternationalData(countryId, profilePath.c_str(), &record) != 1) {
+        throw std::runtime_error("the library gave no record for country " + std::to_string(countryId));
+    }
+    return record;
 }
 
 }  // namespace vexmor::tool

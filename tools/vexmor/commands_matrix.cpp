@@ -1,0 +1,50 @@
+// vexmor matrix: who serves each contact in every country under a profile.
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "vexmor/commands.h"
+#include "vexmor/contact_matrix.h"
+#include "vexmor/profile_argument.h"
+
+namespace vexmor::tool {
+
+void AddMatrixCommand(CLI::App& app, int& status) {
+    struct Options {
+        std::string profile;
+        std::string format = "text";
+        std::string output;
+    };
+    auto options = std::make_shared<Options>();
+    auto* matrix = app.add_subcommand(
+        "matrix", "Show, for all 236 countries, which office serves each of the ten contacts and the web site");
+    matrix->add_option("PROFILE", options->profile, "Profile (INI) file to read")->required();
+    matrix->add_option("--format", options->format, "Output format")
+        ->check(CLI::IsMember({"text", "csv", "html"}))
+        ->capture_default_str();
+    matrix->add_option("-o,--output", options->output, "Write to this file instead of standard output");
+    matrix->callback([&status, options] {
+        if (!CheckProfileReadable(options->profile)) {
+            status = EXIT_USAGE;
+            return;
+        }
+        const ContactMatrix built = BuildContactMatrix(options->profile);
+        const std::string text = options->format == "csv"    ? RenderMatrixCsv(built)
+                                 : options->format == "html" ? RenderMatrixHtml(built)
+                                                             : RenderMatrixText(built);
+        if (options->output.empty()) {
+            std::cout << text;
+        } else {
+            std::ofstream out(options->output, std::ios::binary);
+            out << text;
+            if (!out) {
+                std::cerr << "vexmor: cannot write " << options->output << "\n";
+                status = EXIT_USAGE;
+                return;
+            }
+        }
+        status = EXIT_OK;
+    });
+}
+
+}  // namespace vexmor::tool

@@ -1,0 +1,117 @@
+#include "vexmor/contact_matrix.h"
+
+#include <cstring>
+
+#include "country/country_table.h"
+#include "vexmor/library_texts.h"
+
+namespace vexmor::tool {
+namespace {
+
+// The ten contacts of a record, in column order.
+struct ContactView {
+    const NumberInfo* number = nullptr;
+    const AddressInfo* address = nullptr;
+};
+
+std::array<ContactView, CONTACT_COLUMNS> Contacts(const InternationalData& record) {
+    std::array<ContactView, CONTACT_COLUMNS> contacts;
+    std::size_t i = 0;
+    for (const ContactInfo* set : {&record.Registration, &record.InstantSales}) {
+        for (const NumberInfo* number : {&set->Modem, &set->Phone, &set->Fax, &set->Help}) contacts[i++].number = number;
+        contacts[i++].address = &set->MailAddress;
+    }
+    return contacts;
+}
+
+std::string JoinLines(std::string address) {
+    std::string joined;
+    for (char c : address) {
+        if (c == '|') {
+            joined += " / ";
+        } else {
+            joined += c;
+        }
+    }
+    return joined;
+}
+
+// Same office, country, group and text as the record made from the built-in
+// office alone: the entry came from the built-in office.
+bool SameEntry(const ContactView& a, const ContactView& b) {
+    if (a.number != nullptr) {
+        return std::memcmp(a.number->OfficeName, b.number->OfficeName, sizeof a.number->OfficeName) == 0 &&
+               a.number->OfficeCountry == b.number->OfficeCountry && a.number->Local == b.number->Local &&
+               std::memcmp(a.number->Number, b.number->Number, sizeof a.number->Number) == 0;
+    }
+    return std::memcmp(a.address->OfficeName, b.address->OfficeName, sizeof a.address->OfficeName) == 0 &&
+           a.address->OfficeCountry == b.address->OfficeCountry && a.address->Local == b.address->Local &&
+           std::memcmp(a.address->Address, b.address->Address, sizeof a.address->Address) == 0;
+}
+
+MatrixCell Cell(const ContactView& contact, const ContactView& builtin) {
+    MatrixCell cell;
+    int32_t local = 0;
+    if (contact.number != nullptr) {
+        cell.office = FieldText(contact.number->OfficeName);
+        cell.officeCountry = contact.number->OfficeCountry;
+        cell.tollFree = contact.number->TollFree != 0;
+        cell.dialPrefix = FieldText(contact.number->DialPrefix);
+        cell.text = FieldText(contact.number->Number);
+        local = contact.number->Local;
+    } else {
+        cell.office = FieldText(contact.address->OfficeName);
+        cell.officeCountry = contact.address->OfficeCountry;
+        cell.text = JoinLines(FieldText(contact.address->Address));
+        local = contact.address->Local;
+    }
+    if (cell.text.empty()) {
+        cell.kind = CellKind::Empty;
+    } else if (SameEntry(contact, builtin)) {
+        cell.kind = CellKind::Builtin;
+    } else {
+        cell.kind = local != 0 ? CellKind::Local : CellKind::Abroad;
+    }
+    return cell;
+}
+
+}  // namespace
+
+const std::array<const char*, CONTACT_COLUMNS> kContactColumns = {
+    "Registration modem", "Registration phone", "Registration fax", "Registration help",
+    "Registration address", "InstantSales modem", "InstantSales phone", "InstantSales fax",
+    "InstantSales help", "InstantSales address"};
+
+const char* CellKindName(CellKind kind) {
+    switch (kind) {
+        case CellKind::Local: return "local";
+        case CellKind::Abroad: return "abroad";
+        case CellKind::Builtin: return "built-in";
+        case CellKind::Empty: return "empty";
+    }
+    return "empty";
+}
+
+ContactMatrix BuildContactMatrix(const std::string& profilePath) {
+    ContactMatrix matrix;
+    matrix.profilePath = profilePath;
+    const std::string defaultWebSite = CountryName(1);  // string resource 1
+    for (std::int32_t i = 0; i < CountryCount(); ++i) {
+        const CountryInfo& country = *CountryAt(i);
+        const InternationalData record = InternationalRecord(country.id, profilePath);
+        // An empty path reads no profile: the record of the built-in office alone.
+        const InternationalData builtin = InternationalRecord(country.id, "");
+        MatrixRow row;
+        row.country = country.id;
+        row.name = CountryName(country.id);
+        const auto contacts = Contacts(record);
+        const auto builtinContacts = Contacts(builtin);
+        for (std::size_t c = 0; c < CONTACT_COLUMNS; ++c) row.cells[c] = Cell(contacts[c], builtinContacts[c]);
+        row.webSite = WebSite(country.id, profilePath);
+        row.defaultWebSite = row.webSite == defaultWebSite;
+        matrix.rows.push_back(std::move(row));
+    }
+    return matrix;
+}
+
+}  // namespace vexmor::tool

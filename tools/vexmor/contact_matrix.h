@@ -1,0 +1,55 @@
+// For every country, who serves each of the ten contacts under a profile, as
+// the library answers: the whole profile at a glance.
+#ifndef VEXMOR_TOOLS_CONTACT_MATRIX_H
+#define VEXMOR_TOOLS_CONTACT_MATRIX_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vexmor::tool {
+
+enum class CellKind {
+    Local,    // from an office's Local group: dialled as it stands
+    Abroad,   // from a Foreign group: dialled with the prefix ahead
+    Builtin,  // from the office compiled into the library
+    Empty,    // no number or address at all
+};
+
+const char* CellKindName(CellKind kind);  // "local", "abroad", "built-in", "empty"
+
+struct MatrixCell {
+    CellKind kind = CellKind::Empty;
+    std::string office;
+    std::uint16_t officeCountry = 0;
+    bool tollFree = false;
+    std::string dialPrefix;
+    std::string text;  // the number, or the address with its lines joined by " / "
+};
+
+inline constexpr std::size_t CONTACT_COLUMNS = 10;
+extern const std::array<const char*, CONTACT_COLUMNS> kContactColumns;  // "Registration modem", ...
+
+struct MatrixRow {
+    std::uint16_t country = 0;
+    std::string name;
+    std::array<MatrixCell, CONTACT_COLUMNS> cells;
+    std::string webSite;
+    bool defaultWebSite = false;  // no [WebSites] key covers the country
+};
+
+struct ContactMatrix {
+    std::string profilePath;
+    std::vector<MatrixRow> rows;  // the 236 countries in table order
+};
+
+ContactMatrix BuildContactMatrix(const std::string& profilePath);
+
+std::string RenderMatrixText(const ContactMatrix& matrix);
+std::string RenderMatrixCsv(const ContactMatrix& matrix);
+std::string RenderMatrixHtml(const ContactMatrix& matrix);
+
+}  // namespace vexmor::tool
+
+#endif

@@ -1,0 +1,80 @@
+// The matrix for a terminal and for CSV consumers.
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "vexmor/contact_matrix.h"
+
+namespace vexmor::tool {
+namespace {
+
+constexpr std::size_t kCellWidth = 18;
+
+// One letter for the kind, then the office: "L Example GmbH".
+std::string Short(const MatrixCell& cell) {
+    std::string text;
+    switch (cell.kind) {
+        case CellKind::Local: text = "L " + cell.office; break;
+        case CellKind::Abroad: text = "A " + cell.office; break;
+        case CellKind::Builtin: text = "B " + cell.office; break;
+        case CellKind::Empty: text = "- (empty)"; break;
+    }
+    if (text.size() > kCellWidth) text = text.substr(0, kCellWidth - 1) + "~";
+    return text;
+}
+
+std::string Pad(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string RenderMatrixText(const ContactMatrix& matrix) {
+    std::string out = "Profile: " + matrix.profilePath + "\n";
+    out += "L local, A from abroad, B built-in office, - empty; * after the web site: the default address\n\n";
+    out += Pad("ID", 5) + Pad("COUNTRY", 24);
+    const char* const headings[] = {"REG MODEM", "REG PHONE", "REG FAX", "REG HELP", "REG ADDRESS",
+                                    "SALES MODEM", "SALES PHONE", "SALES FAX", "SALES HELP", "SALES ADDRESS"};
+    for (const char* heading : headings) out += Pad(heading, kCellWidth + 1);
+    out += "WEB SITE\n";
+    for (const MatrixRow& row : matrix.rows) {
+        std::string name = row.name.size() > 23 ? row.name.substr(0, 22) + "~" : row.name;
+        out += Pad(std::to_string(row.country), 5) + Pad(name, 24);
+        for (const MatrixCell& cell : row.cells) out += Pad(Short(cell), kCellWidth + 1);
+        out += row.webSite + (row.defaultWebSite ? " *" : "") + "\n";
+    }
+    return out;
+}
+
+std::string RenderMatrixCsv(const ContactMatrix& matrix) {
+    std::string out = "country_id,country_name";
+    for (const char* column : kContactColumns) {
+        std::string key(column);
+        for (char& c : key) c = (c == ' ') ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        out += "," + key + "_kind," + key + "_office," + key + "_office_country," + key + "_text";
+    }
+    out += ",web_site,web_site_is_default\r\n";
+    for (const MatrixRow& row : matrix.rows) {
+        out += std::to_string(row.country) + "," + CsvField(row.name);
+        for (const MatrixCell& cell : row.cells) {
+            out += std::string(",") + CellKindName(cell.kind) + "," + CsvField(cell.office) + "," +
+                   std::to_string(cell.officeCountry) + "," +
+                   CsvField(cell.text.empty() ? "" : cell.dialPrefix + cell.text);
+        }
+        out += "," + CsvField(row.webSite) + "," + (row.defaultWebSite ? "1" : "0") + "\r\n";
+    }
+    return out;
+}
+
+}  // namespace vexmor::tool
