@@ -21,7 +21,9 @@ public:
     // With a null key: copies the section's key names in file order, each
     // followed by a NUL, and one more NUL after the last. When they do not fit
     // the list is cut, the buffer ends with two NULs and the result is exactly
-    // size - 2. When the file or section is absent `defaultText` is copied.
+    // size - 2. When the file or section is absent, or the list would be
+    // empty or begin with an empty name, `defaultText` is copied. With a null
+    // section: the names of all sections alike, but never `defaultText`.
     // `size` 0 writes nothing. An empty path, or one that names no readable
     // regular file, is answered as a file that does not exist.
     virtual std::uint32_t GetString(const char* section, const char* key, const char* defaultText,

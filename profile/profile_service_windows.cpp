@@ -1,3 +1,5 @@
+// The profile service of the Windows build: the system's profile functions,
+// asked afresh on every request.
 #include <windows.h>
 
 #include "profile/profile_service.h"
@@ -5,21 +7,22 @@
 namespace vexmor {
 namespace {
 
-// Asks the system on every request, as the profile functions are meant to be used.
-class SystemProfileService : public ProfileService {
-public:
+class SystemProfileService final : public ProfileService {
+  public:
     explicit SystemProfileService(std::string path) : path_(std::move(path)) {}
 
-    std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
-                            std::uint32_t size) override {
-        return GetPrivateProfileStringA(section, key, defaultText, buffer, size, path_.c_str());
+    std::uint32_t GetString(const char* section, const char* key, const char* defaultText,
+                            char* buffer, std::uint32_t size) override {
+        return static_cast<std::uint32_t>(
+            GetPrivateProfileStringA(section, key, defaultText, buffer, size, path_.c_str()));
     }
 
     std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) override {
-        return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
+        return static_cast<std::int32_t>(
+            GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -1,0 +1,237 @@
+#include "profile/profile_image.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <new>
+
+namespace vexmor {
+namespace {
+
+std::atomic<std::uint64_t> gParseCount{0};
+
+static_assert(sizeof(ProfileEntry) == 16, "a big file has one entry per line");
+
+bool IsProfileBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+char FoldAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Orders names as bytes after folding ASCII letters; other bytes compare as
+// themselves, so non-ASCII names match only when their bytes are equal.
+int CompareFolded(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(FoldAscii(a[i]));
+        const auto y = static_cast<unsigned char>(FoldAscii(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+// A name or value read as the C string it is handed on as: up to a NUL byte.
+std::string_view CutAtNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// UTF-16 text after its byte-order mark, as UTF-8 (the portable build's 8-bit
+// code page). An odd last byte is half a unit and dropped; a lone surrogate
+// becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    const std::size_t units = bytes.size() / 2;
+    auto unitAt = [&](std::size_t i) -> char16_t {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    std::string out;
+    // Each unit gives at most 3 bytes; a pair of units gives 4.
+    out.reserve(units * 3);
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units) {
+            const char16_t low = unitAt(i + 1);
+            if (low >= 0xDC00 && low < 0xE000) {
+                AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        AppendUtf8(out, (unit >= 0xD800 && unit < 0xE000) ? char32_t{0xFFFD} : char32_t{unit});
+    }
+    return out;
+}
+
+// The file's text in the 8-bit code page, without its byte-order mark.
+std::string DecodeFileText(std::string fileBytes) {
+    const std::string_view bytes(fileBytes);
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        fileBytes.erase(0, 3);
+        return fileBytes;
+    }
+    if (bytes.starts_with("\xFF\xFE"))
+        return Utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF"))
+        return Utf16ToUtf8(bytes.substr(2), true);
+    return fileBytes;
+}
+
+// Walks the lines of `text` as the profile functions split them, calling
+// onHeader(name) for each "[name]" line and onEntry(name, value, hasValue)
+// for each entry kept. Both passes of the parse run through here, so that
+// counting and filling see the same entries.
+template <typename OnHeader, typename OnEntry>
+void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
+    // Whether the current section's last entry has an empty name: "=value"
+    // lines in a row collapse into the first of them.
+    bool lastNameEmpty = false;
+    std::size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        std::size_t lineEnd = lineStart;
+        while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n')
+            ++lineEnd;
+        const std::string_view line =
+            TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
+        lineStart = lineEnd + 1;
+        if (line.empty())
+            continue;
+
+        if (line.front() == '[') {
+            // The name runs to the last ']' of the line; text after it is ignored.
+            const std::size_t close = line.rfind(']');
+            if (close != std::string_view::npos && close > 0) {
+                onHeader(CutAtNul(TrimProfileBlanks(line.substr(1, close - 1))));
+                lastNameEmpty = false;
+                continue;
+            }
+        }
+
+        const std::size_t equals = line.find('=');
+        const std::string_view rawName =
+            TrimProfileBlanks(equals == std::string_view::npos ? line : line.substr(0, equals));
+        if (rawName.empty() && lastNameEmpty)
+            continue;
+        const std::string_view name = CutAtNul(rawName);
+        lastNameEmpty = name.empty();
+        if (equals == std::string_view::npos) {
+            onEntry(name, std::string_view(), false);
+        } else {
+            onEntry(name, CutAtNul(TrimProfileBlanks(line.substr(equals + 1))), true);
+        }
+    }
+}
+
+}  // namespace
+
+std::string_view TrimProfileBlanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsProfileBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsProfileBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+std::uint64_t ProfileImageParseCount() {
+    return gParseCount.load();
+}
+
+ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
+    ++gParseCount;
+    ProfileImage image;
+    image.text_ = DecodeFileText(std::move(fileBytes));
+    // The index addresses the text with 32-bit offsets.
+    if (image.text_.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::bad_alloc();
+
+    const std::string_view text(image.text_);
+    auto rangeOf = [&](std::string_view part) {
+        return ProfileTextRange{static_cast<std::uint32_t>(part.data() - text.data()),
+                                static_cast<std::uint32_t>(part.size())};
+    };
+
+    // Counted first, so that the index takes no more room than it needs.
+    std::size_t headers = 0;
+    std::size_t entries = 0;
+    WalkLines(
+        text, [&](std::string_view) { ++headers; },
+        [&](std::string_view, std::string_view, bool) { ++entries; });
+    image.sections_.reserve(headers + 1);
+    image.entries_.reserve(entries);
+
+    image.sections_.push_back(ProfileSection{});
+    WalkLines(
+        text,
+        [&](std::string_view name) {
+            image.sections_.push_back(ProfileSection{
+                rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0});
+        },
+        [&](std::string_view name, std::string_view value, bool hasValue) {
+            ProfileEntry entry;
+            entry.name = rangeOf(name);
+            if (hasValue)
+                entry.value = rangeOf(value);
+            image.entries_.push_back(entry);
+            ++image.sections_.back().entryCount;
+        });
+
+    image.sectionsByName_.resize(image.sections_.size());
+    for (std::size_t i = 0; i < image.sections_.size(); ++i) {
+        image.sectionsByName_[i] = static_cast<std::uint32_t>(i);
+    }
+    std::sort(image.sectionsByName_.begin(), image.sectionsByName_.end(),
+              [&image](std::uint32_t a, std::uint32_t b) {
+                  const int order = CompareFolded(image.Text(image.sections_[a].name),
+                                                  image.Text(image.sections_[b].name));
+                  return order != 0 ? order < 0 : a < b;
+              });
+    return image;
+}
+
+const ProfileSection* ProfileImage::FindSection(std::string_view name) const {
+    const auto found =
+        std::lower_bound(sectionsByName_.begin(), sectionsByName_.end(), name,
+                         [this](std::uint32_t index, std::string_view wanted) {
+                             return CompareFolded(Text(sections_[index].name), wanted) < 0;
+                         });
+    if (found == sectionsByName_.end() || CompareFolded(Text(sections_[*found].name), name) != 0) {
+        return nullptr;
+    }
+    return &sections_[*found];
+}
+
+const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section,
+                                            std::string_view name) const {
+    for (const ProfileEntry& entry : Entries(section)) {
+        if (CompareFolded(Text(entry.name), name) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace vexmor

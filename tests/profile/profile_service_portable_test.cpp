@@ -1,0 +1,368 @@
+// Our own profile reader beyond the shared table: paths that name no readable
+// regular file, one read of the file per service object, running out of
+// memory, arbitrary bytes and a big file.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "profile/profile_image.h"
+#include "profile/profile_service.h"
+#include "support/failing_allocator.h"
+
+namespace vexmor::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vexmor-profile-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        folder_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::string Write(const std::string& name, std::string_view bytes) const {
+        const std::string path = Path(name);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        EXPECT_TRUE(out.good()) << "cannot write " << path;
+        return path;
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+std::string Value(ProfileService& service, const char* section, const char* key) {
+    char buffer[260];
+    service.GetString(section, key, "<default>", buffer, sizeof buffer);
+    return buffer;
+}
+
+// Bytes this process has read through read() and its kind so far.
+std::uint64_t BytesReadByProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t value = 0;
+    while (io >> field >> value) {
+        if (field == "rchar:")
+            return value;
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+std::size_t OpenDescriptorCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// The answers for a file that does not exist, checked for every kind of read;
+// nothing of the path may be read.
+void ExpectAnsweredAsMissing(const std::string& path) {
+    SCOPED_TRACE(path);
+    const std::uint64_t readBefore = BytesReadByProcess();
+    const auto service = OpenProfileService(path);
+    char buffer[64];
+    EXPECT_EQ(service->GetString("a", "k", "def  ", buffer, sizeof buffer), 3u);
+    EXPECT_STREQ(buffer, "def");
+    EXPECT_EQ(service->GetString("a", nullptr, "", buffer, sizeof buffer), 0u);
+    EXPECT_EQ(buffer[0], '\0');
+    EXPECT_EQ(service->GetString(nullptr, nullptr, "", buffer, sizeof buffer), 0u);
+    EXPECT_EQ(buffer[0], '\0');
+    EXPECT_EQ(service->GetInt("a", "k", 42), 42);
+    // /proc/self/io is read with a buffer of its own, below a page.
+    EXPECT_LT(BytesReadByProcess() - readBefore, 4096u) << "the path's content was read";
+}
+
+TEST(PortableProfilePaths, NoReadableRegularFileIsAMissingFile) {
+    TempFolder folder;
+    const std::string file = folder.Write("real.ini", "[a]\nk=v\n");
+    std::filesystem::create_directory(folder.Path("folder.ini"));
+    std::filesystem::create_symlink("loop-b", folder.Path("loop-a"));
+    std::filesystem::create_symlink("loop-a", folder.Path("loop-b"));
+    std::filesystem::create_symlink("nowhere.ini", folder.Path("dangling.ini"));
+
+    ExpectAnsweredAsMissing("");
+    ExpectAnsweredAsMissing(folder.Path("absent.ini"));
+    ExpectAnsweredAsMissing(folder.Path("folder.ini"));
+    ExpectAnsweredAsMissing(folder.Path("loop-a"));
+    ExpectAnsweredAsMissing(folder.Path("dangling.ini"));
+    ExpectAnsweredAsMissing(file + "/inside.ini");
+    ExpectAnsweredAsMissing("/dev/zero");
+    ExpectAnsweredAsMissing("/dev/null");
+
+    // The same file through a link is read as usual.
+    std::filesystem::create_symlink(file, folder.Path("link.ini"));
+    const auto linked = OpenProfileService(folder.Path("link.ini"));
+    EXPECT_EQ(Value(*linked, "a", "k"), "v");
+}
+
+TEST(PortableProfilePaths, UnreadableFileIsAMissingFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its mode";
+    TempFolder folder;
+    const std::string file = folder.Write("locked.ini", "[a]\nk=v\n");
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    ExpectAnsweredAsMissing(file);
+}
+
+// A FIFO is answered at once, whether or not a writer holds it open: the call
+// runs on a thread of its own, and should it hang, closing every writer ends it.
+TEST(PortableProfilePaths, FifoIsAnsweredAtOnce) {
+    TempFolder folder;
+    const std::string fifo = folder.Path("fifo.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    for (const bool writerOpen : {false, true}) {
+        SCOPED_TRACE(writerOpen ? "a writer holds the FIFO open" : "no writer");
+        int writer = writerOpen ? open(fifo.c_str(), O_RDWR | O_NONBLOCK) : -1;
+        if (writerOpen) {
+            ASSERT_GE(writer, 0);
+        }
+        auto answer = std::async(std::launch::async, [&fifo] {
+            const auto service = OpenProfileService(fifo);
+            return Value(*service, "a", "k");
+        });
+        if (answer.wait_for(5s) == std::future_status::timeout) {
+            ADD_FAILURE() << "the read waited for the FIFO";
+            if (writer >= 0)
+                close(writer);
+            writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // lets a waiting open() go on
+            if (writer >= 0)
+                close(writer);
+            writer = -1;
+        }
+        EXPECT_EQ(answer.get(), "<default>");
+        if (writer >= 0)
+            close(writer);
+    }
+}
+
+TEST(PortableProfileService, ReadsItsFileOnceOnTheFirstRequest) {
+    TempFolder folder;
+    const std::string path = folder.Write("p.ini", "[a]\nk=1\n[b]\nm=2\n");
+    const std::uint64_t before = ProfileImageParseCount();
+
+    const auto service = OpenProfileService(path);
+    EXPECT_EQ(ProfileImageParseCount(), before) << "read before any request";
+    char buffer[64];
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(Value(*service, "a", "k"), "1");
+        EXPECT_EQ(service->GetString("a", nullptr, "", buffer, sizeof buffer), 2u);
+        EXPECT_EQ(service->GetString(nullptr, nullptr, "", buffer, sizeof buffer), 4u);
+        EXPECT_EQ(service->GetInt("b", "m", 0), 2);
+        EXPECT_EQ(Value(*service, "none", "k"), "<default>");
+    }
+    EXPECT_EQ(ProfileImageParseCount(), before + 1);
+
+    // The object keeps answering from the version it read; a new one reads anew.
+    folder.Write("p.ini", "[a]\nk=changed\n");
+    EXPECT_EQ(Value(*service, "a", "k"), "1");
+    EXPECT_EQ(service->GetInt("b", "m", 0), 2);
+    EXPECT_EQ(ProfileImageParseCount(), before + 1);
+
+    const auto fresh = OpenProfileService(path);
+    EXPECT_EQ(Value(*fresh, "a", "k"), "changed");
+    EXPECT_EQ(fresh->GetInt("b", "m", 0), 0);
+    EXPECT_EQ(ProfileImageParseCount(), before + 2);
+}
+
+TEST(PortableProfileService, AFileThatAppearsLaterIsSeenByANewObjectOnly) {
+    TempFolder folder;
+    const std::string path = folder.Path("late.ini");
+    const auto early = OpenProfileService(path);
+    EXPECT_EQ(Value(*early, "a", "k"), "<default>");
+    folder.Write("late.ini", "[a]\nk=v\n");
+    EXPECT_EQ(Value(*early, "a", "k"), "<default>");
+    EXPECT_EQ(Value(*OpenProfileService(path), "a", "k"), "v");
+}
+
+// Every allocation of the first request is refused in turn: the failure goes
+// to the caller as std::bad_alloc, nothing leaks, no descriptor stays open,
+// and the same object loads the file on its next request.
+TEST(PortableProfileService, RunningOutOfMemoryLeaksNothing) {
+    TempFolder folder;
+    std::string bytes = "\xFF\xFE";
+    for (const char c : std::string_view("[a]\r\nk=1\r\n[b]\r\nm=\"two\"\r\n")) {
+        bytes += c;
+        bytes += '\0';
+    }
+    const std::string path = folder.Write("u16.ini", bytes);
+
+    std::int64_t refusals = 0;
+    for (std::int64_t n = 1;; ++n) {
+        SCOPED_TRACE("refusing allocation " + std::to_string(n));
+        const std::int64_t liveBefore = LiveAllocations();
+        const std::size_t descriptorsBefore = OpenDescriptorCount();
+        bool refused = false;
+        {
+            const auto service = OpenProfileService(path);
+            char buffer[64] = {};
+            bool threw = false;
+            {
+                FailingAllocationScope scope(n);
+                try {
+                    service->GetString("b", "m", "", buffer, sizeof buffer);
+                } catch (const std::bad_alloc&) {
+                    threw = true;
+                }
+                refused = AllocationWasRefused();
+            }
+            EXPECT_EQ(threw, refused);
+            if (threw)
+                service->GetString("b", "m", "", buffer, sizeof buffer);
+            EXPECT_STREQ(buffer, "two");
+        }
+        EXPECT_EQ(LiveAllocations(), liveBefore);
+        EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+        if (!refused)
+            break;
+        ++refusals;
+        if (n > 200) {
+            FAIL() << "the allocation walk does not end";
+        }
+    }
+    // Reading the file, turning its UTF-16 into UTF-8 and indexing it allocate.
+    EXPECT_GE(refusals, 4);
+}
+
+// Whatever the bytes, every answer stays inside the buffer, is NUL-terminated
+// and leaves the bytes past `size` alone.
+TEST(PortableProfileService, AnyBytesGiveBoundedAnswers) {
+    TempFolder folder;
+    const std::string path = folder.Path("noise.ini");
+    const std::vector<std::string> pieces = {"[",
+                                             "]",
+                                             "=",
+                                             ";",
+                                             "\"",
+                                             "'",
+                                             " ",
+                                             "\t",
+                                             "\r",
+                                             "\n",
+                                             std::string(1, '\0'),
+                                             "a",
+                                             "A",
+                                             "k",
+                                             "0x",
+                                             "-",
+                                             "9",
+                                             "[a]",
+                                             "k=",
+                                             "\xFF\xFE",
+                                             "\xEF\xBB\xBF",
+                                             "\xD8"};
+    const char* names[] = {"a", "A", "k", "", " a", "[a", nullptr};
+    const std::uint32_t sizes[] = {0, 1, 2, 3, 7, 64};
+    const char kSentinel = '\xCC';
+    std::mt19937 random(20240611);
+
+    for (int file = 0; file < 400; ++file) {
+        std::string bytes;
+        const int count = static_cast<int>(random() % 80);
+        for (int i = 0; i < count; ++i) {
+            if (random() % 4 == 0) {
+                bytes += static_cast<char>(random() % 256);
+            } else {
+                bytes += pieces[random() % pieces.size()];
+            }
+        }
+        folder.Write("noise.ini", bytes);
+        const auto service = OpenProfileService(path);
+        for (const char* section : names) {
+            for (const char* key : names) {
+                for (const std::uint32_t size : sizes) {
+                    std::vector<char> buffer(size + 8, kSentinel);
+                    const std::uint32_t result =
+                        service->GetString(section, key, "dflt", buffer.data(), size);
+                    if (size == 0) {
+                        EXPECT_EQ(result, 0u);
+                    } else {
+                        ASSERT_LT(result, size);
+                        EXPECT_EQ(buffer[result], '\0');
+                        if (key != nullptr && section != nullptr) {
+                            EXPECT_EQ(std::string_view(buffer.data(), result).find('\0'),
+                                      std::string_view::npos);
+                        }
+                    }
+                    for (std::size_t i = size; i < buffer.size(); ++i) {
+                        ASSERT_EQ(buffer[i], kSentinel) << "written past the buffer";
+                    }
+                }
+                service->GetInt(section, key, 7);
+            }
+        }
+    }
+}
+
+// A 100 MB profile is read whole, and its index costs less than the text.
+TEST(PortableProfileService, BigFileIsReadWhole) {
+    TempFolder folder;
+    const std::string path = folder.Path("big.ini");
+    std::uint64_t written = 0;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[Offices]\n";
+        std::string chunk;
+        char line[64];
+        for (int i = 0; written < 100'000'000; ++i) {
+            const int length = std::snprintf(line, sizeof line, "Office%07d=Value%07d\n", i, i);
+            chunk.append(line, static_cast<std::size_t>(length));
+            if (chunk.size() > (1u << 20)) {
+                out << chunk;
+                written += chunk.size();
+                chunk.clear();
+            }
+        }
+        out << chunk << "[Tail]\r\nlast=end";
+        ASSERT_TRUE(out.good());
+    }
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBeforeKb = usage.ru_maxrss;
+    const auto service = OpenProfileService(path);
+    EXPECT_EQ(Value(*service, "Tail", "last"), "end");
+    EXPECT_EQ(Value(*service, "offices", "office0000000"), "Value0000000");
+    EXPECT_EQ(service->GetInt("offices", "Office3000000", -1), 0);  // "Value..." has no digits
+    char list[1024];
+    EXPECT_EQ(service->GetString("Offices", nullptr, "", list, sizeof list), sizeof list - 2);
+    getrusage(RUSAGE_SELF, &usage);
+    const double grownBytes = static_cast<double>(usage.ru_maxrss - peakBeforeKb) * 1024.0;
+    EXPECT_LT(grownBytes, 2.0 * static_cast<double>(written)) << "memory for a file of " << written;
+}
+
+}  // namespace
+}  // namespace vexmor::test

@@ -1,0 +1,159 @@
+// Runs the table of profile cases against this build's profile service: the
+// system's functions under Wine, our own reader natively.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "profile/profile_service.h"
+#include "profile/profile_service_cases.h"
+
+namespace vexmor::test {
+namespace {
+
+#ifdef _WIN32
+constexpr bool kSystemService = true;
+#else
+constexpr bool kSystemService = false;
+#endif
+
+constexpr char kSentinel = '\xCC';
+// Bytes past the buffer's size that must stay untouched as well.
+constexpr std::size_t kSlack = 16;
+
+// The fixtures, each written once, in a folder of this run's own: Wine keeps
+// profile files it has read, so a name must never be reused for other bytes.
+class FixtureFolder {
+  public:
+    FixtureFolder() {
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int n = 0;; ++n) {
+            folder_ = base / ("vexmor-profile-cases-" + std::to_string(n));
+            if (std::filesystem::create_directory(folder_))
+                break;
+        }
+    }
+    ~FixtureFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    FixtureFolder(const FixtureFolder&) = delete;
+    FixtureFolder& operator=(const FixtureFolder&) = delete;
+
+    std::string PathOf(const ProfileFixture& fixture) {
+        switch (fixture.kind) {
+            case FixtureKind::kEmptyPath:
+                return "";
+            case FixtureKind::kMissingFile:
+                return (folder_ / "missing.ini").string();
+            case FixtureKind::kBytes:
+                break;
+        }
+        auto [entry, added] = written_.try_emplace(&fixture);
+        if (added) {
+            const std::filesystem::path file = folder_ / (std::string(fixture.name) + ".ini");
+            std::ofstream out(file, std::ios::binary);
+            out.write(fixture.bytes.data(), static_cast<std::streamsize>(fixture.bytes.size()));
+            out.close();
+            EXPECT_TRUE(out.good()) << "cannot write " << file.string();
+            entry->second = file.string();
+        }
+        return entry->second;
+    }
+
+  private:
+    std::filesystem::path folder_;
+    std::map<const ProfileFixture*, std::string> written_;
+};
+
+FixtureFolder& Fixtures() {
+    static FixtureFolder folder;
+    return folder;
+}
+
+// Bytes as readable text, so that a failure shows NULs and untouched bytes.
+std::string Show(std::string_view bytes) {
+    std::string shown;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\0') {
+            shown += "\\0";
+        } else if (c == kSentinel) {
+            shown += '.';
+        } else if (byte < 0x20 || byte >= 0x7F || c == '\\') {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            shown += hex;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string ShowArgument(const char* text) {
+    return text == nullptr ? "null" : "\"" + Show(text) + "\"";
+}
+
+std::string CaseName(const ProfileFixture& fixture, std::size_t index) {
+    std::string name = fixture.name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name + "_" + std::to_string(index);
+}
+
+class ProfileStringCases : public ::testing::TestWithParam<ProfileStringCase> {};
+
+TEST_P(ProfileStringCases, AnswerAsTheProfileFunctions) {
+    const ProfileStringCase& c = GetParam();
+    if (kSystemService && c.differsFromWine) {
+        GTEST_SKIP() << "our reader departs from Wine here on purpose";
+    }
+    SCOPED_TRACE("file " + std::string(c.file->name) + ", section " + ShowArgument(c.section) +
+                 ", key " + ShowArgument(c.key) + ", default " + ShowArgument(c.defaultText) +
+                 ", size " + std::to_string(c.size));
+
+    const auto service = OpenProfileService(Fixtures().PathOf(*c.file));
+    std::vector<char> buffer(c.size + kSlack, kSentinel);
+    const std::uint32_t result =
+        service->GetString(c.section, c.key, c.defaultText, buffer.data(), c.size);
+
+    EXPECT_EQ(result, c.result);
+    std::string expected(c.bytes);
+    expected.resize(buffer.size(), kSentinel);
+    EXPECT_EQ(Show(std::string_view(buffer.data(), buffer.size())), Show(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileStringCases, ::testing::ValuesIn(kProfileStringCases),
+                         [](const ::testing::TestParamInfo<ProfileStringCase>& info) {
+                             return CaseName(*info.param.file, info.index);
+                         });
+
+class ProfileIntCases : public ::testing::TestWithParam<ProfileIntCase> {};
+
+TEST_P(ProfileIntCases, AnswerAsTheProfileFunctions) {
+    const ProfileIntCase& c = GetParam();
+    if (kSystemService && c.differsFromWine) {
+        GTEST_SKIP() << "our reader departs from Wine here on purpose";
+    }
+    SCOPED_TRACE("file " + std::string(c.file->name) + ", section " + ShowArgument(c.section) +
+                 ", key " + ShowArgument(c.key) + ", default " + std::to_string(c.defaultValue));
+
+    const auto service = OpenProfileService(Fixtures().PathOf(*c.file));
+    EXPECT_EQ(service->GetInt(c.section, c.key, c.defaultValue), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileIntCases, ::testing::ValuesIn(kProfileIntCases),
+                         [](const ::testing::TestParamInfo<ProfileIntCase>& info) {
+                             return CaseName(*info.param.file, info.index);
+                         });
+
+}  // namespace
+}  // namespace vexmor::test
