@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix, then builds a small outside host
 # against it twice: with find_package(vexmor) and with pkg-config, and runs it.
-#   -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... [-DTOOLCHAIN=...] [-DEMULATOR=...] [-DCC=...]
+#   -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... [-DTOOLCHAIN=...] [-DEMULATOR=...]
+#   [-DCC=...] [-DHOST_FLAGS=...]
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
@@ -20,7 +21,9 @@ foreach(file include/vexmor.h lib/cmake/vexmor/vexmorConfig.cmake lib/pkgconfig/
   endif()
 endforeach()
 
-set(configure_args -S "${SOURCE_DIR}" -B "${WORK_DIR}/find-package" "-DCMAKE_PREFIX_PATH=${prefix}")
+set(configure_args -S "${SOURCE_DIR}" -B "${WORK_DIR}/find-package" "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DCMAKE_C_FLAGS=${HOST_FLAGS}")
+separate_arguments(host_flags UNIX_COMMAND "${HOST_FLAGS}")
 if(TOOLCHAIN)
   # The toolchain confines package searches to the MinGW root; point at ours.
   list(APPEND configure_args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-Dvexmor_DIR=${prefix}/lib/cmake/vexmor")
@@ -42,7 +45,8 @@ else()
   run("pkg-config" pkg-config --cflags --libs vexmor)
   string(STRIP "${last_output}" flags)
   separate_arguments(flags UNIX_COMMAND "${flags}")
-  run("building the pkg-config host" ${CC} "${SOURCE_DIR}/consumer.c" ${flags} -o "${WORK_DIR}/pkg-config-host")
+  run("building the pkg-config host" ${CC} ${host_flags} "${SOURCE_DIR}/consumer.c" ${flags}
+      -o "${WORK_DIR}/pkg-config-host")
   run("the pkg-config host" "${WORK_DIR}/pkg-config-host")
 endif()
 if(NOT last_output MATCHES "United States of America: ")

@@ -17,6 +17,7 @@ public:
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
                 ("vexmor-test-" + std::to_string(ProcessTag()) + "-" + std::to_string(counter++) + ".ini");
+        pathText_ = path_.string();
         Write(bytes);
     }
     ~TempProfile() {
@@ -31,8 +32,9 @@ public:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    // The path as the host passes it: a native path of the platform.
-    std::string Path() const { return path_.string(); }
+    // The path as the host passes it: a native path of the platform. The text
+    // lives as long as the object, so its c_str() may be kept.
+    const std::string& Path() const { return pathText_; }
 
 private:
     // Distinguishes test programs that ctest runs side by side.
@@ -42,6 +44,7 @@ private:
     }
 
     std::filesystem::path path_;
+    std::string pathText_;
 };
 
 }  // namespace vexmor::test
