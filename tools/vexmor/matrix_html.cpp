@@ -36,10 +36,12 @@ table.matrix { border-collapse: collapse; font-size: 12px; }
 .matrix th, .matrix td { border: 1px solid #d5d9e0; padding: 4px 6px; vertical-align: top; }
 .matrix thead th { position: sticky; top: 0; background: #2d3a4f; color: #fff; font-weight: 600; z-index: 1; }
 .matrix thead tr.services th { top: 0; }
-.matrix tbody th { text-align: left; white-space: nowrap; background: #f4f6f9; font-weight: 500; }
+.matrix tbody th { text-align: left; background: #f4f6f9; font-weight: 500; min-width: 130px; max-width: 190px; }
 .matrix td { min-width: 118px; max-width: 180px; }
 .office { font-weight: 600; display: block; }
 .text { display: block; font-family: ui-monospace, Consolas, monospace; word-break: break-word; }
+.prefix { color: #4a5a78; }
+td[data-kind] .text.address { font-family: inherit; font-size: 11px; }
 .free { color: #0b6b3a; font-size: 11px; }
 .local { background: #dff3e4; }
 .abroad { background: #dde9fb; }
@@ -65,7 +67,13 @@ std::string CellHtml(const MatrixCell& cell, bool address) {
     std::string html = "<td class=\"" + kind + "\" data-kind=\"" + kind + "\" title=\"" + kind + ", office country " +
                        std::to_string(cell.officeCountry) + "\">";
     html += "<span class=\"office\">" + Escape(cell.office.empty() ? "(no office name)" : cell.office) + "</span>";
-    html += "<span class=\"text\">" + Escape(address ? cell.text : cell.dialPrefix + cell.text) + "</span>";
+    if (address) {
+        html += "<span class=\"text address\">" + Escape(cell.text) + "</span>";
+    } else {
+        const std::string prefix =
+            cell.dialPrefix.empty() ? "" : "<span class=\"prefix\">" + Escape(cell.dialPrefix) + "</span>";
+        html += "<span class=\"text\">" + prefix + Escape(cell.text) + "</span>";
+    }
     if (cell.tollFree) html += "<span class=\"free\">toll-free</span>";
     return html + "</td>";
 }
