@@ -101,8 +101,9 @@ std::int32_t FillInternationalData(std::uint32_t countryId, const char* profileP
         // Last, so that profile offices have the first claim on every entry.
         info->MergeOffice(*country, BUILTIN_OFFICE);
 
-        FindWebSite(countryId, profilePath, info->WebSite);
-        ReadTaxInformation(profilePath, info->TaxInformation);
+        // The same reader, so the whole record comes from one version of the file.
+        FindWebSite(countryId, reader, info->WebSite);
+        ReadTaxInformation(reader, info->TaxInformation);
         info->CopyToRecord(record);
         result = 1;
     });

@@ -8,8 +8,8 @@ namespace {
 
 // A missing or empty value is stored as absent; so is a copy that could not be
 // allocated.
-void ReadText(const std::string& section, ProfileReader& reader, const std::string& key, const char*& field) {
-    field = CopyToHeap(reader.ReadString(section.c_str(), key.c_str(), ""));
+void ReadText(const std::string& section, ProfileReader& reader, const char* key, const char*& field) {
+    field = reader.ReadHeapText(section.c_str(), key).release();
 }
 
 void Release(const char*& field) {
@@ -20,20 +20,29 @@ void Release(const char*& field) {
 
 }  // namespace
 
-void NumberSpec::Read(const std::string& section, ProfileReader& reader, const std::string& prefix) {
-    ReadText(section, reader, prefix + "Number", Number);
-    TollFree = reader.ReadInt(section.c_str(), (prefix + "Free").c_str(), 0);
+void KeyName::Append(std::string_view word) {
+    // Only the library's own words are appended; they always fit.
+    const std::size_t room = sizeof text_ - 1 - length_;
+    const std::size_t count = word.size() < room ? word.size() : room;
+    word.copy(text_ + length_, count);
+    length_ += count;
+    text_[length_] = '\0';
+}
+
+void NumberSpec::Read(const std::string& section, ProfileReader& reader, const KeyName& prefix) {
+    ReadText(section, reader, KeyName(prefix, "Number").c_str(), Number);
+    TollFree = reader.ReadInt(section.c_str(), KeyName(prefix, "Free").c_str(), 0);
 }
 
 void NumberSpec::Clear() { Release(Number); }
 
-void ContactSpec::Read(const std::string& section, ProfileReader& reader, const std::string& prefix) {
-    ReadText(section, reader, prefix + "Countries", Countries);
-    Modem.Read(section, reader, prefix + "Modem");
-    Phone.Read(section, reader, prefix + "Phone");
-    Fax.Read(section, reader, prefix + "Fax");
-    Help.Read(section, reader, prefix + "Help");
-    ReadText(section, reader, prefix + "MailAddress", MailAddress);
+void ContactSpec::Read(const std::string& section, ProfileReader& reader, const KeyName& prefix) {
+    ReadText(section, reader, KeyName(prefix, "Countries").c_str(), Countries);
+    Modem.Read(section, reader, KeyName(prefix, "Modem"));
+    Phone.Read(section, reader, KeyName(prefix, "Phone"));
+    Fax.Read(section, reader, KeyName(prefix, "Fax"));
+    Help.Read(section, reader, KeyName(prefix, "Help"));
+    ReadText(section, reader, KeyName(prefix, "MailAddress").c_str(), MailAddress);
 }
 
 void ContactSpec::Clear() {
@@ -45,9 +54,9 @@ void ContactSpec::Clear() {
     Release(MailAddress);
 }
 
-void ServiceSpec::Read(const std::string& section, ProfileReader& reader, const std::string& serviceWord) {
-    LocalGroup.Read(section, reader, serviceWord + "Local");
-    ForeignGroup.Read(section, reader, serviceWord + "Foreign");
+void ServiceSpec::Read(const std::string& section, ProfileReader& reader, const char* serviceWord) {
+    LocalGroup.Read(section, reader, KeyName(KeyName(serviceWord), "Local"));
+    ForeignGroup.Read(section, reader, KeyName(KeyName(serviceWord), "Foreign"));
 }
 
 void ServiceSpec::Clear() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "profile/profile_reader.h"
 
@@ -15,11 +16,26 @@ namespace vexmor {
 // The types have no destructors on purpose, so that BUILTIN_OFFICE can be a
 // constant: the owner of a read record must Clear it (see OfficeScope).
 
+// A key name built from fixed words ("Registration" + "Local" + "Modem" +
+// "Number") without touching the heap: the longest is 30 bytes.
+class KeyName {
+public:
+    explicit KeyName(std::string_view word) { Append(word); }
+    KeyName(const KeyName& prefix, std::string_view word) : KeyName(prefix) { Append(word); }
+    const char* c_str() const { return text_; }
+
+private:
+    void Append(std::string_view word);
+
+    char text_[48] = {};
+    std::size_t length_ = 0;
+};
+
 struct NumberSpec {
     const char* Number = nullptr;
     std::int32_t TollFree = 0;  // as read: any non-zero value is kept as it is
 
-    void Read(const std::string& section, ProfileReader& reader, const std::string& prefix);
+    void Read(const std::string& section, ProfileReader& reader, const KeyName& prefix);
     void Clear();
 };
 
@@ -31,7 +47,7 @@ struct ContactSpec {
     NumberSpec Help;
     const char* MailAddress = nullptr;  // lines separated by "|"
 
-    void Read(const std::string& section, ProfileReader& reader, const std::string& prefix);
+    void Read(const std::string& section, ProfileReader& reader, const KeyName& prefix);
     void Clear();
 };
 
@@ -39,7 +55,7 @@ struct ServiceSpec {
     ContactSpec LocalGroup;
     ContactSpec ForeignGroup;
 
-    void Read(const std::string& section, ProfileReader& reader, const std::string& serviceWord);
+    void Read(const std::string& section, ProfileReader& reader, const char* serviceWord);
     void Clear();
 };
 

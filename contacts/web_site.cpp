@@ -1,6 +1,7 @@
 #include "contacts/web_site.h"
 
 #include <cstring>
+#include <memory>
 
 #include "api/failure_guard.h"
 #include "profile/profile_reader.h"
@@ -11,10 +12,23 @@ namespace vexmor {
 
 void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text) {
     text.clear();
+    // A reader that cannot be made leaves the scan to find nothing.
+    std::unique_ptr<ProfileReader> reader;
+    RunGuarded([&] {
+        reader = std::make_unique<ProfileReader>();
+        reader->SetPath(profilePath);
+    });
+    if (reader) {
+        FindWebSite(countryId, *reader, text);
+    } else {
+        RunGuarded([&] { LoadStringResource(ID_DEFAULT_WEBSITE, text); });
+    }
+}
+
+void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text) {
+    text.clear();
     const auto country = static_cast<CountryId>(countryId & 0xFFFFu);
     RunGuarded([&] {
-        ProfileReader reader;
-        reader.SetPath(profilePath);
         TokenList countries(nullptr, '|');
         const HeapText names = reader.ReadKeyNames("WebSites");
         if (!names) return;
@@ -37,8 +51,14 @@ void ReadTaxInformation(const char* profilePath, std::string& text) {
     const bool read = RunGuarded([&] {
         ProfileReader reader;
         reader.SetPath(profilePath);
-        text = reader.ReadString("SalesInformation", "TaxRates", "");
+        ReadTaxInformation(reader, text);
     });
+    if (!read) text.clear();
+}
+
+void ReadTaxInformation(ProfileReader& reader, std::string& text) {
+    text.clear();
+    const bool read = RunGuarded([&] { text = reader.ReadString("SalesInformation", "TaxRates", ""); });
     if (!read) text.clear();
 }
 

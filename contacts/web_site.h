@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "profile/profile_reader.h"
+
 namespace vexmor {
 
 // The first [WebSites] key, in file order, whose country list covers the low
@@ -15,6 +17,11 @@ void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& 
 
 // [SalesInformation] TaxRates, at most 259 bytes; empty when absent or after a failure.
 void ReadTaxInformation(const char* profilePath, std::string& text);
+
+// The same lookups through a reader that the caller already holds, so that one
+// operation reads one version of the file.
+void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text);
+void ReadTaxInformation(ProfileReader& reader, std::string& text);
 
 }  // namespace vexmor
 

@@ -20,19 +20,28 @@ char FoldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Orders names as bytes after folding ASCII letters; other bytes compare as
+// Names match after folding ASCII letters; other bytes compare as
 // themselves, so non-ASCII names match only when their bytes are equal.
-int CompareFolded(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(FoldAscii(a[i]));
-        const auto y = static_cast<unsigned char>(FoldAscii(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
+bool EqualFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
     }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
+    return true;
+}
+
+// FNV-1a over the section's position and the folded name: entries of all
+// sections share one table.
+std::size_t HashFolded(std::uint32_t section, std::string_view name) {
+    std::uint32_t hash = 2166136261u ^ section;
+    hash *= 16777619u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(FoldAscii(c));
+        hash *= 16777619u;
+    }
+    return hash;
 }
 
 // A name or value read as the C string it is handed on as: up to a NUL byte.
@@ -199,37 +208,83 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
             image.entries_.push_back(entry);
             ++image.sections_.back().entryCount;
         });
-
-    image.sectionsByName_.resize(image.sections_.size());
-    for (std::size_t i = 0; i < image.sections_.size(); ++i) {
-        image.sectionsByName_[i] = static_cast<std::uint32_t>(i);
-    }
-    std::sort(image.sectionsByName_.begin(), image.sectionsByName_.end(),
-              [&image](std::uint32_t a, std::uint32_t b) {
-                  const int order = CompareFolded(image.Text(image.sections_[a].name),
-                                                  image.Text(image.sections_[b].name));
-                  return order != 0 ? order < 0 : a < b;
-              });
+    image.IndexEntries();
+    image.IndexSections();
     return image;
 }
 
 const ProfileSection* ProfileImage::FindSection(std::string_view name) const {
-    const auto found =
-        std::lower_bound(sectionsByName_.begin(), sectionsByName_.end(), name,
-                         [this](std::uint32_t index, std::string_view wanted) {
-                             return CompareFolded(Text(sections_[index].name), wanted) < 0;
-                         });
-    if (found == sectionsByName_.end() || CompareFolded(Text(sections_[*found].name), name) != 0) {
-        return nullptr;
+    const std::size_t mask = sectionSlots_.size() - 1;
+    for (std::size_t slot = HashFolded(0, name) & mask; sectionSlots_[slot] != 0;
+         slot = (slot + 1) & mask) {
+        const ProfileSection& section = sections_[sectionSlots_[slot] - 1];
+        if (EqualFolded(Text(section.name), name))
+            return &section;
     }
-    return &sections_[*found];
+    return nullptr;
+}
+
+void ProfileImage::IndexSections() {
+    std::size_t slots = 16;
+    while (slots < 2 * sections_.size())
+        slots *= 2;
+    sectionSlots_.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::uint32_t s = 0; s < sections_.size(); ++s) {
+        const std::string_view name = Text(sections_[s].name);
+        std::size_t slot = HashFolded(0, name) & mask;
+        // The first section of a name is the one found; later ones are never read.
+        bool repeated = false;
+        while (sectionSlots_[slot] != 0) {
+            if (EqualFolded(Text(sections_[sectionSlots_[slot] - 1].name), name)) {
+                repeated = true;
+                break;
+            }
+            slot = (slot + 1) & mask;
+        }
+        if (!repeated)
+            sectionSlots_[slot] = s + 1;
+    }
+}
+
+void ProfileImage::IndexEntries() {
+    std::size_t slots = 16;
+    while (slots < 2 * entries_.size())
+        slots *= 2;
+    entrySlots_.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::uint32_t s = 0; s < sections_.size(); ++s) {
+        const ProfileSection& section = sections_[s];
+        for (std::uint32_t e = section.firstEntry; e < section.firstEntry + section.entryCount; ++e) {
+            const std::string_view name = Text(entries_[e].name);
+            std::size_t slot = HashFolded(s, name) & mask;
+            // The first entry of a name in its section is the one found.
+            bool repeated = false;
+            while (entrySlots_[slot] != 0) {
+                const std::uint32_t other = entrySlots_[slot] - 1;
+                if (other >= section.firstEntry && EqualFolded(Text(entries_[other].name), name)) {
+                    repeated = true;
+                    break;
+                }
+                slot = (slot + 1) & mask;
+            }
+            if (!repeated)
+                entrySlots_[slot] = e + 1;
+        }
+    }
 }
 
 const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section,
                                             std::string_view name) const {
-    for (const ProfileEntry& entry : Entries(section)) {
-        if (CompareFolded(Text(entry.name), name) == 0)
-            return &entry;
+    const auto s = static_cast<std::uint32_t>(&section - sections_.data());
+    const std::size_t mask = entrySlots_.size() - 1;
+    for (std::size_t slot = HashFolded(s, name) & mask; entrySlots_[slot] != 0;
+         slot = (slot + 1) & mask) {
+        const std::uint32_t e = entrySlots_[slot] - 1;
+        if (e >= section.firstEntry && e < section.firstEntry + section.entryCount &&
+            EqualFolded(Text(entries_[e].name), name)) {
+            return &entries_[e];
+        }
     }
     return nullptr;
 }

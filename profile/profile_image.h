@@ -71,12 +71,18 @@ class ProfileImage {
     const ProfileEntry* FindEntry(const ProfileSection& section, std::string_view name) const;
 
   private:
+    // Fill sectionSlots_ and entrySlots_ from the parsed sections and entries.
+    void IndexSections();
+    void IndexEntries();
+
     std::string text_;
     std::vector<ProfileSection> sections_;
     std::vector<ProfileEntry> entries_;
-    // Section indices ordered by folded name, then by file position, so that
-    // the first of equal names is found by binary search.
-    std::vector<std::uint32_t> sectionsByName_;
+    // Open-addressing tables over folded section names and over (section,
+    // folded entry name); each slot holds an index + 1 (0 is free) of the first
+    // section or entry of that name, so that a lookup scans nothing.
+    std::vector<std::uint32_t> sectionSlots_;
+    std::vector<std::uint32_t> entrySlots_;
 };
 
 // How many images FromBytes has parsed in this process, for tests that check

@@ -48,6 +48,14 @@ std::string ProfileReader::ReadString(const char* section, const char* key, cons
     return buffer;
 }
 
+HeapText ProfileReader::ReadHeapText(const char* section, const char* key) {
+    if (path_.empty()) return nullptr;
+    char buffer[VALUE_BUFFER_SIZE];
+    Service().GetString(section, key, "", buffer, VALUE_BUFFER_SIZE);
+    buffer[VALUE_BUFFER_SIZE - 1] = '\0';
+    return HeapText(CopyToHeap(buffer));
+}
+
 std::int32_t ProfileReader::ReadInt(const char* section, const char* key, std::int32_t defaultValue) {
     if (path_.empty()) return defaultValue;
     return Service().GetInt(section, key, defaultValue);

@@ -36,6 +36,11 @@ public:
     // back whole and the file is not asked. Throws std::bad_alloc.
     std::string ReadString(const char* section, const char* key, const char* defaultText);
 
+    // ReadString with the empty default, handed out as a heap copy: null for an
+    // empty or missing value and when the copy cannot be allocated. Spares the
+    // intermediate text of ReadString + CopyToHeap.
+    HeapText ReadHeapText(const char* section, const char* key);
+
     // The key's integer, or `defaultValue`; with an empty path the default.
     // The portable service may throw std::bad_alloc while it loads the file.
     std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue);
