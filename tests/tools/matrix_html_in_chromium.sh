@@ -31,7 +31,9 @@ grep -q '<script' <<<"$dom" && fail "the page carries a script"
 grep -Eq '(src|href)="https?:' <<<"$dom" && fail "the page loads something from the network"
 
 [ -s "$shot" ] || fail "no screenshot"
-colours=$(convert "$shot" -format %c histogram:info:-)
+# /usr/bin/convert is ImageMagick itself; another convert may come first on PATH.
+convert=$(command -v /usr/bin/convert || command -v convert)
+colours=$("$convert" "$shot" -format %c histogram:info:-)
 for colour in DFF3E4 DDE9FB FFF1C9 F9D6D5; do
   grep -qi "#$colour" <<<"$colours" || fail "colour #$colour (one kind of cell) is not on screen"
 done
