@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     int status = vexmor::tool::EXIT_OK;
     vexmor::tool::AddCountriesCommands(app, status);
+    vexmor::tool::AddShowCommand(app, status);
     vexmor::tool::AddMatrixCommand(app, status);
     try {
         app.parse(argc, argv);

@@ -1,0 +1,120 @@
+// vexmor show: everything the library gives one country under a profile.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "vexmor/commands.h"
+#include "vexmor/country_argument.h"
+#include "vexmor/library_texts.h"
+#include "vexmor/profile_argument.h"
+
+namespace vexmor::tool {
+namespace {
+
+const char* const kNumberNames[] = {"Modem", "Phone", "Fax", "Help"};
+
+const NumberInfo* Numbers(const ContactInfo& set, int i) {
+    const NumberInfo* numbers[] = {&set.Modem, &set.Phone, &set.Fax, &set.Help};
+    return numbers[i];
+}
+
+std::string Served(const std::string& office, uint16_t country, int32_t local) {
+    const std::string name = office.empty() ? "(office without a name)" : office;
+    return name + " (" + CountryName(country) + "), " + (local != 0 ? "local" : "from abroad");
+}
+
+void PrintText(const std::string& profile, const CountryInfo& country, const InternationalData& record) {
+    std::printf("%s (%u) under %s\n", CountryName(country.id).c_str(), static_cast<unsigned>(country.id),
+                profile.c_str());
+    for (const auto& [title, set] : {std::pair{"Registration", &record.Registration},
+                                     std::pair{"InstantSales", &record.InstantSales}}) {
+        std::printf("\n%s\n", title);
+        for (int i = 0; i < 4; ++i) {
+            const NumberInfo& n = *Numbers(*set, i);
+            std::string number = FieldText(n.Number);
+            number = number.empty() ? "(none)" : FieldText(n.DialPrefix) + number;
+            if (n.TollFree != 0) number += " (toll-free)";
+            std::printf("  %-8s %-32s %s\n", kNumberNames[i], number.c_str(),
+                        Served(FieldText(n.OfficeName), n.OfficeCountry, n.Local).c_str());
+        }
+        const AddressInfo& a = set->MailAddress;
+        std::string address = FieldText(a.Address);
+        for (std::size_t at = address.find('|'); at != std::string::npos; at = address.find('|', at)) {
+            address.replace(at, 1, " / ");
+        }
+        std::printf("  %-8s %s\n  %-8s %s\n", "Address", address.empty() ? "(none)" : address.c_str(), "",
+                    Served(FieldText(a.OfficeName), a.OfficeCountry, a.Local).c_str());
+    }
+    std::printf("\nWeb site  %s\nTax       %s\n", FieldText(record.WebSite).c_str(),
+                FieldText(record.TaxInformation).c_str());
+}
+
+nlohmann::json Office(const std::string& name, uint16_t country, int32_t northAmerica, int32_t local) {
+    return {{"office", name}, {"officeCountry", country}, {"officeNorthAmerica", northAmerica}, {"local", local}};
+}
+
+void PrintJson(const std::string& profile, const InternationalData& record) {
+    nlohmann::json out = {{"profile", profile},
+                          {"country", record.Country},
+                          {"northAmerica", record.NorthAmerica},
+                          {"webSite", FieldText(record.WebSite)},
+                          {"taxInformation", FieldText(record.TaxInformation)}};
+    for (const auto& [title, set] : {std::pair{"registration", &record.Registration},
+                                     std::pair{"instantSales", &record.InstantSales}}) {
+        nlohmann::json service;
+        for (int i = 0; i < 4; ++i) {
+            const NumberInfo& n = *Numbers(*set, i);
+            nlohmann::json entry = Office(FieldText(n.OfficeName), n.OfficeCountry, n.OfficeNorthAmerica, n.Local);
+            entry["tollFree"] = n.TollFree;
+            entry["number"] = FieldText(n.Number);
+            entry["dialPrefix"] = FieldText(n.DialPrefix);
+            std::string key = kNumberNames[i];
+            key[0] = static_cast<char>(key[0] - 'A' + 'a');
+            service[key] = entry;
+        }
+        const AddressInfo& a = set->MailAddress;
+        nlohmann::json address = Office(FieldText(a.OfficeName), a.OfficeCountry, a.OfficeNorthAmerica, a.Local);
+        address["address"] = FieldText(a.Address);
+        service["mailAddress"] = address;
+        out[title] = service;
+    }
+    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace
+
+void AddShowCommand(CLI::App& app, int& status) {
+    struct Options {
+        std::string profile;
+        std::string country;
+        bool json = false;
+    };
+    auto options = std::make_shared<Options>();
+    auto* show = app.add_subcommand("show", "Show what the library gives one country under a profile");
+    show->add_option("PROFILE", options->profile, "Profile (INI) file to read")->required();
+    show->add_option("COUNTRY", options->country, "Country identifier (1000-1235) or name, in any letter case")
+        ->required();
+    show->add_flag("--json", options->json, "Print the whole record as JSON");
+    show->callback([&status, options] {
+        try {
+            const CountryInfo& country = ResolveCountry(options->country);
+            if (!CheckProfileReadable(options->profile)) {
+                status = EXIT_USAGE;
+                return;
+            }
+            const InternationalData record = InternationalRecord(country.id, options->profile);
+            if (options->json) {
+                PrintJson(options->profile, record);
+            } else {
+                PrintText(options->profile, country, record);
+            }
+            status = EXIT_OK;
+        } catch (const UnknownCountry& unknown) {
+            std::cerr << "vexmor: " << unknown.what() << '\n';
+            status = EXIT_USAGE;
+        }
+    });
+}
+
+}  // namespace vexmor::tool
