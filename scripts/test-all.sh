@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Quick start, second command: builds both builds (libvexmor.so and
-# VEXMOR.DLL) and runs every test of both: natively, again under AddressSanitizer
+# VEXMOR.DLL) and runs every test of both: natively (with clang-tidy and
+# cppcheck over the library), again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the concurrency tests under ThreadSanitizer,
 # and the Windows tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 cmake --workflow --preset native
+bash scripts/static-analysis.sh
 cmake --workflow --preset sanitize
 cmake --workflow --preset tsan
 cmake --workflow --preset windows

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# clang-tidy (checks in .clang-tidy) and cppcheck over the library's own
+# sources, with the native build's compile commands. Any finding fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ -f build/native/compile_commands.json ] || cmake --preset native >/dev/null
+
+mapfile -t sources < <(ls api/*.cpp country/*.cpp profile/*.cpp contacts/*.cpp resources/*.cpp | grep -v '_windows\.cpp$')
+
+echo "clang-tidy: ${#sources[@]} files"
+printf '%s\n' "${sources[@]}" |
+  xargs -P "$(nproc)" -n 1 clang-tidy -p build/native --quiet 2> >(grep -v -E '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter' >&2)
+
+echo "cppcheck: ${#sources[@]} files"
+cppcheck --enable=warning,performance,portability --std=c++20 --inline-suppr --error-exitcode=1 --quiet \
+  --suppress=missingIncludeSystem -I include -I . -I build/native/generated "${sources[@]}"
+echo "static analysis: clean"
