@@ -9,7 +9,8 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
            libcli11-dev nlohmann-json3-dev \
            g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
-           wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core; do
+           wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
+           clang-tidy cppcheck; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 
