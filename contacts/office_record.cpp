@@ -1,10 +1,13 @@
 #include "contacts/office_record.h"
 
 #include "api/failure_guard.h"
+#include "contacts/profile_names.h"
 #include "profile/heap_text.h"
 
 namespace vexmor {
 namespace {
+
+using namespace profile_names;
 
 // A missing or empty value is stored as absent; so is a copy that could not be
 // allocated.
@@ -21,19 +24,19 @@ void Release(const char*& field) {
 }  // namespace
 
 void NumberSpec::Read(const std::string& section, ProfileReader& reader, const std::string& prefix) {
-    ReadText(section, reader, prefix + "Number", Number);
-    TollFree = reader.ReadInt(section.c_str(), (prefix + "Free").c_str(), 0);
+    ReadText(section, reader, prefix + kNumber, Number);
+    TollFree = reader.ReadInt(section.c_str(), (prefix + kFree).c_str(), 0);
 }
 
 void NumberSpec::Clear() { Release(Number); }
 
 void ContactSpec::Read(const std::string& section, ProfileReader& reader, const std::string& prefix) {
-    ReadText(section, reader, prefix + "Countries", Countries);
-    Modem.Read(section, reader, prefix + "Modem");
-    Phone.Read(section, reader, prefix + "Phone");
-    Fax.Read(section, reader, prefix + "Fax");
-    Help.Read(section, reader, prefix + "Help");
-    ReadText(section, reader, prefix + "MailAddress", MailAddress);
+    ReadText(section, reader, prefix + kCountries, Countries);
+    Modem.Read(section, reader, prefix + kModem);
+    Phone.Read(section, reader, prefix + kPhone);
+    Fax.Read(section, reader, prefix + kFax);
+    Help.Read(section, reader, prefix + kHelp);
+    ReadText(section, reader, prefix + kMailAddress, MailAddress);
 }
 
 void ContactSpec::Clear() {
@@ -46,8 +49,8 @@ void ContactSpec::Clear() {
 }
 
 void ServiceSpec::Read(const std::string& section, ProfileReader& reader, const std::string& serviceWord) {
-    LocalGroup.Read(section, reader, serviceWord + "Local");
-    ForeignGroup.Read(section, reader, serviceWord + "Foreign");
+    LocalGroup.Read(section, reader, serviceWord + kLocal);
+    ForeignGroup.Read(section, reader, serviceWord + kForeign);
 }
 
 void ServiceSpec::Clear() {
@@ -58,12 +61,12 @@ void ServiceSpec::Clear() {
 std::int32_t OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
     *this = OfficeRecord{};
     const bool completed = RunGuarded([&] {
-        const std::string section = std::string("Office") + officeName;
-        ReadText(section, reader, "Office", OfficeName);
-        ReadText(section, reader, "Country", CountryText);
-        ReadText(section, reader, "Tax", TaxText);
-        Registration.Read(section, reader, "Registration");
-        InstantSales.Read(section, reader, "InstantSales");
+        const std::string section = std::string(kOfficeSectionPrefix) + officeName;
+        ReadText(section, reader, kOfficeNameKey, OfficeName);
+        ReadText(section, reader, kCountryKey, CountryText);
+        ReadText(section, reader, kTaxKey, TaxText);
+        Registration.Read(section, reader, kRegistration);
+        InstantSales.Read(section, reader, kInstantSales);
     });
     if (completed) return 1;
     Clear();

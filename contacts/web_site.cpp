@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "api/failure_guard.h"
+#include "contacts/profile_names.h"
 #include "profile/profile_reader.h"
 #include "profile/token_list.h"
 #include "resources/string_resources.h"
 
 namespace vexmor {
+
+using namespace profile_names;
 
 void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text) {
     text.clear();
@@ -15,11 +18,11 @@ void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& 
     RunGuarded([&] {
         ProfileReader reader;
         reader.SetPath(profilePath);
-        TokenList countries(nullptr, '|');
-        const HeapText names = reader.ReadKeyNames("WebSites");
+        TokenList countries(nullptr, kListSeparator);
+        const HeapText names = reader.ReadKeyNames(kWebSitesSection);
         if (!names) return;
         for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) {
-            countries.Split(reader.ReadString("WebSites", name, "").c_str(), '|');
+            countries.Split(reader.ReadString(kWebSitesSection, name, "").c_str(), kListSeparator);
             if (countries.ContainsCountry(country) != 0) {
                 text = name;
                 return;
@@ -37,7 +40,7 @@ void ReadTaxInformation(const char* profilePath, std::string& text) {
     const bool read = RunGuarded([&] {
         ProfileReader reader;
         reader.SetPath(profilePath);
-        text = reader.ReadString("SalesInformation", "TaxRates", "");
+        text = reader.ReadString(kSalesSection, kTaxRatesKey, "");
     });
     if (!read) text.clear();
 }

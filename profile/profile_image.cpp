@@ -10,7 +10,7 @@ namespace {
 
 std::atomic<std::uint64_t> gParseCount{0};
 
-static_assert(sizeof(ProfileEntry) == 16, "a big file has one entry per line");
+static_assert(sizeof(ProfileEntry) == 20, "a big file has one entry per line");
 
 bool IsProfileBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
@@ -101,21 +101,29 @@ std::string DecodeFileText(std::string fileBytes) {
 }
 
 // Walks the lines of `text` as the profile functions split them, calling
-// onHeader(name) for each "[name]" line and onEntry(name, value, hasValue)
-// for each entry kept. Both passes of the parse run through here, so that
-// counting and filling see the same entries.
+// onHeader(name, line) for each "[name]" line and onEntry(name, value,
+// hasValue, line) for each entry kept. Both passes of the parse run through
+// here, so that counting and filling see the same entries.
 template <typename OnHeader, typename OnEntry>
 void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
     // Whether the current section's last entry has an empty name: "=value"
     // lines in a row collapse into the first of them.
     bool lastNameEmpty = false;
     std::size_t lineStart = 0;
+    // The CR of a CR LF pair ends a line of its own for the profile functions
+    // (an empty one, skipped), but not for a person counting lines.
+    std::uint32_t lineNumber = 1;
     while (lineStart < text.size()) {
         std::size_t lineEnd = lineStart;
         while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n')
             ++lineEnd;
         const std::string_view line =
             TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
+        const std::uint32_t number = lineNumber;
+        if (lineEnd < text.size() &&
+            !(text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n')) {
+            ++lineNumber;
+        }
         lineStart = lineEnd + 1;
         if (line.empty())
             continue;
@@ -124,7 +132,7 @@ void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
             // The name runs to the last ']' of the line; text after it is ignored.
             const std::size_t close = line.rfind(']');
             if (close != std::string_view::npos && close > 0) {
-                onHeader(CutAtNul(TrimProfileBlanks(line.substr(1, close - 1))));
+                onHeader(CutAtNul(TrimProfileBlanks(line.substr(1, close - 1))), number);
                 lastNameEmpty = false;
                 continue;
             }
@@ -138,9 +146,9 @@ void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
         const std::string_view name = CutAtNul(rawName);
         lastNameEmpty = name.empty();
         if (equals == std::string_view::npos) {
-            onEntry(name, std::string_view(), false);
+            onEntry(name, std::string_view(), false, number);
         } else {
-            onEntry(name, CutAtNul(TrimProfileBlanks(line.substr(equals + 1))), true);
+            onEntry(name, CutAtNul(TrimProfileBlanks(line.substr(equals + 1))), true, number);
         }
     }
 }
@@ -179,23 +187,24 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     std::size_t headers = 0;
     std::size_t entries = 0;
     WalkLines(
-        text, [&](std::string_view) { ++headers; },
-        [&](std::string_view, std::string_view, bool) { ++entries; });
+        text, [&](std::string_view, std::uint32_t) { ++headers; },
+        [&](std::string_view, std::string_view, bool, std::uint32_t) { ++entries; });
     image.sections_.reserve(headers + 1);
     image.entries_.reserve(entries);
 
     image.sections_.push_back(ProfileSection{});
     WalkLines(
         text,
-        [&](std::string_view name) {
+        [&](std::string_view name, std::uint32_t line) {
             image.sections_.push_back(ProfileSection{
-                rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0});
+                rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0, line});
         },
-        [&](std::string_view name, std::string_view value, bool hasValue) {
+        [&](std::string_view name, std::string_view value, bool hasValue, std::uint32_t line) {
             ProfileEntry entry;
             entry.name = rangeOf(name);
             if (hasValue)
                 entry.value = rangeOf(value);
+            entry.line = line;
             image.entries_.push_back(entry);
             ++image.sections_.back().entryCount;
         });

@@ -21,13 +21,16 @@ struct ProfileTextRange {
 };
 
 // One line of a section: "name = value", or a line without '=' (no value; it
-// is found by name, answers with the default and is not listed). 16 bytes, as
+// is found by name, answers with the default and is not listed). 20 bytes, as
 // a big file has one per line.
 struct ProfileEntry {
     static constexpr std::uint32_t kNoValue = 0xFFFFFFFFu;
 
     ProfileTextRange name;
     ProfileTextRange value{0, kNoValue};
+    // 1-based, as an editor counts lines: no lookup uses it, but a person
+    // checking the file wants to be told where a key stands.
+    std::uint32_t line = 0;
 
     bool HasValue() const { return value.length != kNoValue; }
 };
@@ -37,6 +40,7 @@ struct ProfileSection {
     ProfileTextRange name;
     std::uint32_t firstEntry = 0;
     std::uint32_t entryCount = 0;
+    std::uint32_t line = 0;  // of the header; 0 for the keys above the first header
 };
 
 // The portable service answers a longer file as missing: no profile is that
@@ -51,7 +55,8 @@ class ProfileImage {
     // around them and end at a NUL byte, as C strings would. Keys above the
     // first header belong to a section with the empty name, which always
     // comes first. An entry with an empty name directly after another entry
-    // with an empty name is dropped. Throws std::bad_alloc.
+    // with an empty name is dropped. Line numbers count CR LF, a lone CR and a
+    // lone LF as one line end each. Throws std::bad_alloc.
     static ProfileImage FromBytes(std::string fileBytes);
 
     std::string_view Text(ProfileTextRange range) const {
