@@ -14,6 +14,7 @@ inline constexpr int EXIT_USAGE = 2;
 // Each Add* registers a subcommand whose callback stores its exit code in `status`.
 void AddCountriesCommands(CLI::App& app, int& status);
 void AddMatrixCommand(CLI::App& app, int& status);
+void AddCheckCommand(CLI::App& app, int& status);
 
 }  // namespace vexmor::tool
 

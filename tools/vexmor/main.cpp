@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     int status = vexmor::tool::EXIT_OK;
     vexmor::tool::AddCountriesCommands(app, status);
     vexmor::tool::AddMatrixCommand(app, status);
+    vexmor::tool::AddCheckCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
