@@ -1,5 +1,6 @@
 #include "contacts/contact_set.h"
 
+#include "contacts/profile_names.h"
 #include "profile/token_list.h"
 
 namespace vexmor {
@@ -53,7 +54,7 @@ void ContactSet::MergeService(const CountryInfo& requested, const CountryInfo& o
 
 void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry,
                             const OfficeRecord& office, const ContactSpec& group, std::int32_t local) {
-    const TokenList countries(group.Countries, '|');
+    const TokenList countries(group.Countries, profile_names::kListSeparator);
     if (countries.ContainsCountry(requested.id) == 0) return;
     Modem.Update(requested, officeCountry, office, group.Modem, local);
     Phone.Update(requested, officeCountry, office, group.Phone, local);

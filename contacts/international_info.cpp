@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "api/failure_guard.h"
+#include "contacts/profile_names.h"
 #include "contacts/web_site.h"
 #include "profile/profile_reader.h"
 #include "vexmor.h"
@@ -90,7 +91,7 @@ std::int32_t FillInternationalData(std::uint32_t countryId, const char* profileP
 
         // One office at a time: read, merge, clear. An office that cannot be
         // read is left empty and merges to nothing.
-        const HeapText names = reader.ReadKeyNames("Offices");
+        const HeapText names = reader.ReadKeyNames(profile_names::kOfficesSection);
         if (names) {
             for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) {
                 office.Record().Read(name, reader);

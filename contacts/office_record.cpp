@@ -1,10 +1,13 @@
 #include "contacts/office_record.h"
 
 #include "api/failure_guard.h"
+#include "contacts/profile_names.h"
 #include "profile/heap_text.h"
 
 namespace vexmor {
 namespace {
+
+using namespace profile_names;
 
 // A missing or empty value is stored as absent; so is a copy that could not be
 // allocated.
@@ -30,19 +33,19 @@ void KeyName::Append(std::string_view word) {
 }
 
 void NumberSpec::Read(const std::string& section, ProfileReader& reader, const KeyName& prefix) {
-    ReadText(section, reader, KeyName(prefix, "Number").c_str(), Number);
-    TollFree = reader.ReadInt(section.c_str(), KeyName(prefix, "Free").c_str(), 0);
+    ReadText(section, reader, KeyName(prefix, kNumber).c_str(), Number);
+    TollFree = reader.ReadInt(section.c_str(), KeyName(prefix, kFree).c_str(), 0);
 }
 
 void NumberSpec::Clear() { Release(Number); }
 
 void ContactSpec::Read(const std::string& section, ProfileReader& reader, const KeyName& prefix) {
-    ReadText(section, reader, KeyName(prefix, "Countries").c_str(), Countries);
-    Modem.Read(section, reader, KeyName(prefix, "Modem"));
-    Phone.Read(section, reader, KeyName(prefix, "Phone"));
-    Fax.Read(section, reader, KeyName(prefix, "Fax"));
-    Help.Read(section, reader, KeyName(prefix, "Help"));
-    ReadText(section, reader, KeyName(prefix, "MailAddress").c_str(), MailAddress);
+    ReadText(section, reader, KeyName(prefix, kCountries).c_str(), Countries);
+    Modem.Read(section, reader, KeyName(prefix, kModem));
+    Phone.Read(section, reader, KeyName(prefix, kPhone));
+    Fax.Read(section, reader, KeyName(prefix, kFax));
+    Help.Read(section, reader, KeyName(prefix, kHelp));
+    ReadText(section, reader, KeyName(prefix, kMailAddress).c_str(), MailAddress);
 }
 
 void ContactSpec::Clear() {
@@ -55,8 +58,8 @@ void ContactSpec::Clear() {
 }
 
 void ServiceSpec::Read(const std::string& section, ProfileReader& reader, const char* serviceWord) {
-    LocalGroup.Read(section, reader, KeyName(KeyName(serviceWord), "Local"));
-    ForeignGroup.Read(section, reader, KeyName(KeyName(serviceWord), "Foreign"));
+    LocalGroup.Read(section, reader, KeyName(KeyName(serviceWord), kLocal));
+    ForeignGroup.Read(section, reader, KeyName(KeyName(serviceWord), kForeign));
 }
 
 void ServiceSpec::Clear() {
@@ -67,12 +70,12 @@ void ServiceSpec::Clear() {
 std::int32_t OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
     *this = OfficeRecord{};
     const bool completed = RunGuarded([&] {
-        const std::string section = std::string("Office") + officeName;
-        ReadText(section, reader, "Office", OfficeName);
-        ReadText(section, reader, "Country", CountryText);
-        ReadText(section, reader, "Tax", TaxText);
-        Registration.Read(section, reader, "Registration");
-        InstantSales.Read(section, reader, "InstantSales");
+        const std::string section = std::string(kOfficeSectionPrefix) + officeName;
+        ReadText(section, reader, kOfficeNameKey, OfficeName);
+        ReadText(section, reader, kCountryKey, CountryText);
+        ReadText(section, reader, kTaxKey, TaxText);
+        Registration.Read(section, reader, kRegistration);
+        InstantSales.Read(section, reader, kInstantSales);
     });
     if (completed) return 1;
     Clear();

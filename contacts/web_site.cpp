@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "api/failure_guard.h"
+#include "contacts/profile_names.h"
 #include "profile/profile_reader.h"
 #include "profile/token_list.h"
 #include "resources/string_resources.h"
 
 namespace vexmor {
+
+using namespace profile_names;
 
 void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text) {
     text.clear();
@@ -29,11 +32,11 @@ void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& te
     text.clear();
     const auto country = static_cast<CountryId>(countryId & 0xFFFFu);
     RunGuarded([&] {
-        TokenList countries(nullptr, '|');
-        const HeapText names = reader.ReadKeyNames("WebSites");
+        TokenList countries(nullptr, kListSeparator);
+        const HeapText names = reader.ReadKeyNames(kWebSitesSection);
         if (!names) return;
         for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) {
-            countries.Split(reader.ReadString("WebSites", name, "").c_str(), '|');
+            countries.Split(reader.ReadString(kWebSitesSection, name, "").c_str(), kListSeparator);
             if (countries.ContainsCountry(country) != 0) {
                 text = name;
                 return;
@@ -58,7 +61,7 @@ void ReadTaxInformation(const char* profilePath, std::string& text) {
 
 void ReadTaxInformation(ProfileReader& reader, std::string& text) {
     text.clear();
-    const bool read = RunGuarded([&] { text = reader.ReadString("SalesInformation", "TaxRates", ""); });
+    const bool read = RunGuarded([&] { text = reader.ReadString(kSalesSection, kTaxRatesKey, ""); });
     if (!read) text.clear();
 }
 

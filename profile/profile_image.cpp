@@ -112,8 +112,8 @@ std::string DecodeFileText(std::string fileBytes) {
 
 // Walks the lines of `text` as the profile functions split them, calling
 // onHeader(name) for each "[name]" line and onEntry(name, value, hasValue)
-// for each entry kept. Both passes of the parse run through here, so that
-// counting and filling see the same entries.
+// for each entry kept. Both passes of the parse run through
+// here, so that counting and filling see the same entries.
 template <typename OnHeader, typename OnEntry>
 void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
     // Whether the current section's last entry has an empty name: "=value"
@@ -288,6 +288,27 @@ const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section,
         }
     }
     return nullptr;
+}
+
+std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
+    if (lineStarts_.empty()) {
+        // A line starts at the text's start and after each line end; CR LF is one end.
+        lineStarts_.push_back(0);
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n')
+                ++i;
+            if (text_[i] == '\r' || text_[i] == '\n')
+                lineStarts_.push_back(static_cast<std::uint32_t>(i + 1));
+        }
+    }
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), entry.name.offset);
+    return static_cast<std::uint32_t>(after - lineStarts_.begin());
+}
+
+std::uint32_t ProfileImage::LineOf(const ProfileSection& section) const {
+    if (&section == sections_.data())
+        return 0;
+    return LineOf(ProfileEntry{section.name});
 }
 
 }  // namespace vexmor

@@ -21,7 +21,7 @@ struct ProfileTextRange {
 };
 
 // One line of a section: "name = value", or a line without '=' (no value; it
-// is found by name, answers with the default and is not listed). 16 bytes, as
+// is found by name, answers with the default and is not listed). 20 bytes, as
 // a big file has one per line.
 struct ProfileEntry {
     static constexpr std::uint32_t kNoValue = 0xFFFFFFFFu;
@@ -51,7 +51,8 @@ class ProfileImage {
     // around them and end at a NUL byte, as C strings would. Keys above the
     // first header belong to a section with the empty name, which always
     // comes first. An entry with an empty name directly after another entry
-    // with an empty name is dropped. Throws std::bad_alloc.
+    // with an empty name is dropped. Line numbers count CR LF, a lone CR and a
+    // lone LF as one line end each. Throws std::bad_alloc.
     static ProfileImage FromBytes(std::string fileBytes);
 
     std::string_view Text(ProfileTextRange range) const {
@@ -70,6 +71,14 @@ class ProfileImage {
     const ProfileSection* FindSection(std::string_view name) const;
     const ProfileEntry* FindEntry(const ProfileSection& section, std::string_view name) const;
 
+    // The 1-based line, as an editor counts lines (CR LF, a lone CR and a lone
+    // LF each end one), on which an entry or a section header stands; 0 for
+    // the section of the keys above the first header. Only a person checking
+    // the file asks, so the lines are indexed on the first question and the
+    // library's lookups pay nothing for them.
+    std::uint32_t LineOf(const ProfileEntry& entry) const;
+    std::uint32_t LineOf(const ProfileSection& section) const;
+
   private:
     // Fill sectionSlots_ and entrySlots_ from the parsed sections and entries.
     void IndexSections();
@@ -83,6 +92,7 @@ class ProfileImage {
     // section or entry of that name, so that a lookup scans nothing.
     std::vector<std::uint32_t> sectionSlots_;
     std::vector<std::uint32_t> entrySlots_;
+    mutable std::vector<std::uint32_t> lineStarts_;  // text offset of each line, on demand
 };
 
 // How many images FromBytes has parsed in this process, for tests that check

@@ -6,7 +6,6 @@ namespace vexmor {
 namespace {
 
 constexpr std::uint32_t KEY_LIST_STEP = 1024;
-constexpr std::uint32_t VALUE_BUFFER_SIZE = 260;
 
 }  // namespace
 

@@ -13,6 +13,10 @@
 
 namespace vexmor {
 
+// ReadString's buffer: a value keeps at most its first VALUE_BUFFER_SIZE - 1
+// bytes.
+inline constexpr std::uint32_t VALUE_BUFFER_SIZE = 260;
+
 class ProfileReader {
 public:
     using ServiceFactory = std::unique_ptr<ProfileService> (*)(const std::string& path);

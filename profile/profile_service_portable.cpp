@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "profile/profile_image.h"
+#include "profile/profile_rules.h"
 #include "profile/profile_service.h"
 
 namespace vexmor {
@@ -78,21 +79,11 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     return bytes;
 }
 
-// One pair of matching quotes, single or double, around a value or default is
-// not part of the text handed out.
-std::string_view Unquoted(std::string_view text) {
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-        text.back() == text.front()) {
-        return text.substr(1, text.size() - 2);
-    }
-    return text;
-}
-
 // Copies `text` without its quotes, cut to size - 1 bytes and NUL-terminated.
 // `size` is at least 1. (Wine cuts one byte more when the unquoted text just
 // fills size - 1 bytes; the documented cut is the one followed here.)
 std::uint32_t CopyText(std::string_view text, char* buffer, std::uint32_t size) {
-    const std::string_view shown = Unquoted(text);
+    const std::string_view shown = UnquoteProfileValue(text);
     const std::size_t length = std::min<std::size_t>(shown.size(), size - 1);
     std::copy_n(shown.begin(), length, buffer);
     buffer[length] = '\0';
@@ -145,52 +136,6 @@ class NameListWriter {
     bool cut_ = false;
 };
 
-// Lines starting with ';' are comments: found by their name, never listed.
-bool IsListedKey(const ProfileImage& image, const ProfileEntry& entry) {
-    if (!entry.HasValue())
-        return false;
-    const std::string_view name = image.Text(entry.name);
-    return name.empty() || name.front() != ';';
-}
-
-// How GetPrivateProfileIntA reads a value: blanks, one sign, then "0x" and hex
-// digits or else decimal digits, up to the first other character. The number
-// wraps around at 32 bits; no digits give 0.
-std::int32_t ParseProfileInt(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::uint32_t value = 0;
-    if (text.substr(i).starts_with("0x")) {
-        for (i += 2; i < text.size(); ++i) {
-            const char c = text[i];
-            std::uint32_t digit = 0;
-            if (c >= '0' && c <= '9') {
-                digit = static_cast<std::uint32_t>(c - '0');
-            } else if (c >= 'a' && c <= 'f') {
-                digit = static_cast<std::uint32_t>(c - 'a' + 10);
-            } else if (c >= 'A' && c <= 'F') {
-                digit = static_cast<std::uint32_t>(c - 'A' + 10);
-            } else {
-                break;
-            }
-            value = value * 16 + digit;
-        }
-    } else {
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
-        }
-    }
-    if (negative)
-        value = 0u - value;
-    return static_cast<std::int32_t>(value);
-}
-
 class PortableProfileService final : public ProfileService {
   public:
     explicit PortableProfileService(std::string path) : path_(std::move(path)) {}
@@ -221,9 +166,8 @@ class PortableProfileService final : public ProfileService {
     }
 
     std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) override {
-        // The value is read as text first, into the small buffer that Windows uses:
-        // digits beyond its 29th byte are not seen.
-        char text[30];
+        // The value is read as text first, into the small buffer that Windows uses.
+        char text[kProfileIntTextSize];
         if (GetString(section, key, "", text, sizeof text) == 0)
             return defaultValue;
         return ParseProfileInt(text);

@@ -1,6 +1,6 @@
 // Our own profile reader beyond the shared table: paths that name no readable
 // regular file, one read of the file per service object, running out of
-// memory, arbitrary bytes and a big file.
+// memory, arbitrary bytes, a big file, and the line numbers of the parse.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -324,6 +324,39 @@ TEST(PortableProfileService, AnyBytesGiveBoundedAnswers) {
                 service->GetInt(section, key, 7);
             }
         }
+    }
+}
+
+// Each header and entry knows its line as an editor numbers it: CR LF, a lone
+// CR and a lone LF each end one line, also in UTF-16 text, and blank or
+// dropped lines still count.
+TEST(ProfileImageLines, CountAsAnEditorCounts) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string text = "[a]\r\nk=1\r\n\r\n=x\n=y\rm=2\n\r[b]\r\n  n=3";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : text) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    for (const Case& c : {Case{"8-bit", text}, Case{"UTF-8 with its mark", "\xEF\xBB\xBF" + text},
+                          Case{"UTF-16", utf16}}) {
+        SCOPED_TRACE(c.name);
+        const ProfileImage image = ProfileImage::FromBytes(c.bytes);
+        const auto sections = image.Sections();
+        ASSERT_EQ(sections.size(), 3u);
+        EXPECT_EQ(image.LineOf(sections[0]), 0u) << "the keys above the first header have no header line";
+        EXPECT_EQ(image.LineOf(sections[1]), 1u);
+        EXPECT_EQ(image.LineOf(sections[2]), 8u);
+        std::vector<std::uint32_t> lines;
+        for (const ProfileSection& section : sections) {
+            for (const ProfileEntry& entry : image.Entries(section))
+                lines.push_back(image.LineOf(entry));
+        }
+        // "=y" right after "=x" is dropped.
+        EXPECT_EQ(lines, (std::vector<std::uint32_t>{2, 4, 6, 9}));
     }
 }
 

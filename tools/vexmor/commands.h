@@ -15,6 +15,7 @@ inline constexpr int EXIT_USAGE = 2;
 void AddCountriesCommands(CLI::App& app, int& status);
 void AddMatrixCommand(CLI::App& app, int& status);
 void AddShowCommand(CLI::App& app, int& status);
+void AddCheckCommand(CLI::App& app, int& status);
 
 }  // namespace vexmor::tool
 

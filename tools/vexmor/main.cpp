@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     vexmor::tool::AddCountriesCommands(app, status);
     vexmor::tool::AddShowCommand(app, status);
     vexmor::tool::AddMatrixCommand(app, status);
+    vexmor::tool::AddCheckCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

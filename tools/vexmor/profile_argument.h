@@ -3,6 +3,7 @@
 #ifndef VEXMOR_TOOLS_PROFILE_ARGUMENT_H
 #define VEXMOR_TOOLS_PROFILE_ARGUMENT_H
 
+#include <optional>
 #include <string>
 
 namespace vexmor::tool {
@@ -10,6 +11,11 @@ namespace vexmor::tool {
 // True when `path` names a readable regular file; else says why on standard
 // error and returns false.
 bool CheckProfileReadable(const std::string& path);
+
+// The bytes of the file at `path`, for reading it as the library does; else
+// says why on standard error and returns nothing. A file too big for the
+// library's own reader is refused as that reader refuses it.
+std::optional<std::string> ReadProfileFile(const std::string& path);
 
 }  // namespace vexmor::tool
 

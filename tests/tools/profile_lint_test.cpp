@@ -1,0 +1,282 @@
+// The profile linter on small profiles: each case is a profile's text and the
+// findings it must give, by line and kind, with the words that matter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/temp_profile.h"
+#include "vexmor/profile_lint.h"
+
+namespace vexmor::tool {
+namespace {
+
+struct Expected {
+    std::uint32_t line;
+    const char* code;
+    const char* says = "";  // part of the message, when its words matter
+};
+
+struct LintCase {
+    const char* name;
+    std::string profile;
+    std::vector<Expected> findings;
+};
+
+std::ostream& operator<<(std::ostream& out, const LintCase& lintCase) {
+    return out << lintCase.name;
+}
+
+std::string Repeat(char c, std::size_t count) {
+    return std::string(count, c);
+}
+
+// A listed office with a country, so that only the lines under test give findings.
+std::string Office(const std::string& lines) {
+    return "[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n" + lines;
+}
+
+std::vector<LintCase> Cases() {
+    return {
+        {"office keys in any letter case, quotes, blanks and comments are fine",
+         Office("registrationlocalcountries = 1080 | 1222 \n"
+                "; RegistrationLocalPhonNumber=a comment\n"
+                "REGISTRATIONLOCALPHONENUMBER=\"" +
+                Repeat('1', 63) + "\"\n"),
+         {}},
+
+        // Keys that are no key of an office section, and what was meant.
+        {"a slip of a letter",
+         Office("RegistrationLocalPhonNumber=1\n"),
+         {{6, "unknown-key", "did you mean RegistrationLocalPhoneNumber?"}}},
+        {"words in the wrong order",
+         Office("LocalRegistrationPhoneNumber=1\nRegistrationLocalFreePhone=1\n"),
+         {{6, "unknown-key", "wrong order: write RegistrationLocalPhoneNumber"},
+          {7, "unknown-key", "wrong order: write RegistrationLocalPhoneFree"}}},
+        {"Number and Free in one key",
+         Office("RegistrationLocalPhoneFreeNumber=1\n"),
+         {{6, "unknown-key",
+           "RegistrationLocalPhoneNumber holds the number, RegistrationLocalPhoneFree is 1"}}},
+        {"a word missing",
+         Office("RegistrationPhoneNumber=1\nInstantSalesForeignFax=1\n"),
+         {{6, "unknown-key",
+           "no group word (Local or Foreign): did you mean "
+           "RegistrationLocalPhoneNumber?"},
+          {7, "unknown-key",
+           "Fax needs Number or Free after it: did you mean "
+           "InstantSalesForeignFaxNumber?"}}},
+        {"slips and wrong order at once",
+         Office("Foreign_Registration_Mail_Adress=x\n"),
+         {{6, "unknown-key", "did you mean RegistrationForeignMailAddress?"}}},
+        {"nothing near, and '#' which starts no comment",
+         Office("Notes=call first\n#RegistrationLocalCountries=0\n"),
+         {{6, "unknown-key", "Notes is not an office key, so it is never read"},
+          {7, "unknown-key", "a comment line starts with ';'"}}},
+        {"keys without '=' read as empty and hide the line that follows",
+         Office("RegistrationLocalPhoneNumber\nRegistrationLocalPhoneNumber=1\n"
+                "RegistrationLocalCountries=1080\n"),
+         {{6, "no-equals", "reads as empty"},
+          {7, "repeated-key", "repeats line 6"},
+          {8, "group-without-contacts"}}},
+
+        // Offices and their sections.
+        {"listed without a section, and a section nobody lists",
+         "[Offices]\nBerlin=\n[OfficeBerln]\nCountry=1080\n",
+         {{2, "missing-office-section", "did you mean [OfficeBerln]?"},
+          {3, "unlisted-office", "[Offices] does not list Berln"}}},
+        {"office names as the key list gives them",
+         "[Offices]\nParis\nberlin=\nBERLIN=\n=\nRome=\n[OfficeBerlin]\nOffice=B\nCountry=1080\n"
+         "[OfficeRome]\nOffice=R\nCountry=1104\n[OfficeParis]\nOffice=P\nCountry=1073\n"
+         "[Office Madrid]\n",
+         {{2, "no-equals", "write Paris="},
+          {4, "repeated-office", "first on line 3"},
+          {5, "empty-key-name", "1 key after it is never read (Rome)"},
+          {10, "unlisted-office", "only after a line with no key name"},
+          {13, "unlisted-office", "on a line without '='"},
+          {16, "unlisted-office", "drops the blanks"}}},
+        {"office sections without [Offices]",
+         "[OfficeA]\nCountry=1080\n",
+         {{1, "unlisted-office", "there is no [Offices] section"}}},
+
+        // The office's own keys.
+        {"no name, no country",
+         "[Offices]\nA=\nB=\n[OfficeA]\nTax=x\n[OfficeB]\nOffice=B\nCountry=\n",
+         {{4, "no-office-name"}, {4, "missing-country"}, {8, "missing-country"}}},
+        {"countries as the table's lookup by text reads them",
+         "[Offices]\nA=\nB=\nC=\nD=\nE=\n"
+         "[OfficeA]\nOffice=A\nCountry=1080abc\n[OfficeB]\nOffice=B\nCountry=+1080\n"
+         "[OfficeC]\nOffice=C\nCountry=01080\n[OfficeD]\nOffice=D\nCountry=999\n"
+         "[OfficeE]\nOffice=E\nCountry=Germany\n",
+         {{9, "country-read-as", "\"1080abc\" is read as 1080 (Germany); write 1080"},
+          {12, "country-read-as", "read as 1080"},
+          {15, "country-read-as", "read as 1080"},
+          {18, "unknown-country", "office D contributes nothing"},
+          {21, "unknown-country", "write its identifier 1080"}}},
+        {"list entries match a country's identifier as text only",
+         Office("RegistrationLocalCountries=01080|+1080|1080abc|00|1222 1038|Germany|999|0\n"
+                "RegistrationLocalPhoneNumber=1\n"),
+         {{6, "unknown-country-entry",
+           "\"01080\" matches no country: entries are compared as "
+           "text, so write 1080 (Germany)"},
+          {6, "unknown-country-entry", "\"+1080\" matches no country"},
+          {6, "unknown-country-entry", "\"1080abc\" matches no country"},
+          {6, "unknown-country-entry", "\"00\" is not 0"},
+          {6, "unknown-country-entry", "separate identifiers with '|'"},
+          {6, "unknown-country-entry", "write its identifier 1080"},
+          {6, "unknown-country-entry", "\"999\" is not a country identifier"}}},
+        {"groups with countries and no contacts, contacts and no countries",
+         Office("RegistrationLocalCountries=1080\nRegistrationForeignFaxNumber=1\n"
+                "InstantSalesLocalCountries=\nInstantSalesLocalMailAddress=a|b\n"),
+         {{6, "group-without-contacts"},
+          {7, "contacts-without-countries", "no RegistrationForeignCountries"},
+          {9, "contacts-without-countries", "InstantSalesLocalCountries is empty"}}},
+        {"toll-free settings",
+         Office("RegistrationForeignCountries=0\n"
+                "RegistrationForeignModemNumber=1\n"
+                "RegistrationForeignModemFree=yes\n"
+                "RegistrationForeignPhoneNumber=1\n"
+                "RegistrationForeignPhoneFree=2\n"
+                "RegistrationForeignFaxNumber=1\n"
+                "RegistrationForeignFaxFree='1'\n"
+                "RegistrationForeignHelpFree=1\n"),
+         {{8, "free-value", "\"yes\", read as 0"},
+          {10, "free-value", "read as 2"},
+          {13, "free-without-number", "no RegistrationForeignHelpNumber"}}},
+
+        // Values longer than what keeps them.
+        {"cut at the record's fields",
+         "[Offices]\nA=\n[OfficeA]\nOffice=" + Repeat('n', 64) +
+             "\nCountry=1080\nRegistrationForeignCountries=0\nRegistrationForeignModemNumber=" +
+             Repeat('5', 64) + "\nRegistrationForeignPhoneNumber=" + Repeat('5', 63) +
+             "\nRegistrationForeignMailAddress=" + Repeat('a', 256) +
+             "\nInstantSalesForeignCountries=0\nInstantSalesForeignMailAddress=" +
+             Repeat('a', 255) + "\n",
+         {{4, "name-cut", "64 bytes long: records keep its first 63"},
+          {7, "number-cut"},
+          {9, "address-cut", "first 255"}}},
+        {"a country list cut at 259 bytes",
+         Office("RegistrationForeignCountries=" + Repeat('|', 252) + "1000|1001|1002\n" +
+                "RegistrationForeignFaxNumber=1\n"),
+         {{6, "value-cut", "which loses 1001, 1002"},
+          {6, "unknown-country-entry", "\"10\" is not a country identifier"}}},
+
+        // Repeats: only the first section of a name is read, the first key wins.
+        {"repeated sections and keys",
+         Office("RegistrationLocalCountries=1080\nRegistrationLocalFaxNumber=1\n"
+                "registrationLOCALfaxnumber=2\n") +
+             "[Notes]\n[notes]\n[OFFICEA]\nCountry=1222\nx=1\n",
+         {{8, "repeated-key", "the first is read"},
+          {11, "repeated-section", "only the first is read, so the 2 lines here are ignored"}}},
+
+        // Web addresses.
+        {"web addresses no country reaches",
+         "[WebSites]\nhttps://a/=1222|1038\nhttps://b/=1222\nhttps://c/=1080|1222\n"
+         "https://d/=0\nhttps://e/=1000\nhttps://f/=\nhttps://a/=1000\nhttps://g\n"
+         "; https://h/=1\n",
+         {{3, "web-site-unreachable", "already cover every country it lists"},
+          {6, "web-site-unreachable", "from line 5 on, all of them"},
+          {7, "empty-country-list"},
+          {8, "repeated-key", "repeats line 2"},
+          {9, "no-equals", "the web address is never answered"}}},
+        {"a web address too long for the record",
+         "[WebSites]\nhttps://" + Repeat('w', 248) + "=0\n",
+         {{2, "web-site-cut", "the record's WebSite keeps its first 255"}}},
+
+        // The tax text.
+        {"tax text",
+         "[SalesInformation]\nTaxRate=1\nTaxRates=" + Repeat('t', 256) + "\n",
+         {{2, "unknown-key", "TaxRates (did you mean it?)"},
+          {3, "tax-cut", "hands it out whole, the record's TaxInformation keeps its first 255"}}},
+
+        // The file's layout.
+        {"keys outside sections, broken headers, near section names",
+         "top=1\n; fine\n[WebSite]\n[Office]\n[]\n[Offices\nA=\n",
+         {{1, "key-outside-section"},
+          {3, "unknown-section", "did you mean [WebSites]?"},
+          {4, "unknown-section", "did you mean [Offices]?"},
+          {5, "unknown-section", "without a name"},
+          {6, "not-a-header", "no closing ']'"}}},
+        {"lines counted as an editor counts them",
+         "[Offices]\r\nA=\r\n\r\nB=\rC=\n\rD=\r\n",
+         {{2, "missing-office-section"},
+          {4, "missing-office-section"},
+          {5, "missing-office-section"},
+          {7, "missing-office-section"}}},
+    };
+}
+
+class ProfileLintCases : public ::testing::TestWithParam<LintCase> {};
+
+TEST_P(ProfileLintCases, GiveTheirFindings) {
+    const LintCase& lintCase = GetParam();
+    const std::vector<Finding> found = LintProfileText(ProfileImage::FromBytes(lintCase.profile));
+
+    std::ostringstream all;
+    for (const Finding& finding : found)
+        all << "\n  " << finding.line << " " << finding.code << ": " << finding.message;
+    SCOPED_TRACE("found:" + all.str());
+
+    ASSERT_TRUE(std::is_sorted(found.begin(), found.end(),
+                               [](const Finding& a, const Finding& b) { return a.line < b.line; }));
+    ASSERT_EQ(found.size(), lintCase.findings.size());
+    // Within a line the order of findings is not part of the contract.
+    std::vector<bool> used(found.size(), false);
+    for (const Expected& expected : lintCase.findings) {
+        const auto match = std::find_if(found.begin(), found.end(), [&](const Finding& f) {
+            return !used[static_cast<std::size_t>(&f - found.data())] && f.line == expected.line &&
+                   f.code == expected.code && f.message.find(expected.says) != std::string::npos;
+        });
+        EXPECT_NE(match, found.end()) << "no finding " << expected.line << " " << expected.code
+                                      << " saying \"" << expected.says << "\"";
+        if (match != found.end())
+            used[static_cast<std::size_t>(match - found.begin())] = true;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileLintCases, ::testing::ValuesIn(Cases()));
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Clean text, and every country gets every contact from the library.
+TEST(ProfileLint, CleanProfileHasNoFindings) {
+    const std::string path = VEXMOR_TOOL_PROFILES "/clean.ini";
+    const std::string bytes = ReadFile(path);
+    ASSERT_FALSE(bytes.empty());
+    const std::vector<Finding> found = LintProfile(path, ProfileImage::FromBytes(bytes));
+    for (const Finding& finding : found)
+        ADD_FAILURE() << finding.line << " " << finding.code << ": " << finding.message;
+}
+
+// The library's own answers: contacts left to the built-in office's empty entries.
+TEST(ProfileLint, EmptyContactsAreCountedPerContact) {
+    // A telephone number for everyone, from abroad: the built-in office's empty
+    // local telephone entry replaces it in its own two countries.
+    const test::TempProfile profile(
+        "[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n"
+        "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=1\n"
+        "RegistrationForeignHelpNumber=2\n"
+        "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=3\n");
+    const std::vector<Finding> found = LintResolvedContacts(profile.Path());
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].line, 0u);
+    EXPECT_EQ(found[0].code, "empty-number");
+    EXPECT_EQ(found[0].message.find("Registration phone: 2 of 236 countries end with an empty "
+                                    "number (Canada, United States of America)"),
+              0u)
+        << found[0].message;
+    EXPECT_EQ(found[1].message.find("InstantSales help: 234 of 236 countries"), 0u)
+        << found[1].message;
+    EXPECT_NE(found[1].message.find("(Afghanistan, Albania, Algeria and 231 more)"),
+              std::string::npos)
+        << found[1].message;
+}
+
+}  // namespace
+}  // namespace vexmor::tool

@@ -1,0 +1,389 @@
+#include "vexmor/office_keys.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "contacts/profile_names.h"
+#include "vexmor/edit_distance.h"
+
+namespace vexmor::tool {
+namespace {
+
+using namespace profile_names;
+
+enum class WordClass { Service, Group, PhoneItem, TextItem, Suffix, OfficeWord };
+
+struct Word {
+    const char* text;
+    WordClass wordClass;
+};
+
+// Every word a key of an office section is made of.
+constexpr std::array<Word, 15> kWords = {{
+    {kRegistration, WordClass::Service},
+    {kInstantSales, WordClass::Service},
+    {kLocal, WordClass::Group},
+    {kForeign, WordClass::Group},
+    {kCountries, WordClass::TextItem},
+    {kModem, WordClass::PhoneItem},
+    {kPhone, WordClass::PhoneItem},
+    {kFax, WordClass::PhoneItem},
+    {kHelp, WordClass::PhoneItem},
+    {kMailAddress, WordClass::TextItem},
+    {kNumber, WordClass::Suffix},
+    {kFree, WordClass::Suffix},
+    {kOfficeNameKey, WordClass::OfficeWord},
+    {kCountryKey, WordClass::OfficeWord},
+    {kTaxKey, WordClass::OfficeWord},
+}};
+
+enum WordIndex : std::size_t {
+    kWordRegistration,
+    kWordInstantSales,
+    kWordLocal,
+    kWordForeign,
+    kWordCountries,
+    kWordModem,
+    kWordPhone,
+    kWordFax,
+    kWordHelp,
+    kWordMailAddress,
+    kWordNumber,
+    kWordFree,
+    kWordOffice,
+    kWordCountry,
+    kWordTax,
+};
+
+using Words = std::vector<std::size_t>;  // indices into kWords
+
+struct KeyTable {
+    std::vector<OfficeKey> keys;
+    std::vector<Words> words;  // each key's words, in key order
+};
+
+const KeyTable& Table() {
+    static const KeyTable table = [] {
+        KeyTable built;
+        auto add = [&built](Words words, OfficeKeyKind kind, std::size_t group, std::size_t slot) {
+            OfficeKey key;
+            for (std::size_t word : words)
+                key.name += kWords[word].text;
+            key.kind = kind;
+            key.group = group;
+            key.slot = slot;
+            built.keys.push_back(std::move(key));
+            built.words.push_back(std::move(words));
+        };
+        add({kWordOffice}, OfficeKeyKind::OfficeName, OfficeKey::kNotInGroup,
+            OfficeKey::kNotInGroup);
+        add({kWordCountry}, OfficeKeyKind::Country, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
+        add({kWordTax}, OfficeKeyKind::Tax, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
+        std::size_t group = 0;
+        for (std::size_t service : {kWordRegistration, kWordInstantSales}) {
+            for (std::size_t groupWord : {kWordLocal, kWordForeign}) {
+                std::size_t slot = 0;
+                add({service, groupWord, kWordCountries}, OfficeKeyKind::Countries, group, slot++);
+                for (std::size_t item : {kWordModem, kWordPhone, kWordFax, kWordHelp}) {
+                    add({service, groupWord, item, kWordNumber}, OfficeKeyKind::Number, group,
+                        slot++);
+                    add({service, groupWord, item, kWordFree}, OfficeKeyKind::Free, group, slot++);
+                }
+                add({service, groupWord, kWordMailAddress}, OfficeKeyKind::MailAddress, group,
+                    slot++);
+                ++group;
+            }
+        }
+        if (built.keys.size() != kOfficeKeyCount)
+            throw std::logic_error("the office keys do not add up");
+        return built;
+    }();
+    return table;
+}
+
+Words Sorted(Words words) {
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// How many words are in one list and not in the other, repeats counted.
+std::size_t WordDifference(Words a, Words b) {
+    a = Sorted(std::move(a));
+    b = Sorted(std::move(b));
+    Words common;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(common));
+    return a.size() + b.size() - 2 * common.size();
+}
+
+// The key made of exactly these words in some order.
+const OfficeKey* KeyOfWords(const Words& words) {
+    const KeyTable& table = Table();
+    const Words wanted = Sorted(words);
+    for (std::size_t i = 0; i < table.keys.size(); ++i) {
+        if (Sorted(table.words[i]) == wanted)
+            return &table.keys[i];
+    }
+    return nullptr;
+}
+
+Words Without(const Words& words, std::size_t word) {
+    Words rest;
+    for (std::size_t w : words) {
+        if (w != word)
+            rest.push_back(w);
+    }
+    return rest;
+}
+
+// `name` written wholly in key words, letter case ignored, in as few words as
+// possible; none when some part of it is no key word.
+std::optional<Words> SplitIntoWords(std::string_view name) {
+    const std::string lower = Lower(name);
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    struct Step {
+        std::size_t count = kNone;
+        std::size_t from = 0;
+        std::size_t word = 0;
+    };
+    std::vector<Step> best(lower.size() + 1);
+    best[0].count = 0;
+    for (std::size_t at = 0; at < lower.size(); ++at) {
+        if (best[at].count == kNone)
+            continue;
+        for (std::size_t w = 0; w < kWords.size(); ++w) {
+            const std::string word = Lower(kWords[w].text);
+            if (lower.compare(at, word.size(), word) != 0)
+                continue;
+            Step& next = best[at + word.size()];
+            if (best[at].count + 1 < next.count)
+                next = Step{best[at].count + 1, at, w};
+        }
+    }
+    if (lower.empty() || best[lower.size()].count == kNone)
+        return std::nullopt;
+    Words words;
+    for (std::size_t at = lower.size(); at > 0; at = best[at].from)
+        words.push_back(best[at].word);
+    std::reverse(words.begin(), words.end());
+    return words;
+}
+
+// The parts of a name as a person wrote them: split before a capital that
+// follows a small letter or digit, and at '_', '-', '.' and blanks.
+std::vector<std::string> CamelParts(std::string_view name) {
+    std::vector<std::string> parts;
+    std::string part;
+    auto isLower = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '_' || c == '-' || c == '.' || c == ' ' || c == '\t') {
+            if (!part.empty())
+                parts.push_back(std::move(part));
+            part.clear();
+            continue;
+        }
+        if (c >= 'A' && c <= 'Z' && i > 0 && isLower(name[i - 1]) && !part.empty()) {
+            parts.push_back(std::move(part));
+            part.clear();
+        }
+        part += c;
+    }
+    if (!part.empty())
+        parts.push_back(std::move(part));
+    return parts;
+}
+
+// Each part (or two parts together, for "InstantSales" and "MailAddress")
+// taken as the key word it is closest to, allowing a slip or two per word;
+// none when some part is near no key word.
+std::optional<Words> GuessWords(std::string_view name) {
+    const std::vector<std::string> parts = CamelParts(name);
+    if (parts.empty())
+        return std::nullopt;
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    struct Step {
+        std::size_t cost = kNone;
+        std::size_t from = 0;
+        std::size_t word = 0;
+    };
+    std::vector<Step> best(parts.size() + 1);
+    best[0].cost = 0;
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+        if (best[at].cost == kNone)
+            continue;
+        std::string joined;
+        for (std::size_t take = 1; take <= 2 && at + take <= parts.size(); ++take) {
+            joined += Lower(parts[at + take - 1]);
+            for (std::size_t w = 0; w < kWords.size(); ++w) {
+                const std::string word = Lower(kWords[w].text);
+                const std::size_t distance = EditDistance(joined, word);
+                const std::size_t allowed = word.size() >= 6 ? 2 : 1;
+                if (distance > allowed || distance * 2 >= joined.size())
+                    continue;
+                Step& next = best[at + take];
+                if (best[at].cost + distance < next.cost)
+                    next = Step{best[at].cost + distance, at, w};
+            }
+        }
+    }
+    if (best[parts.size()].cost == kNone)
+        return std::nullopt;
+    Words words;
+    for (std::size_t at = parts.size(); at > 0; at = best[at].from)
+        words.push_back(best[at].word);
+    std::reverse(words.begin(), words.end());
+    return words;
+}
+
+// What a list of key words lacks or has too much of to be a key.
+std::string WhatIsWrong(const Words& words) {
+    std::size_t services = 0, groups = 0, items = 0, suffixes = 0, officeWords = 0;
+    const Word* item = nullptr;
+    for (std::size_t w : words) {
+        switch (kWords[w].wordClass) {
+            case WordClass::Service:
+                ++services;
+                break;
+            case WordClass::Group:
+                ++groups;
+                break;
+            case WordClass::PhoneItem:
+            case WordClass::TextItem:
+                ++items;
+                item = &kWords[w];
+                break;
+            case WordClass::Suffix:
+                ++suffixes;
+                break;
+            case WordClass::OfficeWord:
+                ++officeWords;
+                break;
+        }
+    }
+    if (officeWords > 0)
+        return "";
+    std::vector<std::string> wrong;
+    if (services == 0)
+        wrong.push_back(std::string("it has no service word (") + kRegistration + " or " +
+                        kInstantSales + ")");
+    if (groups == 0)
+        wrong.push_back(std::string("it has no group word (") + kLocal + " or " + kForeign + ")");
+    if (items == 0)
+        wrong.push_back("it has no item word (Countries, Modem, Phone, Fax, Help or MailAddress)");
+    if (services > 1)
+        wrong.push_back("it has two service words");
+    if (groups > 1)
+        wrong.push_back("it has two group words");
+    if (items > 1)
+        wrong.push_back("it has two item words");
+    if (items == 1 && item->wordClass == WordClass::PhoneItem && suffixes == 0)
+        wrong.push_back(std::string(item->text) + " needs " + kNumber + " or " + kFree +
+                        " after it");
+    if (items == 1 && item->wordClass == WordClass::TextItem && suffixes > 0)
+        wrong.push_back(std::string(item->text) + " takes no " + kNumber + " or " + kFree);
+    std::string text;
+    for (const std::string& part : wrong)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+bool HasOfficeWord(const Words& words) {
+    return std::any_of(words.begin(), words.end(),
+                       [](std::size_t w) { return kWords[w].wordClass == WordClass::OfficeWord; });
+}
+
+// The key with the fewest words to add or drop, then the fewest letters to
+// change; a contact key for contact words, one of the three others for theirs.
+const OfficeKey& ClosestKey(std::string_view name, const Words& words) {
+    const KeyTable& table = Table();
+    const std::string lower = Lower(name);
+    const bool officeWords = HasOfficeWord(words);
+    std::size_t best = 0;
+    std::pair<std::size_t, std::size_t> bestScore{std::numeric_limits<std::size_t>::max(), 0};
+    for (std::size_t i = 0; i < table.keys.size(); ++i) {
+        if (HasOfficeWord(table.words[i]) != officeWords)
+            continue;
+        const std::pair<std::size_t, std::size_t> score{
+            WordDifference(words, table.words[i]), EditDistance(lower, Lower(table.keys[i].name))};
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return table.keys[best];
+}
+
+std::string ExplainWords(std::string_view name, const Words& words, bool exact) {
+    if (const OfficeKey* key = KeyOfWords(words)) {
+        if (exact)
+            return "its words are in the wrong order: write " + key->name +
+                   " (service, group, item, then Number or Free)";
+        return "did you mean " + key->name + "?";
+    }
+    const auto number = std::find(words.begin(), words.end(), kWordNumber);
+    const auto free = std::find(words.begin(), words.end(), kWordFree);
+    if (number != words.end() && free != words.end()) {
+        const OfficeKey* numberKey = KeyOfWords(Without(words, kWordFree));
+        const OfficeKey* freeKey = KeyOfWords(Without(words, kWordNumber));
+        if (numberKey != nullptr && freeKey != nullptr) {
+            return std::string(kNumber) + " and " + kFree + " make two keys: " + numberKey->name +
+                   " holds the number, " + freeKey->name + " is 1 when it is toll-free";
+        }
+    }
+    // A telephone-type item without its suffix most likely meant the number.
+    Words withNumber = words;
+    withNumber.push_back(kWordNumber);
+    const OfficeKey* completed = KeyOfWords(withNumber);
+    const std::string wrong = WhatIsWrong(words);
+    const std::string meant =
+        "did you mean " + (completed != nullptr ? completed->name : ClosestKey(name, words).name) +
+        "?";
+    return wrong.empty() ? meant : wrong + ": " + meant;
+}
+
+}  // namespace
+
+const std::vector<OfficeKey>& OfficeKeys() {
+    return Table().keys;
+}
+
+std::string GroupName(std::size_t group) {
+    const std::string& countries = Table().keys[GroupKeyIndex(group, 0)].name;
+    return countries.substr(0, countries.size() - std::string_view(kCountries).size());
+}
+
+const OfficeKey* FindOfficeKey(std::string_view name) {
+    const std::string lower = Lower(name);
+    for (const OfficeKey& key : Table().keys) {
+        if (Lower(key.name) == lower)
+            return &key;
+    }
+    return nullptr;
+}
+
+std::string ExplainUnknownOfficeKey(std::string_view name) {
+    if (const std::optional<Words> words = SplitIntoWords(name))
+        return ExplainWords(name, *words, true);
+    // A slip of a letter or two somewhere in the name.
+    const std::string lower = Lower(name);
+    const OfficeKey* nearest = nullptr;
+    std::size_t nearestDistance = std::numeric_limits<std::size_t>::max();
+    for (const OfficeKey& key : Table().keys) {
+        const std::size_t distance = EditDistance(lower, Lower(key.name));
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &key;
+        }
+    }
+    if (nearest != nullptr && nearestDistance <= std::max<std::size_t>(2, name.size() / 6))
+        return "did you mean " + nearest->name + "?";
+    // Slips and words out of order at once.
+    if (const std::optional<Words> words = GuessWords(name))
+        return ExplainWords(name, *words, false);
+    return "";
+}
+
+}  // namespace vexmor::tool

@@ -1,0 +1,44 @@
+// The profile linter: everything in a profile that will not do what its author
+// meant, found by reading the file as the library reads it.
+#ifndef VEXMOR_TOOLS_PROFILE_LINT_H
+#define VEXMOR_TOOLS_PROFILE_LINT_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "profile/profile_image.h"
+
+namespace vexmor::tool {
+
+enum class Severity {
+    Warning,  // read, but not as meant: cut, shadowed, unreachable, empty
+    Error,    // never read at all, or makes an office contribute nothing
+};
+
+const char* SeverityName(Severity severity);  // "warning", "error"
+
+struct Finding {
+    std::uint32_t line = 0;  // 1-based; 0 when it concerns the profile as a whole
+    Severity severity = Severity::Warning;
+    std::string code;     // the kind of finding, stable for scripts: "unknown-key"
+    std::string message;  // one line
+};
+
+// What the text says: sections, keys and values as the library's own parse
+// and answering rules see them. Sorted by line.
+std::vector<Finding> LintProfileText(const ProfileImage& image);
+
+// What the library answers: for each of the ten contacts, the countries that
+// end with an empty number or address (the built-in office's present-empty
+// entries serve them), asked of the library through its C ABI for every
+// country. One finding per contact, on line 0.
+std::vector<Finding> LintResolvedContacts(const std::string& profilePath);
+
+// Both for the file at `profilePath`, whose bytes `image` holds: by line, the
+// findings on the profile as a whole last.
+std::vector<Finding> LintProfile(const std::string& profilePath, const ProfileImage& image);
+
+}  // namespace vexmor::tool
+
+#endif
