@@ -14,8 +14,7 @@ VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const ch
     return vexmor::FillInternationalData(countryId, profilePath, record);
 }
 
-VEXMOR_API int32_t VEXMOR_CALL FillCountryComboBox(VexmorComboBoxHandle comboBox,
-                                                   uint32_t countryId) {
+VEXMOR_API int32_t VEXMOR_CALL FillCountryComboBox(VexmorComboBoxHandle comboBox, uint32_t countryId) {
     return vexmor::FillWithCountries(vexmor::ComboBox(comboBox), countryId);
 }
 
@@ -24,9 +23,8 @@ VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer) 
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetWebSite(uint32_t countryId, const char* profilePath, char* buffer) {
-    return vexmor::TextResult(buffer, [&](std::string& text) {
-        vexmor::FindWebSite(countryId & 0xFFFFu, profilePath, text);
-    });
+    return vexmor::TextResult(buffer,
+                              [&](std::string& text) { vexmor::FindWebSite(countryId & 0xFFFFu, profilePath, text); });
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char* profilePath, char* buffer) {

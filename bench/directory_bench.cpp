@@ -21,7 +21,8 @@ namespace {
 const ProfileFile& OfficesProfile(int offices) {
     static std::map<int, std::unique_ptr<ProfileFile>> files;
     auto& file = files[offices];
-    if (!file) file = std::make_unique<ProfileFile>("offices-" + std::to_string(offices), GenerateOfficesProfile(offices));
+    if (!file)
+        file = std::make_unique<ProfileFile>("offices-" + std::to_string(offices), GenerateOfficesProfile(offices));
     return *file;
 }
 

@@ -26,8 +26,8 @@ std::string GenerateOfficesProfile(int offices) {
     for (int i = 0; i < offices; ++i) text += "Office" + std::to_string(i) + "=1\n";
     for (int i = 0; i < offices; ++i) {
         const std::string id = std::to_string(i);
-        text += "\n[OfficeOffice" + id + "]\nOffice=Generated office number " + id + "\nCountry=" +
-                std::to_string(1000 + i % 236) + "\nTax=Tax text of office " + id + "\n";
+        text += "\n[OfficeOffice" + id + "]\nOffice=Generated office number " + id +
+                "\nCountry=" + std::to_string(1000 + i % 236) + "\nTax=Tax text of office " + id + "\n";
         for (const char* service : kServices) {
             for (const char* group : kGroups) {
                 const std::string prefix = std::string(service) + group;
@@ -54,8 +54,7 @@ std::string GenerateWebSitesProfile() {
 }
 
 ProfileFile::ProfileFile(const std::string& name, const std::string& text)
-    : path_((std::filesystem::temp_directory_path() / ("vexmor-bench-" + name + ".ini")).string()),
-      size_(text.size()) {
+    : path_((std::filesystem::temp_directory_path() / ("vexmor-bench-" + name + ".ini")).string()), size_(text.size()) {
     std::ofstream(path_, std::ios::binary) << text;
 }
 

@@ -27,8 +27,9 @@ constexpr ContactSpec LocalGroup(const char* phone, std::int32_t phoneTollFree) 
 }
 
 constexpr ContactSpec ForeignGroup() {
-    return ContactSpec{kEveryCountry,          {VEXMOR_OFFICE_NUMBER_D, 0}, {kEmptyNumber, 0},
-                       {VEXMOR_OFFICE_NUMBER_E, 0}, {kEmptyNumber, 0},       kForeignAddress};
+    return ContactSpec{kEveryCountry,     {VEXMOR_OFFICE_NUMBER_D, 0},
+                       {kEmptyNumber, 0}, {VEXMOR_OFFICE_NUMBER_E, 0},
+                       {kEmptyNumber, 0}, kForeignAddress};
 }
 
 }  // namespace

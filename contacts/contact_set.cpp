@@ -13,7 +13,9 @@ bool MayOverwrite(bool filled, std::int32_t entryLocal, std::int32_t newLocal) {
     return entryLocal == 0 && newLocal != 0;
 }
 
-const char* TextOrEmpty(const char* text) { return text == nullptr ? "" : text; }
+const char* TextOrEmpty(const char* text) {
+    return text == nullptr ? "" : text;
+}
 
 }  // namespace
 
@@ -52,8 +54,8 @@ void ContactSet::MergeService(const CountryInfo& requested, const CountryInfo& o
     MergeGroup(requested, officeCountry, office, service.ForeignGroup, 0);
 }
 
-void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry,
-                            const OfficeRecord& office, const ContactSpec& group, std::int32_t local) {
+void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
+                            const ContactSpec& group, std::int32_t local) {
     const TokenList countries(group.Countries, profile_names::kListSeparator);
     if (countries.ContainsCountry(requested.id) == 0) return;
     Modem.Update(requested, officeCountry, office, group.Modem, local);

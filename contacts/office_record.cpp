@@ -37,7 +37,9 @@ void NumberSpec::Read(const std::string& section, ProfileReader& reader, const K
     TollFree = reader.ReadInt(section.c_str(), KeyName(prefix, kFree).c_str(), 0);
 }
 
-void NumberSpec::Clear() { Release(Number); }
+void NumberSpec::Clear() {
+    Release(Number);
+}
 
 void ContactSpec::Read(const std::string& section, ProfileReader& reader, const KeyName& prefix) {
     ReadText(section, reader, KeyName(prefix, kCountries).c_str(), Countries);

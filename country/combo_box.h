@@ -12,7 +12,7 @@
 namespace vexmor {
 
 class ComboBox {
-  public:
+public:
     // The box's answer to an add that it refused (CB_ERR).
     static constexpr std::int32_t ADD_FAILED = -1;
 
@@ -32,7 +32,7 @@ class ComboBox {
     // Marks the whole box for repainting, background erased.
     void Invalidate() const;
 
-  private:
+private:
     VexmorComboBoxHandle handle_;
 };
 

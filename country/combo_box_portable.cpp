@@ -6,32 +6,27 @@ namespace vexmor {
 // skipped add counts as refused so that no item data or selection follows it.
 
 void ComboBox::SetRedraw(bool redraw) const {
-    if (IsNull() || handle_->SetRedraw == nullptr)
-        return;
+    if (IsNull() || handle_->SetRedraw == nullptr) return;
     handle_->SetRedraw(handle_->Context, redraw ? 1 : 0);
 }
 
 std::int32_t ComboBox::AddString(const char* text) const {
-    if (IsNull() || handle_->AddString == nullptr)
-        return ADD_FAILED;
+    if (IsNull() || handle_->AddString == nullptr) return ADD_FAILED;
     return handle_->AddString(handle_->Context, text);
 }
 
 void ComboBox::SetItemData(std::int32_t index, std::uint32_t data) const {
-    if (IsNull() || handle_->SetItemData == nullptr)
-        return;
+    if (IsNull() || handle_->SetItemData == nullptr) return;
     handle_->SetItemData(handle_->Context, index, data);
 }
 
 void ComboBox::SetCurSel(std::int32_t index) const {
-    if (IsNull() || handle_->SetCurSel == nullptr)
-        return;
+    if (IsNull() || handle_->SetCurSel == nullptr) return;
     handle_->SetCurSel(handle_->Context, index);
 }
 
 void ComboBox::Invalidate() const {
-    if (IsNull() || handle_->Invalidate == nullptr)
-        return;
+    if (IsNull() || handle_->Invalidate == nullptr) return;
     handle_->Invalidate(handle_->Context);
 }
 

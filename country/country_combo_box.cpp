@@ -25,12 +25,10 @@ void AddCountries(const ComboBox& box, CountryId wanted, WantedItem& wantedItem)
     std::string name;  // reused for every row
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
         const CountryInfo* row = CountryAt(i);
-        if (row == nullptr)
-            continue;
+        if (row == nullptr) continue;
         LoadCountryName(row->id, name);
         const std::int32_t index = box.AddString(name.c_str());
-        if (index == ComboBox::ADD_FAILED)
-            continue;
+        if (index == ComboBox::ADD_FAILED) continue;
         // A sorted box may file a later name before the wanted item, which
         // moves that item one place down.
         if (wantedItem.added && index >= 0 && index <= wantedItem.index &&
@@ -38,25 +36,20 @@ void AddCountries(const ComboBox& box, CountryId wanted, WantedItem& wantedItem)
             ++wantedItem.index;
         }
         box.SetItemData(index, row->id);
-        if (row->id == wanted)
-            wantedItem = {true, index};
+        if (row->id == wanted) wantedItem = {true, index};
     }
 }
 
 }  // namespace
 
 std::int32_t FillWithCountries(const ComboBox& box, std::uint32_t countryId) noexcept {
-    if (box.IsNull())
-        return 1;
+    if (box.IsNull()) return 1;
     box.SetRedraw(false);
     WantedItem wantedItem;
-    const bool complete =
-        RunGuarded([&] { AddCountries(box, WantedCountry(countryId), wantedItem); });
-    if (complete && wantedItem.added)
-        box.SetCurSel(wantedItem.index);
+    const bool complete = RunGuarded([&] { AddCountries(box, WantedCountry(countryId), wantedItem); });
+    if (complete && wantedItem.added) box.SetCurSel(wantedItem.index);
     box.SetRedraw(true);
-    if (!complete)
-        return 0;
+    if (!complete) return 0;
     box.Invalidate();
     return 1;
 }

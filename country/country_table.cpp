@@ -26,7 +26,9 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-std::int32_t CountryCount() { return COUNTRY_COUNT; }
+std::int32_t CountryCount() {
+    return COUNTRY_COUNT;
+}
 
 const CountryInfo* CountryAt(std::int32_t index) {
     if (index < 0 || index >= COUNTRY_COUNT) return nullptr;

@@ -40,14 +40,14 @@ extern "C" {
  * never written: they keep whatever the caller's memory held.
  */
 typedef struct NumberInfo {
-    char OfficeName[64];        /* office that serves this contact */
-    uint16_t OfficeCountry;     /* that office's country identifier */
+    char OfficeName[64];    /* office that serves this contact */
+    uint16_t OfficeCountry; /* that office's country identifier */
     uint8_t Reserved[2];
     int32_t OfficeNorthAmerica; /* 1 when the office is in the USA or Canada */
     int32_t Local;              /* 1 from the office's Local group, 0 from its Foreign group */
     int32_t TollFree;           /* the profile's toll-free setting; 0 means not toll-free */
     char Number[64];
-    char DialPrefix[64];        /* what to dial ahead of Number; empty for a local contact */
+    char DialPrefix[64]; /* what to dial ahead of Number; empty for a local contact */
 } NumberInfo;
 
 typedef struct AddressInfo {
@@ -56,7 +56,7 @@ typedef struct AddressInfo {
     uint8_t Reserved[2];
     int32_t OfficeNorthAmerica;
     int32_t Local;
-    char Address[256];          /* lines separated by "|", "@Department@" passed through */
+    char Address[256]; /* lines separated by "|", "@Department@" passed through */
 } AddressInfo;
 
 typedef struct ContactInfo {
@@ -68,9 +68,9 @@ typedef struct ContactInfo {
 } ContactInfo;
 
 typedef struct InternationalData {
-    uint16_t Country;           /* the requested country */
+    uint16_t Country; /* the requested country */
     uint8_t Reserved[2];
-    int32_t NorthAmerica;       /* 1 when the requested country is the USA or Canada */
+    int32_t NorthAmerica; /* 1 when the requested country is the USA or Canada */
     ContactInfo Registration;
     ContactInfo InstantSales;
     char WebSite[256];
@@ -120,7 +120,7 @@ VEXMOR_CHECK_FIELD(InternationalData, TaxInformation, 2592);
  * address and tax text for the country, from the profile at `profilePath`
  * (the file need not exist). 1 when filled; 0 for an unknown country, a null
  * argument or an internal failure, and then no byte of the record is touched. */
-VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const char *profilePath, void *record);
+VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const char* profilePath, void* record);
 
 #ifdef _WIN32
 /* The host's combo box: its window. */
@@ -133,19 +133,19 @@ typedef HWND VexmorComboBoxHandle;
  * counts as a refused add (-1). Callbacks must not throw. */
 typedef struct VexmorComboBox {
     /* Passed back to every callback. */
-    void *Context;
+    void* Context;
     /* WM_SETREDRAW: 0 off, 1 on. */
-    void (*SetRedraw)(void *context, int32_t redraw);
+    void (*SetRedraw)(void* context, int32_t redraw);
     /* CB_ADDSTRING: answers the new item's index, or -1. */
-    int32_t (*AddString)(void *context, const char *text);
+    int32_t (*AddString)(void* context, const char* text);
     /* CB_SETITEMDATA */
-    int32_t (*SetItemData)(void *context, int32_t index, uint32_t data);
+    int32_t (*SetItemData)(void* context, int32_t index, uint32_t data);
     /* CB_SETCURSEL */
-    int32_t (*SetCurSel)(void *context, int32_t index);
+    int32_t (*SetCurSel)(void* context, int32_t index);
     /* InvalidateRect of the whole box, background erased. */
-    void (*Invalidate)(void *context);
+    void (*Invalidate)(void* context);
 } VexmorComboBox;
-typedef VexmorComboBox *VexmorComboBoxHandle;
+typedef VexmorComboBox* VexmorComboBoxHandle;
 #endif
 
 /* Adds the 236 country names in table order after whatever the box already
@@ -160,14 +160,14 @@ VEXMOR_API int32_t VEXMOR_CALL FillCountryComboBox(VexmorComboBoxHandle comboBox
 
 /* The name of a country (1000..1235); identifier 1 gives the default web
  * address; identifiers without a string give the empty text. */
-VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char *buffer);
+VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer);
 
 /* The web address for the country: the first key of the profile's [WebSites]
  * section whose country list covers it, else the default web address. */
-VEXMOR_API int32_t VEXMOR_CALL GetWebSite(uint32_t countryId, const char *profilePath, char *buffer);
+VEXMOR_API int32_t VEXMOR_CALL GetWebSite(uint32_t countryId, const char* profilePath, char* buffer);
 
 /* The TaxRates text of the profile's [SalesInformation] section (empty when none). */
-VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char *profilePath, char *buffer);
+VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char* profilePath, char* buffer);
 
 #ifdef __cplusplus
 }

@@ -2,6 +2,8 @@
 
 namespace vexmor {
 
-bool IsLeadByte(unsigned char /*byte*/) { return false; }
+bool IsLeadByte(unsigned char /*byte*/) {
+    return false;
+}
 
 }  // namespace vexmor

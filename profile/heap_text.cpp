@@ -5,7 +5,9 @@
 
 namespace vexmor {
 
-char* AllocateHeapBlock(std::size_t size) { return new (std::nothrow) char[size]; }
+char* AllocateHeapBlock(std::size_t size) {
+    return new (std::nothrow) char[size];
+}
 
 char* CopyToHeap(std::string_view text) {
     if (text.empty()) return nullptr;
@@ -16,7 +18,9 @@ char* CopyToHeap(std::string_view text) {
     return block;
 }
 
-void FreeHeapText(char* block) { delete[] block; }
+void FreeHeapText(char* block) {
+    delete[] block;
+}
 
 void CopyBounded(char* field, const char* source, std::int32_t size) {
     if (size <= 0) return;

@@ -23,11 +23,9 @@ char FoldAscii(char c) {
 // Names match after folding ASCII letters; other bytes compare as
 // themselves, so non-ASCII names match only when their bytes are equal.
 bool EqualFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     }
     return true;
 }
@@ -103,10 +101,8 @@ std::string DecodeFileText(std::string fileBytes) {
         fileBytes.erase(0, 3);
         return fileBytes;
     }
-    if (bytes.starts_with("\xFF\xFE"))
-        return Utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF"))
-        return Utf16ToUtf8(bytes.substr(2), true);
+    if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
     return fileBytes;
 }
 
@@ -122,13 +118,10 @@ void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
     std::size_t lineStart = 0;
     while (lineStart < text.size()) {
         std::size_t lineEnd = lineStart;
-        while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n')
-            ++lineEnd;
-        const std::string_view line =
-            TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
+        while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n') ++lineEnd;
+        const std::string_view line = TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
         lineStart = lineEnd + 1;
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
 
         if (line.front() == '[') {
             // The name runs to the last ']' of the line; text after it is ignored.
@@ -143,8 +136,7 @@ void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
         const std::size_t equals = line.find('=');
         const std::string_view rawName =
             TrimProfileBlanks(equals == std::string_view::npos ? line : line.substr(0, equals));
-        if (rawName.empty() && lastNameEmpty)
-            continue;
+        if (rawName.empty() && lastNameEmpty) continue;
         const std::string_view name = CutAtNul(rawName);
         lastNameEmpty = name.empty();
         if (equals == std::string_view::npos) {
@@ -160,10 +152,8 @@ void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
 std::string_view TrimProfileBlanks(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsProfileBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsProfileBlank(text[end - 1]))
-        --end;
+    while (begin < end && IsProfileBlank(text[begin])) ++begin;
+    while (end > begin && IsProfileBlank(text[end - 1])) --end;
     return text.substr(begin, end - begin);
 }
 
@@ -176,8 +166,7 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     ProfileImage image;
     image.text_ = DecodeFileText(std::move(fileBytes));
     // The index addresses the text with 32-bit offsets.
-    if (image.text_.size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::bad_alloc();
+    if (image.text_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
 
     const std::string_view text(image.text_);
     auto rangeOf = [&](std::string_view part) {
@@ -189,8 +178,7 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     std::size_t headers = 0;
     std::size_t entries = 0;
     WalkLines(
-        text, [&](std::string_view) { ++headers; },
-        [&](std::string_view, std::string_view, bool) { ++entries; });
+        text, [&](std::string_view) { ++headers; }, [&](std::string_view, std::string_view, bool) { ++entries; });
     image.sections_.reserve(headers + 1);
     image.entries_.reserve(entries);
 
@@ -198,14 +186,13 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     WalkLines(
         text,
         [&](std::string_view name) {
-            image.sections_.push_back(ProfileSection{
-                rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0});
+            image.sections_.push_back(
+                ProfileSection{rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0});
         },
         [&](std::string_view name, std::string_view value, bool hasValue) {
             ProfileEntry entry;
             entry.name = rangeOf(name);
-            if (hasValue)
-                entry.value = rangeOf(value);
+            if (hasValue) entry.value = rangeOf(value);
             image.entries_.push_back(entry);
             ++image.sections_.back().entryCount;
         });
@@ -216,19 +203,16 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
 
 const ProfileSection* ProfileImage::FindSection(std::string_view name) const {
     const std::size_t mask = sectionSlots_.size() - 1;
-    for (std::size_t slot = HashFolded(0, name) & mask; sectionSlots_[slot] != 0;
-         slot = (slot + 1) & mask) {
+    for (std::size_t slot = HashFolded(0, name) & mask; sectionSlots_[slot] != 0; slot = (slot + 1) & mask) {
         const ProfileSection& section = sections_[sectionSlots_[slot] - 1];
-        if (EqualFolded(Text(section.name), name))
-            return &section;
+        if (EqualFolded(Text(section.name), name)) return &section;
     }
     return nullptr;
 }
 
 void ProfileImage::IndexSections() {
     std::size_t slots = 16;
-    while (slots < 2 * sections_.size())
-        slots *= 2;
+    while (slots < 2 * sections_.size()) slots *= 2;
     sectionSlots_.assign(slots, 0);
     const std::size_t mask = slots - 1;
     for (std::uint32_t s = 0; s < sections_.size(); ++s) {
@@ -243,15 +227,13 @@ void ProfileImage::IndexSections() {
             }
             slot = (slot + 1) & mask;
         }
-        if (!repeated)
-            sectionSlots_[slot] = s + 1;
+        if (!repeated) sectionSlots_[slot] = s + 1;
     }
 }
 
 void ProfileImage::IndexEntries() {
     std::size_t slots = 16;
-    while (slots < 2 * entries_.size())
-        slots *= 2;
+    while (slots < 2 * entries_.size()) slots *= 2;
     entrySlots_.assign(slots, 0);
     const std::size_t mask = slots - 1;
     for (std::uint32_t s = 0; s < sections_.size(); ++s) {
@@ -269,18 +251,15 @@ void ProfileImage::IndexEntries() {
                 }
                 slot = (slot + 1) & mask;
             }
-            if (!repeated)
-                entrySlots_[slot] = e + 1;
+            if (!repeated) entrySlots_[slot] = e + 1;
         }
     }
 }
 
-const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section,
-                                            std::string_view name) const {
+const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section, std::string_view name) const {
     const auto s = static_cast<std::uint32_t>(&section - sections_.data());
     const std::size_t mask = entrySlots_.size() - 1;
-    for (std::size_t slot = HashFolded(s, name) & mask; entrySlots_[slot] != 0;
-         slot = (slot + 1) & mask) {
+    for (std::size_t slot = HashFolded(s, name) & mask; entrySlots_[slot] != 0; slot = (slot + 1) & mask) {
         const std::uint32_t e = entrySlots_[slot] - 1;
         if (e >= section.firstEntry && e < section.firstEntry + section.entryCount &&
             EqualFolded(Text(entries_[e].name), name)) {
@@ -295,10 +274,8 @@ std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
         // A line starts at the text's start and after each line end; CR LF is one end.
         lineStarts_.push_back(0);
         for (std::size_t i = 0; i < text_.size(); ++i) {
-            if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n')
-                ++i;
-            if (text_[i] == '\r' || text_[i] == '\n')
-                lineStarts_.push_back(static_cast<std::uint32_t>(i + 1));
+            if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
+            if (text_[i] == '\r' || text_[i] == '\n') lineStarts_.push_back(static_cast<std::uint32_t>(i + 1));
         }
     }
     const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), entry.name.offset);
@@ -306,8 +283,7 @@ std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
 }
 
 std::uint32_t ProfileImage::LineOf(const ProfileSection& section) const {
-    if (&section == sections_.data())
-        return 0;
+    if (&section == sections_.data()) return 0;
     return LineOf(ProfileEntry{section.name});
 }
 

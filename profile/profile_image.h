@@ -44,7 +44,7 @@ struct ProfileSection {
 inline constexpr std::uint64_t kMaxProfileFileBytes = std::uint64_t{1} << 30;
 
 class ProfileImage {
-  public:
+public:
     // Parses the bytes of a file. A UTF-8 byte-order mark is dropped, and
     // UTF-16 text (little- or big-endian, by its mark) becomes UTF-8. Lines end
     // at CR or LF; blank lines are skipped. Names and values lose the blanks
@@ -62,8 +62,7 @@ class ProfileImage {
     // Every section in file order, repeated names included.
     std::span<const ProfileSection> Sections() const { return sections_; }
     std::span<const ProfileEntry> Entries(const ProfileSection& section) const {
-        return std::span<const ProfileEntry>(entries_).subspan(section.firstEntry,
-                                                               section.entryCount);
+        return std::span<const ProfileEntry>(entries_).subspan(section.firstEntry, section.entryCount);
     }
 
     // The first section, or the first entry of `section`, whose name equals
@@ -79,7 +78,7 @@ class ProfileImage {
     std::uint32_t LineOf(const ProfileEntry& entry) const;
     std::uint32_t LineOf(const ProfileSection& section) const;
 
-  private:
+private:
     // Fill sectionSlots_ and entrySlots_ from the parsed sections and entries.
     void IndexSections();
     void IndexEntries();

@@ -19,7 +19,6 @@ ProfileService& ProfileReader::Service() {
     return *service_;
 }
 
-
 HeapText ProfileReader::ReadKeyNames(const char* section) {
     HeapText list;
     // Running out of memory anywhere here gives null, never a failure.

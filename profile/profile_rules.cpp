@@ -3,15 +3,13 @@
 namespace vexmor {
 
 bool IsListedKey(const ProfileImage& image, const ProfileEntry& entry) {
-    if (!entry.HasValue())
-        return false;
+    if (!entry.HasValue()) return false;
     const std::string_view name = image.Text(entry.name);
     return name.empty() || name.front() != ';';
 }
 
 std::string_view UnquoteProfileValue(std::string_view text) {
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-        text.back() == text.front()) {
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front()) {
         return text.substr(1, text.size() - 2);
     }
     return text;
@@ -19,8 +17,7 @@ std::string_view UnquoteProfileValue(std::string_view text) {
 
 std::int32_t ParseProfileInt(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -47,8 +44,7 @@ std::int32_t ParseProfileInt(std::string_view text) {
             value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
         }
     }
-    if (negative)
-        value = 0u - value;
+    if (negative) value = 0u - value;
     return static_cast<std::int32_t>(value);
 }
 

@@ -26,8 +26,8 @@ public:
     // section: the names of all sections alike, but never `defaultText`.
     // `size` 0 writes nothing. An empty path, or one that names no readable
     // regular file, is answered as a file that does not exist.
-    virtual std::uint32_t GetString(const char* section, const char* key, const char* defaultText,
-                                    char* buffer, std::uint32_t size) = 0;
+    virtual std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
+                                    std::uint32_t size) = 0;
 
     // The contract of GetPrivateProfileIntA: `defaultValue` when the file, the
     // section or the key is absent, else the integer that the value's text gives.

@@ -8,21 +8,20 @@ namespace vexmor {
 namespace {
 
 class SystemProfileService final : public ProfileService {
-  public:
+public:
     explicit SystemProfileService(std::string path) : path_(std::move(path)) {}
 
-    std::uint32_t GetString(const char* section, const char* key, const char* defaultText,
-                            char* buffer, std::uint32_t size) override {
+    std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
+                            std::uint32_t size) override {
         return static_cast<std::uint32_t>(
             GetPrivateProfileStringA(section, key, defaultText, buffer, size, path_.c_str()));
     }
 
     std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) override {
-        return static_cast<std::int32_t>(
-            GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
+        return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
     }
 
-  private:
+private:
     std::string path_;
 };
 

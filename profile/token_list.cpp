@@ -10,7 +10,9 @@
 namespace vexmor {
 namespace {
 
-bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+bool IsSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Position of the first separator in `rest`, stepping over the second byte of
 // double-byte characters; npos when there is none.
@@ -44,7 +46,9 @@ bool NextToken(std::string_view& rest, char separator, std::string_view& token) 
     return !token.empty();
 }
 
-char FoldAsciiCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldAsciiCase(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -27,9 +27,8 @@ static_assert(std::is_sorted(std::begin(kStringTable), std::end(kStringTable),
 }  // namespace
 
 void LoadStringResource(std::uint16_t id, std::string& text) {
-    const auto* found =
-        std::lower_bound(std::begin(kStringTable), std::end(kStringTable), id,
-                         [](const StringResource& entry, std::uint16_t key) { return entry.id < key; });
+    const auto* found = std::lower_bound(std::begin(kStringTable), std::end(kStringTable), id,
+                                         [](const StringResource& entry, std::uint16_t key) { return entry.id < key; });
     if (found != std::end(kStringTable) && found->id == id) {
         text.assign(found->text);
     } else {

@@ -18,8 +18,7 @@ std::string FieldText(const char (&field)[N]) {
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -33,22 +32,19 @@ std::string TextOrNone(std::string text) {
 
 NumberText DescribeNumber(const NumberInfo& info) {
     const std::string number = FieldText(info.Number);
-    if (number.empty())
-        return {std::string(kNone), {}, {}, {}};
+    if (number.empty()) return {std::string(kNone), {}, {}, {}};
     return {FieldText(info.DialPrefix) + number, info.TollFree != 0 ? "toll-free" : "",
             info.Local != 0 ? "locally" : "from abroad", FieldText(info.OfficeName)};
 }
 
 std::string DescribeAddress(const AddressInfo& info, std::string_view department) {
     const std::string address = FieldText(info.Address);
-    if (address.empty())
-        return std::string(kNone);
+    if (address.empty()) return std::string(kNone);
     return ReplaceAll(ReplaceAll(address, kDepartmentPlaceholder, department), "|", "\r\n");
 }
 
 std::string DescribeAddressOffice(const AddressInfo& info) {
-    if (FieldText(info.Address).empty())
-        return {};
+    if (FieldText(info.Address).empty()) return {};
     return (info.Local != 0 ? "Local office: " : "Office abroad: ") + FieldText(info.OfficeName);
 }
 

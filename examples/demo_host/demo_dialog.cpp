@@ -38,13 +38,11 @@ constexpr NumberRow kNumberRows[] = {
     {"Help", &ContactInfo::Help},
 };
 
-constexpr int kNumberColumns[] = {IDC_NUMBER_OFFSET, IDC_TOLL_FREE_OFFSET, IDC_SERVED_OFFSET,
-                                  IDC_OFFICE_OFFSET};
+constexpr int kNumberColumns[] = {IDC_NUMBER_OFFSET, IDC_TOLL_FREE_OFFSET, IDC_SERVED_OFFSET, IDC_OFFICE_OFFSET};
 
 std::string WindowText(HWND window) {
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -57,19 +55,17 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-DemoDialog::DemoDialog(const VexmorLibrary& library, const Options& options,
-                       std::string profilePath)
+DemoDialog::DemoDialog(const VexmorLibrary& library, const Options& options, std::string profilePath)
     : library_(library), options_(options), profilePath_(std::move(profilePath)) {}
 
 int DemoDialog::Run(HINSTANCE instance, std::string& error) {
-    const INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_DEMO), nullptr,
-                                           &DemoDialog::Procedure, reinterpret_cast<LPARAM>(this));
+    const INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_DEMO), nullptr, &DemoDialog::Procedure,
+                                           reinterpret_cast<LPARAM>(this));
     if (result == -1) {
         error = "cannot show the dialog (error " + std::to_string(GetLastError()) + ")";
         return kCannotShow;
     }
-    if (result == kDumpFailed)
-        error = "cannot write " + options_.dumpPath;
+    if (result == kDumpFailed) error = "cannot write " + options_.dumpPath;
     return static_cast<int>(result);
 }
 
@@ -80,8 +76,7 @@ INT_PTR CALLBACK DemoDialog::Procedure(HWND dialog, UINT message, WPARAM wParam,
         return TRUE;
     }
     auto* self = reinterpret_cast<DemoDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    if (self == nullptr)
-        return FALSE;
+    if (self == nullptr) return FALSE;
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(wParam) == IDC_COUNTRY && HIWORD(wParam) == CBN_SELCHANGE) {
@@ -94,18 +89,15 @@ INT_PTR CALLBACK DemoDialog::Procedure(HWND dialog, UINT message, WPARAM wParam,
             }
             return FALSE;
         case WM_TIMER:
-            if (wParam != kExitTimer)
-                return FALSE;
+            if (wParam != kExitTimer) return FALSE;
             KillTimer(dialog, kExitTimer);
             EndDialog(dialog, 0);
             return TRUE;
         case kViewChanged:
             RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            if (!self->options_.dumpPath.empty() && !self->WriteDump())
-                EndDialog(dialog, kDumpFailed);
+            if (!self->options_.dumpPath.empty() && !self->WriteDump()) EndDialog(dialog, kDumpFailed);
             return TRUE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 
@@ -120,15 +112,13 @@ void DemoDialog::OnInitDialog(HWND dialog) {
     library_.fillCountryComboBox(GetDlgItem(dialog, IDC_COUNTRY), options_.select);
     ShowSelectedCountry();
     SetForegroundWindow(dialog);
-    if (options_.exitAfterMs)
-        SetTimer(dialog, kExitTimer, *options_.exitAfterMs, nullptr);
+    if (options_.exitAfterMs) SetTimer(dialog, kExitTimer, *options_.exitAfterMs, nullptr);
 }
 
 void DemoDialog::ShowSelectedCountry() {
     const HWND box = GetDlgItem(dialog_, IDC_COUNTRY);
     const LRESULT selected = SendMessageA(box, CB_GETCURSEL, 0, 0);
-    const LRESULT data =
-        selected == CB_ERR ? CB_ERR : SendMessageA(box, CB_GETITEMDATA, selected, 0);
+    const LRESULT data = selected == CB_ERR ? CB_ERR : SendMessageA(box, CB_GETITEMDATA, selected, 0);
     InternationalData record{};
     if (data == CB_ERR) {
         ClearContacts();
@@ -146,8 +136,7 @@ void DemoDialog::ShowSelectedCountry() {
             SetText(IDC_TAX, TextOrNone(library_.TaxInformation(profilePath_.c_str())));
         } else {
             ClearContacts();
-            SetText(IDC_COUNTRY_ID,
-                    "Identifier " + std::to_string(country) + ": the library has no contacts");
+            SetText(IDC_COUNTRY_ID, "Identifier " + std::to_string(country) + ": the library has no contacts");
         }
     }
     PostMessageA(dialog_, kViewChanged, 0, 0);
@@ -164,18 +153,15 @@ void DemoDialog::ShowRecord(const InternationalData& record) {
             SetText(base + IDC_SERVED_OFFSET, text.served);
             SetText(base + IDC_OFFICE_OFFSET, text.office);
         }
-        SetText(service.controls + IDC_ADDRESS_OFFSET,
-                DescribeAddress(contacts.MailAddress, service.department));
-        SetText(service.controls + IDC_ADDRESS_OFFICE_OFFSET,
-                DescribeAddressOffice(contacts.MailAddress));
+        SetText(service.controls + IDC_ADDRESS_OFFSET, DescribeAddress(contacts.MailAddress, service.department));
+        SetText(service.controls + IDC_ADDRESS_OFFICE_OFFSET, DescribeAddressOffice(contacts.MailAddress));
     }
 }
 
 void DemoDialog::ClearContacts() {
     for (const Service& service : kServices) {
         for (int row = 0; row < 4; ++row) {
-            for (int column : kNumberColumns)
-                SetText(service.controls + column + row, "");
+            for (int column : kNumberColumns) SetText(service.controls + column + row, "");
         }
         SetText(service.controls + IDC_ADDRESS_OFFSET, "");
         SetText(service.controls + IDC_ADDRESS_OFFICE_OFFSET, "");
@@ -201,12 +187,11 @@ std::string DemoDialog::DumpText() const {
     if (selected == CB_ERR) {
         dump += "Country: (none selected)\n";
     } else {
-        std::string name(
-            static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXTLEN, selected, 0)) + 1, '\0');
-        name.resize(static_cast<std::size_t>(
-            SendMessageA(box, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(name.data()))));
-        dump += "Country: " + name + " | item data " +
-                std::to_string(SendMessageA(box, CB_GETITEMDATA, selected, 0)) + "\n";
+        std::string name(static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXTLEN, selected, 0)) + 1, '\0');
+        name.resize(
+            static_cast<std::size_t>(SendMessageA(box, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(name.data()))));
+        dump += "Country: " + name + " | item data " + std::to_string(SendMessageA(box, CB_GETITEMDATA, selected, 0)) +
+                "\n";
     }
     dump += "Countries listed: " + std::to_string(SendMessageA(box, CB_GETCOUNT, 0, 0)) + "\n";
     dump += "Identifier: " + Text(IDC_COUNTRY_ID) + "\n";
@@ -215,15 +200,14 @@ std::string DemoDialog::DumpText() const {
             std::string line;
             for (int column : kNumberColumns) {
                 const std::string cell = Text(service.controls + column + row);
-                if (!cell.empty())
-                    line += (line.empty() ? "" : " | ") + cell;
+                if (!cell.empty()) line += (line.empty() ? "" : " | ") + cell;
             }
             dump += std::string(service.name) + " " + kNumberRows[row].name + ": " + line + "\n";
         }
-        dump += std::string(service.name) +
-                " Mail address: " + OneLine(Text(service.controls + IDC_ADDRESS_OFFSET)) + "\n";
-        dump += std::string(service.name) +
-                " Mail office: " + Text(service.controls + IDC_ADDRESS_OFFICE_OFFSET) + "\n";
+        dump +=
+            std::string(service.name) + " Mail address: " + OneLine(Text(service.controls + IDC_ADDRESS_OFFSET)) + "\n";
+        dump +=
+            std::string(service.name) + " Mail office: " + Text(service.controls + IDC_ADDRESS_OFFICE_OFFSET) + "\n";
     }
     dump += "Web site: " + Text(IDC_WEB_SITE) + "\n";
     dump += "Tax: " + Text(IDC_TAX) + "\n";
@@ -237,8 +221,7 @@ bool DemoDialog::WriteDump() const {
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out << DumpText();
-        if (!out.flush())
-            return false;
+        if (!out.flush()) return false;
     }
     return MoveFileExA(partial.c_str(), options_.dumpPath.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }

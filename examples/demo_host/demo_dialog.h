@@ -14,7 +14,7 @@
 namespace vexmor::demo {
 
 class DemoDialog {
-  public:
+public:
     DemoDialog(const VexmorLibrary& library, const Options& options, std::string profilePath);
 
     // The program's exit status for each way the dialog can end.
@@ -26,7 +26,7 @@ class DemoDialog {
     // how it ended; for anything but kClosed `error` says why.
     int Run(HINSTANCE instance, std::string& error);
 
-  private:
+private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog(HWND dialog);
     void ShowSelectedCountry();

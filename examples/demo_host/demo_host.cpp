@@ -50,11 +50,9 @@ int main(int argc, char** argv) {
         Report(error);
         return DemoDialog::kCannotShow;
     }
-    const std::string profile =
-        options->profilePath.empty() ? folder + "example.ini" : options->profilePath;
+    const std::string profile = options->profilePath.empty() ? folder + "example.ini" : options->profilePath;
     DemoDialog dialog(library, *options, profile);
     const int status = dialog.Run(GetModuleHandleA(nullptr), error);
-    if (status != DemoDialog::kClosed)
-        Report(error);
+    if (status != DemoDialog::kClosed) Report(error);
     return status;
 }

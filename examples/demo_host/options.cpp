@@ -34,8 +34,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--exit-after") {
             unsigned delay = 0;
             if (!ParseNumber(argv[++i], delay) || delay == 0) {
-                error =
-                    std::string("--exit-after wants milliseconds above 0, not \"") + argv[i] + "\"";
+                error = std::string("--exit-after wants milliseconds above 0, not \"") + argv[i] + "\"";
                 return std::nullopt;
             }
             options.exitAfterMs = delay;

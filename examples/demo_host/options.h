@@ -19,8 +19,7 @@ struct Options {
     std::string dumpPath;                 // empty: no dump
 };
 
-inline constexpr const char* kUsage =
-    "usage: demo_host [PROFILE] [--select ID] [--exit-after MS] [--dump FILE]";
+inline constexpr const char* kUsage = "usage: demo_host [PROFILE] [--select ID] [--exit-after MS] [--dump FILE]";
 
 // Parses argv[1..]; on a bad command line returns nothing and says why.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);

@@ -10,8 +10,7 @@ bool Resolve(HMODULE module, const char* name, Function& function, std::string& 
     // Through void* because FARPROC and the export's type are unrelated
     // function pointer types.
     function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    if (function == nullptr)
-        error = std::string("VEXMOR.DLL does not export ") + name;
+    if (function == nullptr) error = std::string("VEXMOR.DLL does not export ") + name;
     return function != nullptr;
 }
 
@@ -20,8 +19,7 @@ bool Resolve(HMODULE module, const char* name, Function& function, std::string& 
 template <typename Call>
 std::string FetchText(Call call) {
     const std::int32_t size = call(nullptr);
-    if (size < 1)
-        return {};
+    if (size < 1) return {};
     std::string text(static_cast<std::size_t>(size), '\0');
     call(text.data());
     text.resize(std::strlen(text.c_str()));
@@ -31,15 +29,13 @@ std::string FetchText(Call call) {
 }  // namespace
 
 VexmorLibrary::~VexmorLibrary() {
-    if (module_ != nullptr)
-        FreeLibrary(module_);
+    if (module_ != nullptr) FreeLibrary(module_);
 }
 
 bool VexmorLibrary::Load(const char* modulePath, std::string& error) {
     module_ = LoadLibraryA(modulePath);
     if (module_ == nullptr) {
-        error = std::string("cannot load ") + modulePath + " (error " +
-                std::to_string(GetLastError()) + ")";
+        error = std::string("cannot load ") + modulePath + " (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
     return Resolve(module_, "GetInternationalData", getInternationalData, error) &&

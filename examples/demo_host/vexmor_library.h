@@ -14,7 +14,7 @@
 namespace vexmor::demo {
 
 class VexmorLibrary {
-  public:
+public:
     VexmorLibrary() = default;
     ~VexmorLibrary();
     VexmorLibrary(const VexmorLibrary&) = delete;
@@ -34,7 +34,7 @@ class VexmorLibrary {
     std::string WebSite(std::uint32_t countryId, const char* profilePath) const;
     std::string TaxInformation(const char* profilePath) const;
 
-  private:
+private:
     HMODULE module_ = nullptr;
 };
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-void Put(std::FILE* out, const void* bytes, std::size_t size) { std::fwrite(bytes, 1, size, out); }
+void Put(std::FILE* out, const void* bytes, std::size_t size) {
+    std::fwrite(bytes, 1, size, out);
+}
 
 template <typename Call>
 void PutText(std::FILE* out, Call call) {
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "record_dump: %s\n", library.Error().c_str());
         return 2;
     }
-    const auto getData = library.Get<GetInternationalDataFunction>("GetInternationalData", GET_INTERNATIONAL_DATA_ORDINAL);
+    const auto getData =
+        library.Get<GetInternationalDataFunction>("GetInternationalData", GET_INTERNATIONAL_DATA_ORDINAL);
     const auto getWebSite = library.Get<GetWebSiteFunction>("GetWebSite", GET_WEB_SITE_ORDINAL);
     const auto getTax = library.Get<GetTaxInformationFunction>("GetTaxInformation", GET_TAX_INFORMATION_ORDINAL);
     std::FILE* out = std::fopen(argv[2], "wb");

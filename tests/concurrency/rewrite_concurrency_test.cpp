@@ -28,8 +28,7 @@ std::string Version(const std::string& marker) {
         for (const char* service : {"Registration", "InstantSales"}) {
             for (const char* group : {"Local", "Foreign"}) {
                 const std::string prefix = std::string(service) + group;
-                text += prefix + "Countries=" + (std::string(group) == "Local" ? std::to_string(1000 + i) : "0") +
-                        "\n";
+                text += prefix + "Countries=" + (std::string(group) == "Local" ? std::to_string(1000 + i) : "0") + "\n";
                 for (const char* item : {"Modem", "Phone", "Fax", "Help"}) {
                     text += prefix + item + "Number=" + marker + "-" + item + "\n";
                 }
@@ -59,7 +58,9 @@ class RewriteConcurrency : public ExportsTest, public ::testing::WithParamInterf
 
 TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     const bool byRename = GetParam();
-    const auto dir = std::filesystem::temp_directory_path() / ("vexmor-rewrite-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + (byRename ? "-rename" : "-inplace"));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vexmor-rewrite-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                      (byRename ? "-rename" : "-inplace"));
     std::filesystem::create_directories(dir);
     const auto path = dir / "profile.ini";
     const std::string versions[] = {Version("alpha"), Version("bravo")};

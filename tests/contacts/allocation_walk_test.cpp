@@ -139,8 +139,7 @@ void WalkTextExport(Call call, const std::set<std::string>& fallbacks) {
 
 TEST_F(AllocationWalk, GetWebSite) {
     const std::string path = profile_.Path();
-    WalkTextExport([&](char* buffer) { return GetWebSite(1080, path.c_str(), buffer); },
-                   {VEXMOR_DEFAULT_WEBSITE, ""});
+    WalkTextExport([&](char* buffer) { return GetWebSite(1080, path.c_str(), buffer); }, {VEXMOR_DEFAULT_WEBSITE, ""});
 }
 
 TEST_F(AllocationWalk, GetTaxInformation) {

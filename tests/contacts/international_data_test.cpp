@@ -97,9 +97,12 @@ TEST_F(InternationalDataTest, RejectedCallsLeaveTheRecordUntouched) {
         uint32_t country;
         const char* path;
         bool record;
-    } cases[] = {{0, file.Path().c_str(), true},    {999, file.Path().c_str(), true},
-                 {1236, file.Path().c_str(), true}, {65536, file.Path().c_str(), true},
-                 {1222, nullptr, true},             {1222, file.Path().c_str(), false}};
+    } cases[] = {{0, file.Path().c_str(), true},
+                 {999, file.Path().c_str(), true},
+                 {1236, file.Path().c_str(), true},
+                 {65536, file.Path().c_str(), true},
+                 {1222, nullptr, true},
+                 {1222, file.Path().c_str(), false}};
     for (const auto& c : cases) {
         InternationalData record;
         std::memset(&record, 0xA5, sizeof record);
@@ -110,8 +113,9 @@ TEST_F(InternationalDataTest, RejectedCallsLeaveTheRecordUntouched) {
 }
 
 TEST_F(InternationalDataTest, PaddingKeepsTheCallersBytesEverythingElseIsWritten) {
-    const std::string profile = "[Offices]\nA=\n" + Office("A", "Country=1080\nRegistrationLocalCountries=1080\n"
-                                                                 "RegistrationLocalModemNumber=1");
+    const std::string profile = "[Offices]\nA=\n" + Office("A",
+                                                           "Country=1080\nRegistrationLocalCountries=1080\n"
+                                                           "RegistrationLocalModemNumber=1");
     const InternationalData ff = Record(1080, profile, 0xFF);
     const InternationalData zero = Record(1080, profile, 0x00);
     const auto* a = reinterpret_cast<const unsigned char*>(&ff);
@@ -130,15 +134,17 @@ TEST_F(InternationalDataTest, PaddingKeepsTheCallersBytesEverythingElseIsWritten
 
 TEST_F(InternationalDataTest, ForeignNumbersGetTheRequestedCountrysPrefix) {
     const std::string profile = "[Offices]\nUS=\nDE=\n" +
-                                Office("US", "Office=US office\nCountry=1222\n"
-                                             "RegistrationForeignCountries=1080|1220\n"
-                                             "RegistrationForeignModemNumber=555-1000\n"
-                                             "RegistrationForeignModemFree=2\n"
-                                             "RegistrationLocalCountries=1222\n"
-                                             "RegistrationLocalModemNumber=555-2000\n") +
-                                Office("DE", "Office=DE office\nCountry=1080\n"
-                                             "InstantSalesForeignCountries=0\n"
-                                             "InstantSalesForeignFaxNumber=030-1\n");
+                                Office("US",
+                                       "Office=US office\nCountry=1222\n"
+                                       "RegistrationForeignCountries=1080|1220\n"
+                                       "RegistrationForeignModemNumber=555-1000\n"
+                                       "RegistrationForeignModemFree=2\n"
+                                       "RegistrationLocalCountries=1222\n"
+                                       "RegistrationLocalModemNumber=555-2000\n") +
+                                Office("DE",
+                                       "Office=DE office\nCountry=1080\n"
+                                       "InstantSalesForeignCountries=0\n"
+                                       "InstantSalesForeignFaxNumber=030-1\n");
     const InternationalData germany = Record(1080, profile);
     ExpectNumber(germany.Registration.Modem, {"US office", 1222, 0, 2, "555-1000", "00 1 "}, "foreign from the USA");
     // An office's own country served through its Foreign group still gets a prefix.
@@ -155,14 +161,17 @@ TEST_F(InternationalDataTest, ForeignNumbersGetTheRequestedCountrysPrefix) {
 TEST_F(InternationalDataTest, PrecedenceBetweenOffices) {
     const std::string profile =
         "[Offices]\nFirst=\nSecond=\nThird=\n" +
-        Office("First", "Office=First\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                        "RegistrationLocalFaxNumber=fax-1\nRegistrationForeignCountries=1080\n"
-                        "RegistrationForeignModemNumber=modem-1\nRegistrationLocalMailAddress=addr-1\n") +
-        Office("Second", "Office=Second\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                         "RegistrationLocalFaxNumber=fax-2\nRegistrationLocalModemNumber=modem-2\n"
-                         "RegistrationLocalMailAddress=addr-2\n") +
-        Office("Third", "Office=Third\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                        "RegistrationLocalModemNumber=modem-3\n");
+        Office("First",
+               "Office=First\nCountry=1080\nRegistrationLocalCountries=1080\n"
+               "RegistrationLocalFaxNumber=fax-1\nRegistrationForeignCountries=1080\n"
+               "RegistrationForeignModemNumber=modem-1\nRegistrationLocalMailAddress=addr-1\n") +
+        Office("Second",
+               "Office=Second\nCountry=1080\nRegistrationLocalCountries=1080\n"
+               "RegistrationLocalFaxNumber=fax-2\nRegistrationLocalModemNumber=modem-2\n"
+               "RegistrationLocalMailAddress=addr-2\n") +
+        Office("Third",
+               "Office=Third\nCountry=1080\nRegistrationLocalCountries=1080\n"
+               "RegistrationLocalModemNumber=modem-3\n");
     const InternationalData r = Record(1080, profile);
     ExpectNumber(r.Registration.Fax, {"First", 1080, 1, 0, "fax-1", ""}, "earlier local office wins");
     ExpectNumber(r.Registration.Modem, {"Second", 1080, 1, 0, "modem-2", ""}, "local replaces foreign");
@@ -172,18 +181,20 @@ TEST_F(InternationalDataTest, PrecedenceBetweenOffices) {
 }
 
 TEST_F(InternationalDataTest, LocalGroupWithoutTheContactFallsBackToTheSameOfficesForeignGroup) {
-    const std::string profile = "[Offices]\nA=\n" +
-                                Office("A", "Office=A\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                                            "RegistrationLocalFaxNumber=fax\nRegistrationForeignCountries=1080\n"
-                                            "RegistrationForeignModemNumber=modem\n");
+    const std::string profile =
+        "[Offices]\nA=\n" + Office("A",
+                                   "Office=A\nCountry=1080\nRegistrationLocalCountries=1080\n"
+                                   "RegistrationLocalFaxNumber=fax\nRegistrationForeignCountries=1080\n"
+                                   "RegistrationForeignModemNumber=modem\n");
     const InternationalData r = Record(1080, profile);
     ExpectNumber(r.Registration.Modem, {"A", 1080, 0, 0, "modem", "00 49 "}, "modem");
     ExpectNumber(r.Registration.Fax, {"A", 1080, 1, 0, "fax", ""}, "fax");
 }
 
 TEST_F(InternationalDataTest, OfficesWithoutAUsableCountryContributeNothing) {
-    const std::string groups = "RegistrationLocalCountries=0\nRegistrationLocalModemNumber=bad\n"
-                               "RegistrationForeignCountries=0\nRegistrationForeignFaxNumber=bad\n";
+    const std::string groups =
+        "RegistrationLocalCountries=0\nRegistrationLocalModemNumber=bad\n"
+        "RegistrationForeignCountries=0\nRegistrationForeignFaxNumber=bad\n";
     const std::string profile = "[Offices]\nNoCountry=\nEmptyCountry=\nOutside=\nZero=\nMissingSection=\n" +
                                 Office("NoCountry", groups) + Office("EmptyCountry", "Country=\n" + groups) +
                                 Office("Outside", "Country=999\n" + groups) + Office("Zero", "Country=0\n" + groups);
@@ -192,9 +203,10 @@ TEST_F(InternationalDataTest, OfficesWithoutAUsableCountryContributeNothing) {
 }
 
 TEST_F(InternationalDataTest, TheFallbackOfficeTakesAForeignPhoneFromAmericanCallers) {
-    const std::string profile = "[Offices]\nA=\n" +
-                                Office("A", "Office=A\nCountry=1220\nRegistrationForeignCountries=1222|1080\n"
-                                            "RegistrationForeignPhoneNumber=44-phone\n");
+    const std::string profile =
+        "[Offices]\nA=\n" + Office("A",
+                                   "Office=A\nCountry=1220\nRegistrationForeignCountries=1222|1080\n"
+                                   "RegistrationForeignPhoneNumber=44-phone\n");
     // The fallback's Local group gives an empty phone, which replaces the
     // profile's foreign one; its Foreign group then rewrites the unfilled entry.
     ExpectNumber(Record(1222, profile).Registration.Phone, BuiltinForeign("", "011"), "number lost");
@@ -204,12 +216,15 @@ TEST_F(InternationalDataTest, TheFallbackOfficeTakesAForeignPhoneFromAmericanCal
 TEST_F(InternationalDataTest, OfficeNamesAreCutTo63Bytes) {
     const std::string name63(63, 'n'), name64 = std::string(63, 'm') + "X";
     const std::string profile = "[Offices]\nA=\nB=\nC=\n" +
-                                Office("A", "Office=" + name63 + "\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                                                                 "RegistrationLocalModemNumber=1\n") +
-                                Office("B", "Office=" + name64 + "\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                                                                 "RegistrationLocalFaxNumber=2\n") +
-                                Office("C", "Country=1080\nRegistrationLocalCountries=1080\n"
-                                            "RegistrationLocalHelpNumber=3\n");
+                                Office("A", "Office=" + name63 +
+                                                "\nCountry=1080\nRegistrationLocalCountries=1080\n"
+                                                "RegistrationLocalModemNumber=1\n") +
+                                Office("B", "Office=" + name64 +
+                                                "\nCountry=1080\nRegistrationLocalCountries=1080\n"
+                                                "RegistrationLocalFaxNumber=2\n") +
+                                Office("C",
+                                       "Country=1080\nRegistrationLocalCountries=1080\n"
+                                       "RegistrationLocalHelpNumber=3\n");
     const InternationalData r = Record(1080, profile);
     ExpectNumber(r.Registration.Modem, {name63, 1080, 1, 0, "1", ""}, "63 bytes");
     ExpectNumber(r.Registration.Fax, {std::string(63, 'm'), 1080, 1, 0, "2", ""}, "64 bytes");
@@ -217,9 +232,10 @@ TEST_F(InternationalDataTest, OfficeNamesAreCutTo63Bytes) {
 }
 
 TEST_F(InternationalDataTest, OfficeNamesWithBlanksNameTheirSections) {
-    const std::string profile = "[Offices]\nWest Coast=\n" +
-                                Office("West Coast", "Office=West\nCountry=1222\nRegistrationLocalCountries=1222\n"
-                                                     "RegistrationLocalModemNumber=w\n");
+    const std::string profile =
+        "[Offices]\nWest Coast=\n" + Office("West Coast",
+                                            "Office=West\nCountry=1222\nRegistrationLocalCountries=1222\n"
+                                            "RegistrationLocalModemNumber=w\n");
     ExpectNumber(Record(1222, profile).Registration.Modem, {"West", 1222, 1, 0, "w", ""}, "modem");
 }
 
@@ -250,15 +266,16 @@ TEST_F(InternationalDataTest, EveryOfficeOfALongOfficesListIsVisited) {
         const InternationalData r = RecordAt(static_cast<uint32_t>(1000 + i), file.Path().c_str());
         char name[32];
         std::snprintf(name, sizeof name, "Office-number-%06d", i);
-        ExpectNumber(r.Registration.Modem,
-                     {name, static_cast<uint16_t>(1000 + i), 1, 0, "m" + std::to_string(i), ""}, name);
+        ExpectNumber(r.Registration.Modem, {name, static_cast<uint16_t>(1000 + i), 1, 0, "m" + std::to_string(i), ""},
+                     name);
     }
 }
 
 TEST_F(InternationalDataTest, ASecondCallGivesTheSameRecord) {
-    const std::string profile = "[Offices]\nA=\n" +
-                                Office("A", "Office=A\nCountry=1080\nInstantSalesLocalCountries=1080\n"
-                                            "InstantSalesLocalPhoneNumber=p\nInstantSalesLocalPhoneFree=1\n");
+    const std::string profile =
+        "[Offices]\nA=\n" + Office("A",
+                                   "Office=A\nCountry=1080\nInstantSalesLocalCountries=1080\n"
+                                   "InstantSalesLocalPhoneNumber=p\nInstantSalesLocalPhoneFree=1\n");
     TempProfile file(profile);
     const InternationalData first = RecordAt(1080, file.Path().c_str());
     const InternationalData second = RecordAt(1080, file.Path().c_str());
@@ -270,8 +287,10 @@ class WebSiteTest : public ExportsTest {};
 
 TEST_F(WebSiteTest, FirstCoveringKeyInFileOrderWins) {
     const std::string long_list = std::string(255, ' ') + "|1038";  // 1038 after the 259th byte
-    TempProfile file("[WebSites]\nhttps://na.example/=1222|1038\nhttps://empty.example/=\n"
-                     "https://late.example/=" + long_list + "\nhttps://all.example/=0\nhttps://never.example/=1000\n");
+    TempProfile file(
+        "[WebSites]\nhttps://na.example/=1222|1038\nhttps://empty.example/=\n"
+        "https://late.example/=" +
+        long_list + "\nhttps://all.example/=0\nhttps://never.example/=1000\n");
     const std::string path = file.Path();
     EXPECT_EQ(WebSite(1222, path.c_str()), "https://na.example/");
     EXPECT_EQ(WebSite(1038 + 65536, path.c_str()), "https://na.example/");
@@ -287,8 +306,8 @@ TEST_F(WebSiteTest, WildcardFirstCoversEveryCountry) {
 
 TEST_F(WebSiteTest, DefaultWebAddressWhenNothingCovers) {
     TempProfile none("[Other]\na=b\n"), empty("[WebSites]\n"), other("[WebSites]\nhttps://x.example/=1000\n");
-    for (const char* path : {none.Path().c_str(), empty.Path().c_str(), other.Path().c_str(), "",
-                             static_cast<const char*>(nullptr)}) {
+    for (const char* path :
+         {none.Path().c_str(), empty.Path().c_str(), other.Path().c_str(), "", static_cast<const char*>(nullptr)}) {
         EXPECT_EQ(WebSite(1080, path), VEXMOR_DEFAULT_WEBSITE);
     }
 }

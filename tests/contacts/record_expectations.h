@@ -30,7 +30,9 @@ struct Address {
     std::string address;
 };
 
-inline int32_t NorthAmericaFlag(uint16_t country) { return (country == 1222 || country == 1038) ? 1 : 0; }
+inline int32_t NorthAmericaFlag(uint16_t country) {
+    return (country == 1222 || country == 1038) ? 1 : 0;
+}
 
 // A text field: its text, and NUL bytes up to the field's end.
 template <std::size_t N>
@@ -39,8 +41,8 @@ template <std::size_t N>
     const auto length = static_cast<std::size_t>(std::find(field, field + N, '\0') - field);
     if (length == N) return ::testing::AssertionFailure() << "field of " << N << " bytes without NUL";
     if (std::string(field, length) != expected) {
-        return ::testing::AssertionFailure() << "holds \"" << std::string(field, length) << "\", expected \""
-                                             << expected << "\"";
+        return ::testing::AssertionFailure()
+               << "holds \"" << std::string(field, length) << "\", expected \"" << expected << "\"";
     }
     for (std::size_t i = length; i < N; ++i) {
         if (field[i] != '\0') return ::testing::AssertionFailure() << "byte " << i << " after the text is not NUL";
@@ -73,7 +75,9 @@ inline const std::string kBuiltinName = VEXMOR_OFFICE_NAME;
 inline const std::string kBuiltinLocalAddress = VEXMOR_OFFICE_ADDRESS;
 inline const std::string kBuiltinForeignAddress = VEXMOR_OFFICE_ADDRESS "|" VEXMOR_OFFICE_COUNTRY_LINE;
 
-inline Number BuiltinLocal(const char* number) { return {kBuiltinName, 1222, 1, 1, number, ""}; }
+inline Number BuiltinLocal(const char* number) {
+    return {kBuiltinName, 1222, 1, 1, number, ""};
+}
 inline Number BuiltinForeign(const char* number, const std::string& prefix) {
     return {kBuiltinName, 1222, 0, 0, number, prefix + " 1 "};
 }

@@ -56,8 +56,7 @@ TEST(FillCountryComboBoxFailure, FailedFillKeepsItsItemsAndTurnsDrawingBackOn) {
                 EXPECT_EQ(box.Text(static_cast<std::int32_t>(i)), kExpectedCountries[i].name);
             }
             EXPECT_EQ(box.Selection(), -1);
-            if (added > 0)
-                ++failuresAfterAdds;
+            if (added > 0) ++failuresAfterAdds;
             ASSERT_LT(n, 1000) << "allocation walk does not end";
         }
         EXPECT_GE(failuresAfterAdds, 1) << "no failure came after an add: the walk proved nothing";

@@ -14,7 +14,7 @@ namespace {
 constexpr std::int32_t kCountries = 236;
 
 class FillCountryComboBoxTest : public ExportsTest {
-  protected:
+protected:
     // The country items from `first` on are the table's names in order, each
     // with its identifier as item data.
     static void ExpectCountriesFrom(const RecordingComboBox& box, std::int32_t first) {
@@ -46,8 +46,7 @@ TEST_F(FillCountryComboBoxTest, AddsEveryCountryAndSelectsTheWantedOne) {
         {1222, 1222, 3, -1, 225},   // the names follow the host's own items
     };
     for (const FillCase& c : cases) {
-        SCOPED_TRACE("countryId " + std::to_string(c.countryId) + ", " +
-                     std::to_string(c.preloaded) + " items before");
+        SCOPED_TRACE("countryId " + std::to_string(c.countryId) + ", " + std::to_string(c.preloaded) + " items before");
         RecordingComboBox box;
         box.Preload(c.preloaded);
         box.Select(c.selectedBefore);
@@ -89,8 +88,7 @@ TEST_F(FillCountryComboBoxTest, RefusedAddGetsNoItemDataAndCannotBeSelected) {
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE("countryId " + std::to_string(c.countryId) + ", refusing " + c.refused[0]);
         RecordingComboBox box;
-        for (const auto& text : c.refused)
-            box.Refuse(text);
+        for (const auto& text : c.refused) box.Refuse(text);
         EXPECT_EQ(fillCountryComboBox_(box.Record(), c.countryId), 1);
         ExpectSameCalls(box.Calls(), ExpectedFill(0, c.countryId, c.refused));
         EXPECT_EQ(box.Count(), kCountries - static_cast<std::int32_t>(c.refused.size()));

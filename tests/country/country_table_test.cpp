@@ -74,11 +74,11 @@ TEST_P(FindCountryByIdTest, MatchesTheLow16Bits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindCountryByIdTest,
-                         ::testing::Values(IdCase{1038, 1038}, IdCase{1038 + 65536, 1038},
-                                           IdCase{1000, 1000}, IdCase{1235, 1235},
-                                           IdCase{0xFFFF0000u + 1222, 1222}, IdCase{999, std::nullopt},
-                                           IdCase{1236, std::nullopt}, IdCase{0, std::nullopt},
-                                           IdCase{65536, std::nullopt}, IdCase{0xFFFFFFFFu, std::nullopt}));
+                         ::testing::Values(IdCase{1038, 1038}, IdCase{1038 + 65536, 1038}, IdCase{1000, 1000},
+                                           IdCase{1235, 1235}, IdCase{0xFFFF0000u + 1222, 1222},
+                                           IdCase{999, std::nullopt}, IdCase{1236, std::nullopt},
+                                           IdCase{0, std::nullopt}, IdCase{65536, std::nullopt},
+                                           IdCase{0xFFFFFFFFu, std::nullopt}));
 
 struct TextCase {
     const char* text;
@@ -106,10 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"4294968518", 1222},
                       // -64314 is 1222 modulo 65536.
                       TextCase{"-64314", 1222}, TextCase{"01038", 1038}, TextCase{"0", std::nullopt},
-                      TextCase{"65536", std::nullopt}, TextCase{"999", std::nullopt},
-                      TextCase{"1236", std::nullopt}, TextCase{"-1222", std::nullopt},
-                      TextCase{"abc", std::nullopt}, TextCase{"", std::nullopt}, TextCase{"+", std::nullopt},
-                      TextCase{"+-1222", std::nullopt}, TextCase{"- 1222", std::nullopt},
+                      TextCase{"65536", std::nullopt}, TextCase{"999", std::nullopt}, TextCase{"1236", std::nullopt},
+                      TextCase{"-1222", std::nullopt}, TextCase{"abc", std::nullopt}, TextCase{"", std::nullopt},
+                      TextCase{"+", std::nullopt}, TextCase{"+-1222", std::nullopt}, TextCase{"- 1222", std::nullopt},
                       TextCase{nullptr, std::nullopt}));
 
 TEST(IsNorthAmerica, OnlyTheUnitedStatesAndCanada) {

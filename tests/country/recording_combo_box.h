@@ -40,9 +40,7 @@ struct BoxCall {
 
     static BoxCall Redraw(std::int32_t on) { return {Kind::SetRedraw, on}; }
     static BoxCall Add(const char* text) { return {Kind::AddString, 0, 0, MakeBoxText(text)}; }
-    static BoxCall ItemData(std::int32_t index, std::uint32_t data) {
-        return {Kind::SetItemData, index, data};
-    }
+    static BoxCall ItemData(std::int32_t index, std::uint32_t data) { return {Kind::SetItemData, index, data}; }
     static BoxCall CurSel(std::int32_t index) { return {Kind::SetCurSel, index}; }
     static BoxCall Repaint() { return {Kind::Invalidate}; }
 
@@ -51,23 +49,17 @@ struct BoxCall {
 
 inline std::ostream& operator<<(std::ostream& out, const BoxCall& call) {
     switch (call.kind) {
-        case BoxCall::Kind::SetRedraw:
-            return out << "SetRedraw(" << call.value << ")";
-        case BoxCall::Kind::AddString:
-            return out << "AddString(\"" << call.text.data() << "\")";
-        case BoxCall::Kind::SetItemData:
-            return out << "SetItemData(" << call.value << ", " << call.data << ")";
-        case BoxCall::Kind::SetCurSel:
-            return out << "SetCurSel(" << call.value << ")";
-        case BoxCall::Kind::Invalidate:
-            return out << "Invalidate()";
+        case BoxCall::Kind::SetRedraw: return out << "SetRedraw(" << call.value << ")";
+        case BoxCall::Kind::AddString: return out << "AddString(\"" << call.text.data() << "\")";
+        case BoxCall::Kind::SetItemData: return out << "SetItemData(" << call.value << ", " << call.data << ")";
+        case BoxCall::Kind::SetCurSel: return out << "SetCurSel(" << call.value << ")";
+        case BoxCall::Kind::Invalidate: return out << "Invalidate()";
     }
     return out << "?";
 }
 
 // Reports the first call where the two sequences part, not a dump of hundreds.
-inline void ExpectSameCalls(const std::vector<BoxCall>& actual,
-                            const std::vector<BoxCall>& expected) {
+inline void ExpectSameCalls(const std::vector<BoxCall>& actual, const std::vector<BoxCall>& expected) {
     const std::size_t common = std::min(actual.size(), expected.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (!(actual[i] == expected[i])) {
@@ -77,8 +69,7 @@ inline void ExpectSameCalls(const std::vector<BoxCall>& actual,
     }
     if (actual.size() != expected.size()) {
         ADD_FAILURE() << actual.size() << " calls, expected " << expected.size()
-                      << "; first extra: "
-                      << (actual.size() > common ? actual[common] : expected[common]);
+                      << "; first extra: " << (actual.size() > common ? actual[common] : expected[common]);
     }
 }
 
@@ -92,22 +83,19 @@ inline std::vector<BoxCall> ExpectedFill(std::int32_t firstIndex, std::uint32_t 
     std::int32_t selection = -1;
     for (const auto& country : kExpectedCountries) {
         calls.push_back(BoxCall::Add(country.name));
-        if (std::find(refused.begin(), refused.end(), country.name) != refused.end())
-            continue;
+        if (std::find(refused.begin(), refused.end(), country.name) != refused.end()) continue;
         calls.push_back(BoxCall::ItemData(next, country.id));
-        if (country.id == wanted)
-            selection = next;
+        if (country.id == wanted) selection = next;
         ++next;
     }
-    if (selection >= 0)
-        calls.push_back(BoxCall::CurSel(selection));
+    if (selection >= 0) calls.push_back(BoxCall::CurSel(selection));
     calls.push_back(BoxCall::Redraw(1));
     calls.push_back(BoxCall::Repaint());
     return calls;
 }
 
 class RecordingComboBox {
-  public:
+public:
     // Sorted files each text by case-insensitive comparison, after equal ones.
     enum class Order { Unsorted, Sorted };
 
@@ -124,8 +112,7 @@ class RecordingComboBox {
 
     // Items the host put in before, unrecorded.
     void Preload(int count) {
-        for (int i = 0; i < count; ++i)
-            Insert(("Host item " + std::to_string(i)).c_str());
+        for (int i = 0; i < count; ++i) Insert(("Host item " + std::to_string(i)).c_str());
     }
     void Select(std::int32_t index) { selection_ = index; }
     // The box answers -1 to adding exactly this text.
@@ -140,7 +127,7 @@ class RecordingComboBox {
     // Storage ran out during a call: what was recorded is incomplete.
     bool Overflowed() const { return overflowed_; }
 
-  private:
+private:
     struct Item {
         BoxText text;
         std::uint32_t data;
@@ -164,21 +151,16 @@ class RecordingComboBox {
         }
         auto at = items_.end();
         if (order_ == Order::Sorted) {
-            at = std::find_if(items_.begin(), items_.end(), [&](const Item& item) {
-                return strcasecmp(item.text.data(), text) > 0;
-            });
+            at = std::find_if(items_.begin(), items_.end(),
+                              [&](const Item& item) { return strcasecmp(item.text.data(), text) > 0; });
         }
         at = items_.insert(at, Item{MakeBoxText(text), 0});
         return static_cast<std::int32_t>(at - items_.begin());
     }
 
-    static RecordingComboBox& Self(void* context) {
-        return *static_cast<RecordingComboBox*>(context);
-    }
+    static RecordingComboBox& Self(void* context) { return *static_cast<RecordingComboBox*>(context); }
 
-    static void OnSetRedraw(void* context, std::int32_t redraw) {
-        Self(context).Record(BoxCall::Redraw(redraw));
-    }
+    static void OnSetRedraw(void* context, std::int32_t redraw) { Self(context).Record(BoxCall::Redraw(redraw)); }
     static std::int32_t OnAddString(void* context, const char* text) {
         RecordingComboBox& box = Self(context);
         box.Record(BoxCall::Add(text));
@@ -190,8 +172,7 @@ class RecordingComboBox {
     static std::int32_t OnSetItemData(void* context, std::int32_t index, std::uint32_t data) {
         RecordingComboBox& box = Self(context);
         box.Record(BoxCall::ItemData(index, data));
-        if (!box.InRange(index))
-            return -1;
+        if (!box.InRange(index)) return -1;
         box.items_[Slot(index)].data = data;
         return 0;
     }

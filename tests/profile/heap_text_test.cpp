@@ -9,7 +9,9 @@
 namespace vexmor {
 namespace {
 
-TEST(CopyToHeap, EmptyTextGivesNull) { EXPECT_EQ(CopyToHeap(""), nullptr); }
+TEST(CopyToHeap, EmptyTextGivesNull) {
+    EXPECT_EQ(CopyToHeap(""), nullptr);
+}
 
 TEST(CopyToHeap, CopiesTheTextWithItsNul) {
     HeapText one(CopyToHeap("x"));
@@ -27,7 +29,9 @@ TEST(CopyToHeap, OutOfMemoryGivesNull) {
     EXPECT_TRUE(test::AllocationWasRefused());
 }
 
-TEST(FreeHeapText, IgnoresNull) { FreeHeapText(nullptr); }
+TEST(FreeHeapText, IgnoresNull) {
+    FreeHeapText(nullptr);
+}
 
 struct BoundedCase {
     std::string source;
@@ -51,16 +55,13 @@ std::string Field(std::string text, std::size_t size) {
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CopyBoundedTest,
-    ::testing::Values(BoundedCase{std::string(63, 'a'), 64, Field(std::string(63, 'a'), 64)},
-                      BoundedCase{std::string(64, 'b'), 64, Field(std::string(63, 'b'), 64)},
-                      BoundedCase{std::string(70, 'c'), 64, Field(std::string(63, 'c'), 64)},
-                      BoundedCase{"hello", 64, Field("hello", 64)},
-                      BoundedCase{"", 8, Field("", 8)},
-                      BoundedCase{"hello", 1, Field("", 1)},
-                      BoundedCase{"hello", 0, ""},
-                      BoundedCase{"hello", -5, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, CopyBoundedTest,
+                         ::testing::Values(BoundedCase{std::string(63, 'a'), 64, Field(std::string(63, 'a'), 64)},
+                                           BoundedCase{std::string(64, 'b'), 64, Field(std::string(63, 'b'), 64)},
+                                           BoundedCase{std::string(70, 'c'), 64, Field(std::string(63, 'c'), 64)},
+                                           BoundedCase{"hello", 64, Field("hello", 64)},
+                                           BoundedCase{"", 8, Field("", 8)}, BoundedCase{"hello", 1, Field("", 1)},
+                                           BoundedCase{"hello", 0, ""}, BoundedCase{"hello", -5, ""}));
 
 }  // namespace
 }  // namespace vexmor

@@ -138,8 +138,11 @@ TEST_F(ProfileReaderTest, AbsentKeyListsAreEmptyBlocks) {
     const struct {
         const char* path;
         const char* section;
-    } cases[] = {{file.Path().c_str(), "Offices"}, {file.Path().c_str(), "Empty"}, {missing.c_str(), "Offices"},
-                 {"", "Offices"}, {nullptr, "Offices"}};
+    } cases[] = {{file.Path().c_str(), "Offices"},
+                 {file.Path().c_str(), "Empty"},
+                 {missing.c_str(), "Offices"},
+                 {"", "Offices"},
+                 {nullptr, "Offices"}};
     for (const auto& c : cases) {
         reader_.SetPath(c.path);
         HeapText list = reader_.ReadKeyNames(c.section);

@@ -31,42 +31,35 @@ inline constexpr ProfileFixture kEmptyPath{"empty-path", ""sv, FixtureKind::kEmp
 
 // CRLF and LF lines, blanks around names and values, a blank line, a last line
 // without line end.
-inline constexpr ProfileFixture kBasic{
-    "basic", "[Sec]\r\nKey=Value\r\nOther = spaced value \r\n\r\n[sec2]\nA=1\nb=2"sv};
+inline constexpr ProfileFixture kBasic{"basic",
+                                       "[Sec]\r\nKey=Value\r\nOther = spaced value \r\n\r\n[sec2]\nA=1\nb=2"sv};
 
-inline constexpr ProfileFixture kQuotes{
-    "quotes",
-    "[q]\na=\"x\"\nb='y'\nc=\"z'\nd=\"w\ne=w\"\nf=\" in \"\ng=\"\"\nh=\"\n"
-    "i= \"x\" \nj=\"a\"b\"\nm=\"a\" x\nn=\"abcdef\"\n"sv};
+inline constexpr ProfileFixture kQuotes{"quotes",
+                                        "[q]\na=\"x\"\nb='y'\nc=\"z'\nd=\"w\ne=w\"\nf=\" in \"\ng=\"\"\nh=\"\n"
+                                        "i= \"x\" \nj=\"a\"b\"\nm=\"a\" x\nn=\"abcdef\"\n"sv};
 
 // ';' starts a comment line; '#' does not, and ';' later in a line is text.
-inline constexpr ProfileFixture kComments{
-    "comments", "; head\n[s]\n;k=v\n#h=v\n  ;y=1\nk4=v4 ; trailing\n;bare\n"sv};
+inline constexpr ProfileFixture kComments{"comments", "; head\n[s]\n;k=v\n#h=v\n  ;y=1\nk4=v4 ; trailing\n;bare\n"sv};
 
 // Sections and keys repeated in any letter case: the first section and the
 // first key win, nothing is merged, and every key is listed where it stands.
-inline constexpr ProfileFixture kRepeats{
-    "repeats", "[a]\nx=1\ny=2\nX=3\n[b]\nz=3\n[A]\nx=9\nw=4\n[a]\nv=5\n"sv};
+inline constexpr ProfileFixture kRepeats{"repeats", "[a]\nx=1\ny=2\nX=3\n[b]\nz=3\n[A]\nx=9\nw=4\n[a]\nv=5\n"sv};
 
 // Lines without '=' are found by name but have no value and are not listed;
 // an empty name is a name.
-inline constexpr ProfileFixture kNoEquals{"no-equals",
-                                          "[a]\nnoequals\n k = \nempty=\n=val\n = val2\nlast"sv};
+inline constexpr ProfileFixture kNoEquals{"no-equals", "[a]\nnoequals\n k = \nempty=\n=val\n = val2\nlast"sv};
 
 // A key list that would begin with an empty name, and an empty section, are
 // answered as an absent section.
-inline constexpr ProfileFixture kEmptyFirstName{"empty-first-name",
-                                                "[a]\n=v\nk=1\n[e]\n[f]\nk=v\n"sv};
+inline constexpr ProfileFixture kEmptyFirstName{"empty-first-name", "[a]\n=v\nk=1\n[e]\n[f]\nk=v\n"sv};
 
 // "=value" lines in a row, blank lines between them or not, collapse into the
 // first; per section.
-inline constexpr ProfileFixture kEmptyNameRuns{"empty-name-runs",
-                                               "[a]\nk=1\n\n=w\n\n=x\nm=1\n\n=y\n[b]\n\n=v\n"sv};
+inline constexpr ProfileFixture kEmptyNameRuns{"empty-name-runs", "[a]\nk=1\n\n=w\n\n=x\nm=1\n\n=y\n[b]\n\n=v\n"sv};
 
-inline constexpr ProfileFixture kHeaders{
-    "headers",
-    "[ s1 ]\na=1\n[s2\nb=2\n[s3]junk\nc=3\n  [s4]  \nd=4\n[]\ne=5\n[a]b]\nf=6\n"
-    "[s7] ; c\ng=7\n[x[y]\ni=9\n[;x]\nk=1\n"sv};
+inline constexpr ProfileFixture kHeaders{"headers",
+                                         "[ s1 ]\na=1\n[s2\nb=2\n[s3]junk\nc=3\n  [s4]  \nd=4\n[]\ne=5\n[a]b]\nf=6\n"
+                                         "[s7] ; c\ng=7\n[x[y]\ni=9\n[;x]\nk=1\n"sv};
 
 // Keys above the first header form a section with the empty name.
 inline constexpr ProfileFixture kTopKeys{"top-keys", "top=1\nalso=2\n[s]\nk=v\n"sv};
@@ -76,22 +69,18 @@ inline constexpr ProfileFixture kMixedEnds{"mixed-ends", "[a]\r\nk=1\r\r\nm=2\n\
 
 // A NUL byte ends a name or value as a C string would, but not its line.
 inline constexpr ProfileFixture kNulBytes{
-    "nul-bytes",
-    "[a]\nk=ab\0cd\nm=2\nx\0y=5\nk1=ab \0\nk2=\"ab\"\0x\nk4=\"ab\0\"\n\0k6=1\n[b]\nn=3"sv};
+    "nul-bytes", "[a]\nk=ab\0cd\nm=2\nx\0y=5\nk1=ab \0\nk2=\"ab\"\0x\nk4=\"ab\0\"\n\0k6=1\n[b]\nn=3"sv};
 
-inline constexpr ProfileFixture kOtherBlanks{
-    "other-blanks", "[a]\n\vk1\v=\vv1\v\n\fk2\f=\fv2\f\n\tk3\t=\tv3\t\nk4=\x1fv4\x1f\n"sv};
+inline constexpr ProfileFixture kOtherBlanks{"other-blanks",
+                                             "[a]\n\vk1\v=\vv1\v\n\fk2\f=\fv2\f\n\tk3\t=\tv3\t\nk4=\x1fv4\x1f\n"sv};
 
 inline constexpr ProfileFixture kUtf8Bom{"utf8-bom", "\xEF\xBB\xBF[a]\nk=1\nu=\xC3\xA9\n"sv};
 // Two marks: the second one is text, so "[a]" is no header.
-inline constexpr ProfileFixture kUtf8TwoBoms{"utf8-two-boms",
-                                             "\xEF\xBB\xBF\xEF\xBB\xBF[a]\nk=1\n"sv};
-inline constexpr ProfileFixture kUtf16Le{
-    "utf16le", "\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0u\0=\0\xE9\0\r\0\n\0"sv};
+inline constexpr ProfileFixture kUtf8TwoBoms{"utf8-two-boms", "\xEF\xBB\xBF\xEF\xBB\xBF[a]\nk=1\n"sv};
+inline constexpr ProfileFixture kUtf16Le{"utf16le", "\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0u\0=\0\xE9\0\r\0\n\0"sv};
 inline constexpr ProfileFixture kUtf16Be{"utf16be", "\xFE\xFF\0[\0a\0]\0\n\0k\0=\0v\0\n"sv};
 // An odd last byte is half a character.
-inline constexpr ProfileFixture kUtf16OddLength{"utf16-odd-length",
-                                                "\xFF\xFE[\0a\0]\0\n\0k\0=\0v\0w"sv};
+inline constexpr ProfileFixture kUtf16OddLength{"utf16-odd-length", "\xFF\xFE[\0a\0]\0\n\0k\0=\0v\0w"sv};
 // UTF-16 without a mark is read as 8-bit text full of NUL bytes.
 inline constexpr ProfileFixture kUtf16NoBom{"utf16-no-bom", "[\0a\0]\0\n\0k\0=\0v\0\n\0"sv};
 

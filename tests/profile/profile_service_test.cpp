@@ -29,13 +29,12 @@ constexpr std::size_t kSlack = 16;
 // The fixtures, each written once, in a folder of this run's own: Wine keeps
 // profile files it has read, so a name must never be reused for other bytes.
 class FixtureFolder {
-  public:
+public:
     FixtureFolder() {
         const std::filesystem::path base = std::filesystem::temp_directory_path();
         for (int n = 0;; ++n) {
             folder_ = base / ("vexmor-profile-cases-" + std::to_string(n));
-            if (std::filesystem::create_directory(folder_))
-                break;
+            if (std::filesystem::create_directory(folder_)) break;
         }
     }
     ~FixtureFolder() {
@@ -47,12 +46,9 @@ class FixtureFolder {
 
     std::string PathOf(const ProfileFixture& fixture) {
         switch (fixture.kind) {
-            case FixtureKind::kEmptyPath:
-                return "";
-            case FixtureKind::kMissingFile:
-                return (folder_ / "missing.ini").string();
-            case FixtureKind::kBytes:
-                break;
+            case FixtureKind::kEmptyPath: return "";
+            case FixtureKind::kMissingFile: return (folder_ / "missing.ini").string();
+            case FixtureKind::kBytes: break;
         }
         auto [entry, added] = written_.try_emplace(&fixture);
         if (added) {
@@ -66,7 +62,7 @@ class FixtureFolder {
         return entry->second;
     }
 
-  private:
+private:
     std::filesystem::path folder_;
     std::map<const ProfileFixture*, std::string> written_;
 };
@@ -103,8 +99,7 @@ std::string ShowArgument(const char* text) {
 std::string CaseName(const ProfileFixture& fixture, std::size_t index) {
     std::string name = fixture.name;
     for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
     return name + "_" + std::to_string(index);
 }
@@ -116,14 +111,12 @@ TEST_P(ProfileStringCases, AnswerAsTheProfileFunctions) {
     if (kSystemService && c.differsFromWine) {
         GTEST_SKIP() << "our reader departs from Wine here on purpose";
     }
-    SCOPED_TRACE("file " + std::string(c.file->name) + ", section " + ShowArgument(c.section) +
-                 ", key " + ShowArgument(c.key) + ", default " + ShowArgument(c.defaultText) +
-                 ", size " + std::to_string(c.size));
+    SCOPED_TRACE("file " + std::string(c.file->name) + ", section " + ShowArgument(c.section) + ", key " +
+                 ShowArgument(c.key) + ", default " + ShowArgument(c.defaultText) + ", size " + std::to_string(c.size));
 
     const auto service = OpenProfileService(Fixtures().PathOf(*c.file));
     std::vector<char> buffer(c.size + kSlack, kSentinel);
-    const std::uint32_t result =
-        service->GetString(c.section, c.key, c.defaultText, buffer.data(), c.size);
+    const std::uint32_t result = service->GetString(c.section, c.key, c.defaultText, buffer.data(), c.size);
 
     EXPECT_EQ(result, c.result);
     std::string expected(c.bytes);
@@ -143,8 +136,8 @@ TEST_P(ProfileIntCases, AnswerAsTheProfileFunctions) {
     if (kSystemService && c.differsFromWine) {
         GTEST_SKIP() << "our reader departs from Wine here on purpose";
     }
-    SCOPED_TRACE("file " + std::string(c.file->name) + ", section " + ShowArgument(c.section) +
-                 ", key " + ShowArgument(c.key) + ", default " + std::to_string(c.defaultValue));
+    SCOPED_TRACE("file " + std::string(c.file->name) + ", section " + ShowArgument(c.section) + ", key " +
+                 ShowArgument(c.key) + ", default " + std::to_string(c.defaultValue));
 
     const auto service = OpenProfileService(Fixtures().PathOf(*c.file));
     EXPECT_EQ(service->GetInt(c.section, c.key, c.defaultValue), c.result);

@@ -37,21 +37,17 @@ TEST_P(TokenListSplit, TokensAndWildcard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TokenListSplit,
-    ::testing::Values(SplitCase{"1222|1038", {"1222", "1038"}, false},
-                      SplitCase{" 1222 | 1038 ", {"1222", "1038"}, false},
-                      SplitCase{"\t1222\t|\t 1038", {"1222", "1038"}, false},
-                      SplitCase{"1222||1038", {"1222", "1038"}, false},
-                      SplitCase{"|1222|1038", {"1222", "1038"}, false},
-                      SplitCase{"1222|1038|", {"1222", "1038"}, false},
-                      SplitCase{"1222| |  |1038", {"1222", "1038"}, false},
-                      SplitCase{"", {}, false}, SplitCase{"   ", {}, false}, SplitCase{"|", {}, false},
-                      SplitCase{"| |", {}, false}, SplitCase{nullptr, {}, false},
-                      SplitCase{"0", {"0"}, true}, SplitCase{" 0 ", {"0"}, true},
-                      SplitCase{"1222|0", {"1222", "0"}, true}, SplitCase{"00", {"00"}, false},
-                      SplitCase{"+0", {"+0"}, false}, SplitCase{"0 0", {"0 0"}, false},
-                      SplitCase{"12 22", {"12 22"}, false}, SplitCase{"1222|1222", {"1222", "1222"}, false},
-                      // Only spaces and tabs are blanks; other control bytes stay.
-                      SplitCase{"\r1222\n", {"\r1222\n"}, false}));
+    ::testing::Values(
+        SplitCase{"1222|1038", {"1222", "1038"}, false}, SplitCase{" 1222 | 1038 ", {"1222", "1038"}, false},
+        SplitCase{"\t1222\t|\t 1038", {"1222", "1038"}, false}, SplitCase{"1222||1038", {"1222", "1038"}, false},
+        SplitCase{"|1222|1038", {"1222", "1038"}, false}, SplitCase{"1222|1038|", {"1222", "1038"}, false},
+        SplitCase{"1222| |  |1038", {"1222", "1038"}, false}, SplitCase{"", {}, false}, SplitCase{"   ", {}, false},
+        SplitCase{"|", {}, false}, SplitCase{"| |", {}, false}, SplitCase{nullptr, {}, false},
+        SplitCase{"0", {"0"}, true}, SplitCase{" 0 ", {"0"}, true}, SplitCase{"1222|0", {"1222", "0"}, true},
+        SplitCase{"00", {"00"}, false}, SplitCase{"+0", {"+0"}, false}, SplitCase{"0 0", {"0 0"}, false},
+        SplitCase{"12 22", {"12 22"}, false}, SplitCase{"1222|1222", {"1222", "1222"}, false},
+        // Only spaces and tabs are blanks; other control bytes stay.
+        SplitCase{"\r1222\n", {"\r1222\n"}, false}));
 
 struct MembershipCase {
     const char* text;
@@ -69,13 +65,10 @@ TEST_P(TokenListCountry, ContainsCountry) {
 INSTANTIATE_TEST_SUITE_P(Cases, TokenListCountry,
                          ::testing::Values(MembershipCase{"1222|1038", 1038, true},
                                            MembershipCase{"1222|1038", 1000, false},
-                                           MembershipCase{"01222", 1222, false},
-                                           MembershipCase{"1222 ", 1222, true},
-                                           MembershipCase{"+1222", 1222, false},
-                                           MembershipCase{"0", 0, true}, MembershipCase{"0", 65535, true},
-                                           MembershipCase{"1222|0", 999, true},
-                                           MembershipCase{"65535", 65535, true},
-                                           MembershipCase{"", 1222, false},
+                                           MembershipCase{"01222", 1222, false}, MembershipCase{"1222 ", 1222, true},
+                                           MembershipCase{"+1222", 1222, false}, MembershipCase{"0", 0, true},
+                                           MembershipCase{"0", 65535, true}, MembershipCase{"1222|0", 999, true},
+                                           MembershipCase{"65535", 65535, true}, MembershipCase{"", 1222, false},
                                            MembershipCase{nullptr, 0, false}));
 
 TEST(TokenList, ContainsFoldsAsciiLettersOnly) {

@@ -10,10 +10,8 @@
 
 namespace vexmor::test {
 
-using GetInternationalDataFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath,
-                                                            void* record);
-using FillCountryComboBoxFunction = int32_t(VEXMOR_CALL*)(VexmorComboBoxHandle comboBox,
-                                                          uint32_t countryId);
+using GetInternationalDataFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath, void* record);
+using FillCountryComboBoxFunction = int32_t(VEXMOR_CALL*)(VexmorComboBoxHandle comboBox, uint32_t countryId);
 using GetCountryNameFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, char* buffer);
 using GetWebSiteFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath, char* buffer);
 using GetTaxInformationFunction = int32_t(VEXMOR_CALL*)(const char* profilePath, char* buffer);
@@ -37,8 +35,8 @@ protected:
         ASSERT_NE(getCountryName_, nullptr);
         ASSERT_NE(getWebSite_, nullptr);
         ASSERT_NE(getTaxInformation_, nullptr);
-        fillCountryComboBox_ = library_.Get<FillCountryComboBoxFunction>(
-            "FillCountryComboBox", FILL_COUNTRY_COMBO_BOX_ORDINAL);
+        fillCountryComboBox_ =
+            library_.Get<FillCountryComboBoxFunction>("FillCountryComboBox", FILL_COUNTRY_COMBO_BOX_ORDINAL);
         ASSERT_NE(fillCountryComboBox_, nullptr);
     }
 

@@ -44,11 +44,21 @@ void FailAllocationNumber(std::int64_t n) {
     gFailAt = n;
 }
 
-void StopFailingAllocations() { gFailAt = 0; }
-std::int64_t AllocationCount() { return gCount.load(); }
-void ResetAllocationCount() { gCount = 0; }
-std::int64_t LiveAllocations() { return gLive.load(); }
-bool AllocationWasRefused() { return gRefused.load(); }
+void StopFailingAllocations() {
+    gFailAt = 0;
+}
+std::int64_t AllocationCount() {
+    return gCount.load();
+}
+void ResetAllocationCount() {
+    gCount = 0;
+}
+std::int64_t LiveAllocations() {
+    return gLive.load();
+}
+bool AllocationWasRefused() {
+    return gRefused.load();
+}
 
 }  // namespace vexmor::test
 
@@ -65,11 +75,27 @@ void* operator new[](std::size_t size) {
     if (block == nullptr) throw std::bad_alloc();
     return block;
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { Release(block); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void operator delete(void* block) noexcept {
+    Release(block);
+}
+void operator delete[](void* block) noexcept {
+    Release(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    Release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    Release(block);
+}

@@ -13,7 +13,9 @@ LoadedLibrary::~LoadedLibrary() {
     if (handle_ != nullptr) dlclose(handle_);
 }
 
-AnyFunction LoadedLibrary::Export(const char* name, int /*ordinal*/) const { return ExportByName(name); }
+AnyFunction LoadedLibrary::Export(const char* name, int /*ordinal*/) const {
+    return ExportByName(name);
+}
 
 AnyFunction LoadedLibrary::ExportByName(const char* name) const {
     if (handle_ == nullptr) return nullptr;

@@ -59,8 +59,7 @@ std::vector<LintCase> Cases() {
           {7, "unknown-key", "wrong order: write RegistrationLocalPhoneFree"}}},
         {"Number and Free in one key",
          Office("RegistrationLocalPhoneFreeNumber=1\n"),
-         {{6, "unknown-key",
-           "RegistrationLocalPhoneNumber holds the number, RegistrationLocalPhoneFree is 1"}}},
+         {{6, "unknown-key", "RegistrationLocalPhoneNumber holds the number, RegistrationLocalPhoneFree is 1"}}},
         {"a word missing",
          Office("RegistrationPhoneNumber=1\nInstantSalesForeignFax=1\n"),
          {{6, "unknown-key",
@@ -79,9 +78,7 @@ std::vector<LintCase> Cases() {
         {"keys without '=' read as empty and hide the line that follows",
          Office("RegistrationLocalPhoneNumber\nRegistrationLocalPhoneNumber=1\n"
                 "RegistrationLocalCountries=1080\n"),
-         {{6, "no-equals", "reads as empty"},
-          {7, "repeated-key", "repeats line 6"},
-          {8, "group-without-contacts"}}},
+         {{6, "no-equals", "reads as empty"}, {7, "repeated-key", "repeats line 6"}, {8, "group-without-contacts"}}},
 
         // Offices and their sections.
         {"listed without a section, and a section nobody lists",
@@ -150,11 +147,10 @@ std::vector<LintCase> Cases() {
         // Values longer than what keeps them.
         {"cut at the record's fields",
          "[Offices]\nA=\n[OfficeA]\nOffice=" + Repeat('n', 64) +
-             "\nCountry=1080\nRegistrationForeignCountries=0\nRegistrationForeignModemNumber=" +
-             Repeat('5', 64) + "\nRegistrationForeignPhoneNumber=" + Repeat('5', 63) +
+             "\nCountry=1080\nRegistrationForeignCountries=0\nRegistrationForeignModemNumber=" + Repeat('5', 64) +
+             "\nRegistrationForeignPhoneNumber=" + Repeat('5', 63) +
              "\nRegistrationForeignMailAddress=" + Repeat('a', 256) +
-             "\nInstantSalesForeignCountries=0\nInstantSalesForeignMailAddress=" +
-             Repeat('a', 255) + "\n",
+             "\nInstantSalesForeignCountries=0\nInstantSalesForeignMailAddress=" + Repeat('a', 255) + "\n",
          {{4, "name-cut", "64 bytes long: records keep its first 63"},
           {7, "number-cut"},
           {9, "address-cut", "first 255"}}},
@@ -220,8 +216,8 @@ TEST_P(ProfileLintCases, GiveTheirFindings) {
         all << "\n  " << finding.line << " " << finding.code << ": " << finding.message;
     SCOPED_TRACE("found:" + all.str());
 
-    ASSERT_TRUE(std::is_sorted(found.begin(), found.end(),
-                               [](const Finding& a, const Finding& b) { return a.line < b.line; }));
+    ASSERT_TRUE(
+        std::is_sorted(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; }));
     ASSERT_EQ(found.size(), lintCase.findings.size());
     // Within a line the order of findings is not part of the contract.
     std::vector<bool> used(found.size(), false);
@@ -230,10 +226,9 @@ TEST_P(ProfileLintCases, GiveTheirFindings) {
             return !used[static_cast<std::size_t>(&f - found.data())] && f.line == expected.line &&
                    f.code == expected.code && f.message.find(expected.says) != std::string::npos;
         });
-        EXPECT_NE(match, found.end()) << "no finding " << expected.line << " " << expected.code
-                                      << " saying \"" << expected.says << "\"";
-        if (match != found.end())
-            used[static_cast<std::size_t>(match - found.begin())] = true;
+        EXPECT_NE(match, found.end()) << "no finding " << expected.line << " " << expected.code << " saying \""
+                                      << expected.says << "\"";
+        if (match != found.end()) used[static_cast<std::size_t>(match - found.begin())] = true;
     }
 }
 
@@ -271,10 +266,8 @@ TEST(ProfileLint, EmptyContactsAreCountedPerContact) {
                                     "number (Canada, United States of America)"),
               0u)
         << found[0].message;
-    EXPECT_EQ(found[1].message.find("InstantSales help: 234 of 236 countries"), 0u)
-        << found[1].message;
-    EXPECT_NE(found[1].message.find("(Afghanistan, Albania, Algeria and 231 more)"),
-              std::string::npos)
+    EXPECT_EQ(found[1].message.find("InstantSales help: 234 of 236 countries"), 0u) << found[1].message;
+    EXPECT_NE(found[1].message.find("(Afghanistan, Albania, Algeria and 231 more)"), std::string::npos)
         << found[1].message;
 }
 

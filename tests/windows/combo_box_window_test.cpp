@@ -14,47 +14,38 @@ namespace {
 constexpr int kCountries = 236;
 
 class ComboBoxWindowTest : public ExportsTest {
-  protected:
+protected:
     void SetUp() override {
         ExportsTest::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         // A hidden top-level window to own the boxes.
-        parent_ = CreateWindowExA(0, "STATIC", "VEXMOR test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        ASSERT_NE(parent_, nullptr)
-            << "no window (error " << GetLastError() << "): is there a display?";
+        parent_ = CreateWindowExA(0, "STATIC", "VEXMOR test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(parent_, nullptr) << "no window (error " << GetLastError() << "): is there a display?";
     }
     void TearDown() override {
-        if (parent_ != nullptr)
-            DestroyWindow(parent_);  // and its boxes
+        if (parent_ != nullptr) DestroyWindow(parent_);  // and its boxes
     }
 
     HWND CreateBox(DWORD extraStyle) {
-        HWND box = CreateWindowExA(0, "COMBOBOX", "",
-                                   WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | extraStyle, 0, 0, 300,
+        HWND box = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | extraStyle, 0, 0, 300,
                                    200, parent_, nullptr, GetModuleHandleA(nullptr), nullptr);
         EXPECT_NE(box, nullptr) << "CreateWindowExA(COMBOBOX) failed with " << GetLastError();
         return box;
     }
 
     static int Count(HWND box) { return static_cast<int>(SendMessageA(box, CB_GETCOUNT, 0, 0)); }
-    static int Selection(HWND box) {
-        return static_cast<int>(SendMessageA(box, CB_GETCURSEL, 0, 0));
-    }
+    static int Selection(HWND box) { return static_cast<int>(SendMessageA(box, CB_GETCURSEL, 0, 0)); }
     static std::string Text(HWND box, int index) {
         const LRESULT length = SendMessageA(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-        if (length == CB_ERR)
-            return "<no item>";
+        if (length == CB_ERR) return "<no item>";
         std::string text(static_cast<std::size_t>(length) + 1, '\0');
-        SendMessageA(box, CB_GETLBTEXT, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(text.data()));
+        SendMessageA(box, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
         text.resize(static_cast<std::size_t>(length));
         return text;
     }
     static std::uint32_t Data(HWND box, int index) {
-        return static_cast<std::uint32_t>(
-            SendMessageA(box, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+        return static_cast<std::uint32_t>(SendMessageA(box, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
     }
 
     // Items `first` on are the table's names in order with their identifiers.
@@ -78,16 +69,15 @@ struct WindowCase {
 
 TEST_F(ComboBoxWindowTest, UnsortedBoxGetsEveryCountryInTableOrder) {
     const WindowCase cases[] = {
-        {0, 0, CB_ERR, 222},       // 0 wants "United States of America"
-        {65536, 0, CB_ERR, 222},   // only the low 16 bits count
-        {66758, 0, CB_ERR, 222},   // 1222 + 65536
-        {1000, 0, CB_ERR, 0},      // "Afghanistan"
-        {999, 0, CB_ERR, CB_ERR},  // not in the table: selection left as it was
+        {0, 0, CB_ERR, 222},                               // 0 wants "United States of America"
+        {65536, 0, CB_ERR, 222},                           // only the low 16 bits count
+        {66758, 0, CB_ERR, 222},                           // 1222 + 65536
+        {1000, 0, CB_ERR, 0},                              // "Afghanistan"
+        {999, 0, CB_ERR, CB_ERR},                          // not in the table: selection left as it was
         {1236, 3, 1, 1},          {1222, 3, CB_ERR, 225},  // the names follow the host's own items
     };
     for (const WindowCase& c : cases) {
-        SCOPED_TRACE("countryId " + std::to_string(c.countryId) + ", " +
-                     std::to_string(c.preloaded) + " items before");
+        SCOPED_TRACE("countryId " + std::to_string(c.countryId) + ", " + std::to_string(c.preloaded) + " items before");
         HWND box = CreateBox(0);
         ASSERT_NE(box, nullptr);
         for (int i = 0; i < c.preloaded; ++i) {

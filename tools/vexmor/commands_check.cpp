@@ -18,8 +18,7 @@ struct Counts {
 
 Counts Count(const std::vector<Finding>& findings) {
     Counts counts;
-    for (const Finding& finding : findings)
-        ++(finding.severity == Severity::Error ? counts.errors : counts.warnings);
+    for (const Finding& finding : findings) ++(finding.severity == Severity::Error ? counts.errors : counts.warnings);
     return counts;
 }
 
@@ -32,17 +31,15 @@ std::string Plural(std::size_t count, const char* word) {
 void PrintText(const std::string& path, const std::vector<Finding>& findings) {
     for (const Finding& finding : findings) {
         std::cout << path;
-        if (finding.line != 0)
-            std::cout << ':' << finding.line;
-        std::cout << ": " << SeverityName(finding.severity) << ": " << finding.message << " ["
-                  << finding.code << "]\n";
+        if (finding.line != 0) std::cout << ':' << finding.line;
+        std::cout << ": " << SeverityName(finding.severity) << ": " << finding.message << " [" << finding.code << "]\n";
     }
     const Counts counts = Count(findings);
     if (findings.empty()) {
         std::cout << path << ": no findings\n";
     } else {
-        std::cout << path << ": " << Plural(counts.errors, "error") << ", "
-                  << Plural(counts.warnings, "warning") << '\n';
+        std::cout << path << ": " << Plural(counts.errors, "error") << ", " << Plural(counts.warnings, "warning")
+                  << '\n';
     }
 }
 
@@ -56,12 +53,10 @@ void PrintJson(const std::string& path, const std::vector<Finding>& findings) {
                         {"message", finding.message}});
     }
     const Counts counts = Count(findings);
-    const nlohmann::json document = {{"file", path},
-                                     {"findings", std::move(list)},
-                                     {"summary",
-                                      {{"errors", counts.errors},
-                                       {"warnings", counts.warnings},
-                                       {"findings", findings.size()}}}};
+    const nlohmann::json document = {
+        {"file", path},
+        {"findings", std::move(list)},
+        {"summary", {{"errors", counts.errors}, {"warnings", counts.warnings}, {"findings", findings.size()}}}};
     // Profile texts are 8-bit bytes in any code page, not necessarily UTF-8.
     std::cout << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
@@ -75,8 +70,7 @@ void AddCheckCommand(CLI::App& app, int& status) {
     };
     auto options = std::make_shared<Options>();
     auto* check = app.add_subcommand(
-        "check",
-        "Report what in a profile will not work as its author meant, read as the library reads it");
+        "check", "Report what in a profile will not work as its author meant, read as the library reads it");
     check->add_option("PROFILE", options->profile, "Profile (INI) file to check")->required();
     check->add_flag("--json", options->json, "Print the findings as JSON");
     check->footer("Exit status: 0 no findings, 1 findings, 2 the file cannot be read or misuse.");

@@ -34,7 +34,8 @@ void PrintCountries(bool json) {
 }  // namespace
 
 void AddCountriesCommands(CLI::App& app, int& status) {
-    auto* countries = app.add_subcommand("countries", "List the 236 countries: identifier, name, calling code, access prefix");
+    auto* countries =
+        app.add_subcommand("countries", "List the 236 countries: identifier, name, calling code, access prefix");
     auto json = std::make_shared<bool>(false);
     countries->add_flag("--json", *json, "Print the list as JSON");
     countries->callback([&status, json] {

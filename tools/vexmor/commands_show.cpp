@@ -27,8 +27,8 @@ std::string Served(const std::string& office, uint16_t country, int32_t local) {
 void PrintText(const std::string& profile, const CountryInfo& country, const InternationalData& record) {
     std::printf("%s (%u) under %s\n", CountryName(country.id).c_str(), static_cast<unsigned>(country.id),
                 profile.c_str());
-    for (const auto& [title, set] : {std::pair{"Registration", &record.Registration},
-                                     std::pair{"InstantSales", &record.InstantSales}}) {
+    for (const auto& [title, set] :
+         {std::pair{"Registration", &record.Registration}, std::pair{"InstantSales", &record.InstantSales}}) {
         std::printf("\n%s\n", title);
         for (int i = 0; i < 4; ++i) {
             const NumberInfo& n = *Numbers(*set, i);
@@ -60,8 +60,8 @@ void PrintJson(const std::string& profile, const InternationalData& record) {
                           {"northAmerica", record.NorthAmerica},
                           {"webSite", FieldText(record.WebSite)},
                           {"taxInformation", FieldText(record.TaxInformation)}};
-    for (const auto& [title, set] : {std::pair{"registration", &record.Registration},
-                                     std::pair{"instantSales", &record.InstantSales}}) {
+    for (const auto& [title, set] :
+         {std::pair{"registration", &record.Registration}, std::pair{"instantSales", &record.InstantSales}}) {
         nlohmann::json service;
         for (int i = 0; i < 4; ++i) {
             const NumberInfo& n = *Numbers(*set, i);

@@ -18,7 +18,8 @@ std::array<ContactView, CONTACT_COLUMNS> Contacts(const InternationalData& recor
     std::array<ContactView, CONTACT_COLUMNS> contacts;
     std::size_t i = 0;
     for (const ContactInfo* set : {&record.Registration, &record.InstantSales}) {
-        for (const NumberInfo* number : {&set->Modem, &set->Phone, &set->Fax, &set->Help}) contacts[i++].number = number;
+        for (const NumberInfo* number : {&set->Modem, &set->Phone, &set->Fax, &set->Help})
+            contacts[i++].number = number;
         contacts[i++].address = &set->MailAddress;
     }
     return contacts;
@@ -78,9 +79,8 @@ MatrixCell Cell(const ContactView& contact, const ContactView& builtin) {
 }  // namespace
 
 const std::array<const char*, CONTACT_COLUMNS> kContactColumns = {
-    "Registration modem", "Registration phone", "Registration fax", "Registration help",
-    "Registration address", "InstantSales modem", "InstantSales phone", "InstantSales fax",
-    "InstantSales help", "InstantSales address"};
+    "Registration modem", "Registration phone", "Registration fax", "Registration help", "Registration address",
+    "InstantSales modem", "InstantSales phone", "InstantSales fax", "InstantSales help", "InstantSales address"};
 
 const char* CellKindName(CellKind kind) {
     switch (kind) {

@@ -30,8 +30,7 @@ std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_
         const std::size_t distance = lower.starts_with(wanted) ? 1 : EditDistance(wanted, lower);
         scored.emplace_back(distance, std::move(name));
     }
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> names;
     for (std::size_t i = 0; i < scored.size() && i < count; ++i) names.push_back(scored[i].second);
     return names;

@@ -85,10 +85,11 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
     for (const MatrixRow& row : matrix.rows) {
         for (const MatrixCell& cell : row.cells) ++counts[static_cast<std::size_t>(cell.kind)];
     }
-    std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<title>VEXMOR contact matrix</title>\n<style>" +
-                       std::string(kStyle) + "</style>\n</head>\n<body>\n";
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>VEXMOR contact matrix</title>\n<style>" +
+        std::string(kStyle) + "</style>\n</head>\n<body>\n";
     html += "<h1>Contact matrix</h1>\n<p class=\"profile\">Profile: " + Escape(matrix.profilePath) + "</p>\n";
     html += "<ul class=\"legend\">";
     for (const auto& [kind, text] : kLegend) {

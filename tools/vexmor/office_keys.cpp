@@ -70,16 +70,14 @@ const KeyTable& Table() {
         KeyTable built;
         auto add = [&built](Words words, OfficeKeyKind kind, std::size_t group, std::size_t slot) {
             OfficeKey key;
-            for (std::size_t word : words)
-                key.name += kWords[word].text;
+            for (std::size_t word : words) key.name += kWords[word].text;
             key.kind = kind;
             key.group = group;
             key.slot = slot;
             built.keys.push_back(std::move(key));
             built.words.push_back(std::move(words));
         };
-        add({kWordOffice}, OfficeKeyKind::OfficeName, OfficeKey::kNotInGroup,
-            OfficeKey::kNotInGroup);
+        add({kWordOffice}, OfficeKeyKind::OfficeName, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
         add({kWordCountry}, OfficeKeyKind::Country, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
         add({kWordTax}, OfficeKeyKind::Tax, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
         std::size_t group = 0;
@@ -88,17 +86,14 @@ const KeyTable& Table() {
                 std::size_t slot = 0;
                 add({service, groupWord, kWordCountries}, OfficeKeyKind::Countries, group, slot++);
                 for (std::size_t item : {kWordModem, kWordPhone, kWordFax, kWordHelp}) {
-                    add({service, groupWord, item, kWordNumber}, OfficeKeyKind::Number, group,
-                        slot++);
+                    add({service, groupWord, item, kWordNumber}, OfficeKeyKind::Number, group, slot++);
                     add({service, groupWord, item, kWordFree}, OfficeKeyKind::Free, group, slot++);
                 }
-                add({service, groupWord, kWordMailAddress}, OfficeKeyKind::MailAddress, group,
-                    slot++);
+                add({service, groupWord, kWordMailAddress}, OfficeKeyKind::MailAddress, group, slot++);
                 ++group;
             }
         }
-        if (built.keys.size() != kOfficeKeyCount)
-            throw std::logic_error("the office keys do not add up");
+        if (built.keys.size() != kOfficeKeyCount) throw std::logic_error("the office keys do not add up");
         return built;
     }();
     return table;
@@ -123,8 +118,7 @@ const OfficeKey* KeyOfWords(const Words& words) {
     const KeyTable& table = Table();
     const Words wanted = Sorted(words);
     for (std::size_t i = 0; i < table.keys.size(); ++i) {
-        if (Sorted(table.words[i]) == wanted)
-            return &table.keys[i];
+        if (Sorted(table.words[i]) == wanted) return &table.keys[i];
     }
     return nullptr;
 }
@@ -132,8 +126,7 @@ const OfficeKey* KeyOfWords(const Words& words) {
 Words Without(const Words& words, std::size_t word) {
     Words rest;
     for (std::size_t w : words) {
-        if (w != word)
-            rest.push_back(w);
+        if (w != word) rest.push_back(w);
     }
     return rest;
 }
@@ -151,22 +144,17 @@ std::optional<Words> SplitIntoWords(std::string_view name) {
     std::vector<Step> best(lower.size() + 1);
     best[0].count = 0;
     for (std::size_t at = 0; at < lower.size(); ++at) {
-        if (best[at].count == kNone)
-            continue;
+        if (best[at].count == kNone) continue;
         for (std::size_t w = 0; w < kWords.size(); ++w) {
             const std::string word = Lower(kWords[w].text);
-            if (lower.compare(at, word.size(), word) != 0)
-                continue;
+            if (lower.compare(at, word.size(), word) != 0) continue;
             Step& next = best[at + word.size()];
-            if (best[at].count + 1 < next.count)
-                next = Step{best[at].count + 1, at, w};
+            if (best[at].count + 1 < next.count) next = Step{best[at].count + 1, at, w};
         }
     }
-    if (lower.empty() || best[lower.size()].count == kNone)
-        return std::nullopt;
+    if (lower.empty() || best[lower.size()].count == kNone) return std::nullopt;
     Words words;
-    for (std::size_t at = lower.size(); at > 0; at = best[at].from)
-        words.push_back(best[at].word);
+    for (std::size_t at = lower.size(); at > 0; at = best[at].from) words.push_back(best[at].word);
     std::reverse(words.begin(), words.end());
     return words;
 }
@@ -180,8 +168,7 @@ std::vector<std::string> CamelParts(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
         if (c == '_' || c == '-' || c == '.' || c == ' ' || c == '\t') {
-            if (!part.empty())
-                parts.push_back(std::move(part));
+            if (!part.empty()) parts.push_back(std::move(part));
             part.clear();
             continue;
         }
@@ -191,8 +178,7 @@ std::vector<std::string> CamelParts(std::string_view name) {
         }
         part += c;
     }
-    if (!part.empty())
-        parts.push_back(std::move(part));
+    if (!part.empty()) parts.push_back(std::move(part));
     return parts;
 }
 
@@ -201,8 +187,7 @@ std::vector<std::string> CamelParts(std::string_view name) {
 // none when some part is near no key word.
 std::optional<Words> GuessWords(std::string_view name) {
     const std::vector<std::string> parts = CamelParts(name);
-    if (parts.empty())
-        return std::nullopt;
+    if (parts.empty()) return std::nullopt;
     constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
     struct Step {
         std::size_t cost = kNone;
@@ -212,8 +197,7 @@ std::optional<Words> GuessWords(std::string_view name) {
     std::vector<Step> best(parts.size() + 1);
     best[0].cost = 0;
     for (std::size_t at = 0; at < parts.size(); ++at) {
-        if (best[at].cost == kNone)
-            continue;
+        if (best[at].cost == kNone) continue;
         std::string joined;
         for (std::size_t take = 1; take <= 2 && at + take <= parts.size(); ++take) {
             joined += Lower(parts[at + take - 1]);
@@ -221,19 +205,15 @@ std::optional<Words> GuessWords(std::string_view name) {
                 const std::string word = Lower(kWords[w].text);
                 const std::size_t distance = EditDistance(joined, word);
                 const std::size_t allowed = word.size() >= 6 ? 2 : 1;
-                if (distance > allowed || distance * 2 >= joined.size())
-                    continue;
+                if (distance > allowed || distance * 2 >= joined.size()) continue;
                 Step& next = best[at + take];
-                if (best[at].cost + distance < next.cost)
-                    next = Step{best[at].cost + distance, at, w};
+                if (best[at].cost + distance < next.cost) next = Step{best[at].cost + distance, at, w};
             }
         }
     }
-    if (best[parts.size()].cost == kNone)
-        return std::nullopt;
+    if (best[parts.size()].cost == kNone) return std::nullopt;
     Words words;
-    for (std::size_t at = parts.size(); at > 0; at = best[at].from)
-        words.push_back(best[at].word);
+    for (std::size_t at = parts.size(); at > 0; at = best[at].from) words.push_back(best[at].word);
     std::reverse(words.begin(), words.end());
     return words;
 }
@@ -244,49 +224,32 @@ std::string WhatIsWrong(const Words& words) {
     const Word* item = nullptr;
     for (std::size_t w : words) {
         switch (kWords[w].wordClass) {
-            case WordClass::Service:
-                ++services;
-                break;
-            case WordClass::Group:
-                ++groups;
-                break;
+            case WordClass::Service: ++services; break;
+            case WordClass::Group: ++groups; break;
             case WordClass::PhoneItem:
             case WordClass::TextItem:
                 ++items;
                 item = &kWords[w];
                 break;
-            case WordClass::Suffix:
-                ++suffixes;
-                break;
-            case WordClass::OfficeWord:
-                ++officeWords;
-                break;
+            case WordClass::Suffix: ++suffixes; break;
+            case WordClass::OfficeWord: ++officeWords; break;
         }
     }
-    if (officeWords > 0)
-        return "";
+    if (officeWords > 0) return "";
     std::vector<std::string> wrong;
     if (services == 0)
-        wrong.push_back(std::string("it has no service word (") + kRegistration + " or " +
-                        kInstantSales + ")");
-    if (groups == 0)
-        wrong.push_back(std::string("it has no group word (") + kLocal + " or " + kForeign + ")");
-    if (items == 0)
-        wrong.push_back("it has no item word (Countries, Modem, Phone, Fax, Help or MailAddress)");
-    if (services > 1)
-        wrong.push_back("it has two service words");
-    if (groups > 1)
-        wrong.push_back("it has two group words");
-    if (items > 1)
-        wrong.push_back("it has two item words");
+        wrong.push_back(std::string("it has no service word (") + kRegistration + " or " + kInstantSales + ")");
+    if (groups == 0) wrong.push_back(std::string("it has no group word (") + kLocal + " or " + kForeign + ")");
+    if (items == 0) wrong.push_back("it has no item word (Countries, Modem, Phone, Fax, Help or MailAddress)");
+    if (services > 1) wrong.push_back("it has two service words");
+    if (groups > 1) wrong.push_back("it has two group words");
+    if (items > 1) wrong.push_back("it has two item words");
     if (items == 1 && item->wordClass == WordClass::PhoneItem && suffixes == 0)
-        wrong.push_back(std::string(item->text) + " needs " + kNumber + " or " + kFree +
-                        " after it");
+        wrong.push_back(std::string(item->text) + " needs " + kNumber + " or " + kFree + " after it");
     if (items == 1 && item->wordClass == WordClass::TextItem && suffixes > 0)
         wrong.push_back(std::string(item->text) + " takes no " + kNumber + " or " + kFree);
     std::string text;
-    for (const std::string& part : wrong)
-        text += (text.empty() ? "" : ", ") + part;
+    for (const std::string& part : wrong) text += (text.empty() ? "" : ", ") + part;
     return text;
 }
 
@@ -304,10 +267,9 @@ const OfficeKey& ClosestKey(std::string_view name, const Words& words) {
     std::size_t best = 0;
     std::pair<std::size_t, std::size_t> bestScore{std::numeric_limits<std::size_t>::max(), 0};
     for (std::size_t i = 0; i < table.keys.size(); ++i) {
-        if (HasOfficeWord(table.words[i]) != officeWords)
-            continue;
-        const std::pair<std::size_t, std::size_t> score{
-            WordDifference(words, table.words[i]), EditDistance(lower, Lower(table.keys[i].name))};
+        if (HasOfficeWord(table.words[i]) != officeWords) continue;
+        const std::pair<std::size_t, std::size_t> score{WordDifference(words, table.words[i]),
+                                                        EditDistance(lower, Lower(table.keys[i].name))};
         if (score < bestScore) {
             bestScore = score;
             best = i;
@@ -339,8 +301,7 @@ std::string ExplainWords(std::string_view name, const Words& words, bool exact) 
     const OfficeKey* completed = KeyOfWords(withNumber);
     const std::string wrong = WhatIsWrong(words);
     const std::string meant =
-        "did you mean " + (completed != nullptr ? completed->name : ClosestKey(name, words).name) +
-        "?";
+        "did you mean " + (completed != nullptr ? completed->name : ClosestKey(name, words).name) + "?";
     return wrong.empty() ? meant : wrong + ": " + meant;
 }
 
@@ -358,15 +319,13 @@ std::string GroupName(std::size_t group) {
 const OfficeKey* FindOfficeKey(std::string_view name) {
     const std::string lower = Lower(name);
     for (const OfficeKey& key : Table().keys) {
-        if (Lower(key.name) == lower)
-            return &key;
+        if (Lower(key.name) == lower) return &key;
     }
     return nullptr;
 }
 
 std::string ExplainUnknownOfficeKey(std::string_view name) {
-    if (const std::optional<Words> words = SplitIntoWords(name))
-        return ExplainWords(name, *words, true);
+    if (const std::optional<Words> words = SplitIntoWords(name)) return ExplainWords(name, *words, true);
     // A slip of a letter or two somewhere in the name.
     const std::string lower = Lower(name);
     const OfficeKey* nearest = nullptr;
@@ -381,8 +340,7 @@ std::string ExplainUnknownOfficeKey(std::string_view name) {
     if (nearest != nullptr && nearestDistance <= std::max<std::size_t>(2, name.size() / 6))
         return "did you mean " + nearest->name + "?";
     // Slips and words out of order at once.
-    if (const std::optional<Words> words = GuessWords(name))
-        return ExplainWords(name, *words, false);
+    if (const std::optional<Words> words = GuessWords(name)) return ExplainWords(name, *words, false);
     return "";
 }
 

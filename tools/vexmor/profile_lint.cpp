@@ -36,18 +36,15 @@ constexpr std::size_t kShownBytes = 40;
 constexpr std::size_t kNamesShown = 3;
 
 std::string Shown(std::string_view text) {
-    if (text.size() > kShownBytes)
-        return "\"" + std::string(text.substr(0, kShownBytes - 3)) + "...\"";
+    if (text.size() > kShownBytes) return "\"" + std::string(text.substr(0, kShownBytes - 3)) + "...\"";
     return "\"" + std::string(text) + "\"";
 }
 
 // "a, b, c and 4 more"
 std::string ListSome(const std::vector<std::string>& items) {
     std::string text;
-    for (std::size_t i = 0; i < items.size() && i < kNamesShown; ++i)
-        text += (i == 0 ? "" : ", ") + items[i];
-    if (items.size() > kNamesShown)
-        text += " and " + std::to_string(items.size() - kNamesShown) + " more";
+    for (std::size_t i = 0; i < items.size() && i < kNamesShown; ++i) text += (i == 0 ? "" : ", ") + items[i];
+    if (items.size() > kNamesShown) text += " and " + std::to_string(items.size() - kNamesShown) + " more";
     return text;
 }
 
@@ -75,16 +72,14 @@ std::string CommentHint(std::string_view name) {
 // the way TokenList::ContainsCountry compares.
 bool IsCountryToken(const std::string& token) {
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
-        if (token == std::to_string(CountryAt(i)->id))
-            return true;
+        if (token == std::to_string(CountryAt(i)->id)) return true;
     }
     return false;
 }
 
 const CountryInfo* CountryByName(std::string_view text) {
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
-        if (SameName(CountryName(CountryAt(i)->id), text))
-            return CountryAt(i);
+        if (SameName(CountryName(CountryAt(i)->id), text)) return CountryAt(i);
     }
     return nullptr;
 }
@@ -96,8 +91,7 @@ std::string TokenProblem(const std::string& token) {
     if (token.find_first_not_of('0') == std::string::npos)
         return Shown(token) + " is not 0, the entry for every country";
     if (const CountryInfo* row = FindCountryByText(token.c_str())) {
-        return Shown(token) + " matches no country: entries are compared as text, so write " +
-               CountryLabel(row->id);
+        return Shown(token) + " matches no country: entries are compared as text, so write " + CountryLabel(row->id);
     }
     if (const CountryInfo* row = CountryByName(token))
         return Shown(token) + " is a name: write its identifier " + std::to_string(row->id);
@@ -107,8 +101,7 @@ std::string TokenProblem(const std::string& token) {
 std::vector<std::string> Tokens(const std::string& text) {
     const TokenList list(text.c_str(), kListSeparator);
     std::vector<std::string> tokens;
-    for (std::int32_t i = 0; i < list.GetSize(); ++i)
-        tokens.push_back(list.GetAt(i));
+    for (std::int32_t i = 0; i < list.GetSize(); ++i) tokens.push_back(list.GetAt(i));
     return tokens;
 }
 
@@ -128,7 +121,7 @@ struct ListWording {
 };
 
 class ProfileLinter {
-  public:
+public:
     explicit ProfileLinter(const ProfileImage& image) : image_(image) {}
 
     std::vector<Finding> Run() {
@@ -145,7 +138,7 @@ class ProfileLinter {
         return std::move(findings_);
     }
 
-  private:
+private:
     void Add(std::uint32_t line, Severity severity, const char* code, std::string message) {
         findings_.push_back(Finding{line, severity, code, std::move(message)});
     }
@@ -158,23 +151,16 @@ class ProfileLinter {
     // The text a keyed read hands out, before ReadString cuts it; empty for a
     // missing entry or one without '='.
     std::string_view Value(const ProfileEntry* entry) const {
-        if (entry == nullptr || !entry->HasValue())
-            return {};
+        if (entry == nullptr || !entry->HasValue()) return {};
         return UnquoteProfileValue(image_.Text(entry->value));
     }
 
-    static std::string ValueAsRead(std::string_view value) {
-        return std::string(value.substr(0, kValueBytes));
-    }
+    static std::string ValueAsRead(std::string_view value) { return std::string(value.substr(0, kValueBytes)); }
 
-    bool IsFirstOfName(const ProfileSection& section) const {
-        return image_.FindSection(Name(section)) == &section;
-    }
+    bool IsFirstOfName(const ProfileSection& section) const { return image_.FindSection(Name(section)) == &section; }
 
     // "[name" without its ']' is a key without a value of the section above.
-    bool IsBrokenHeader(const ProfileEntry& entry) const {
-        return !entry.HasValue() && Name(entry).starts_with('[');
-    }
+    bool IsBrokenHeader(const ProfileEntry& entry) const { return !entry.HasValue() && Name(entry).starts_with('['); }
 
     void CheckBrokenHeaders() {
         for (const ProfileSection& section : image_.Sections()) {
@@ -192,8 +178,7 @@ class ProfileLinter {
     void CheckTopKeys() {
         const ProfileSection& top = image_.Sections().front();
         for (const ProfileEntry& entry : image_.Entries(top)) {
-            if (IsComment(Name(entry)) || IsBrokenHeader(entry))
-                continue;
+            if (IsComment(Name(entry)) || IsBrokenHeader(entry)) continue;
             Add(Line(entry), Severity::Warning, "key-outside-section",
                 Shown(Name(entry)) + " stands above the first section header: it is never read" +
                     CommentHint(Name(entry)));
@@ -208,14 +193,12 @@ class ProfileLinter {
                 if (!IsComment(name) && !IsBrokenHeader(entry)) {
                     list.withoutEquals.emplace_back(name);
                     Add(Line(entry), Severity::Error, "no-equals",
-                        std::string(name) + " has no '=': " + wording.section +
-                            " does not list it, so " + wording.keyMeaning + "; write " +
-                            std::string(name) + "=" + CommentHint(name));
+                        std::string(name) + " has no '=': " + wording.section + " does not list it, so " +
+                            wording.keyMeaning + "; write " + std::string(name) + "=" + CommentHint(name));
                 }
                 continue;
             }
-            if (!IsListedKey(image_, entry))
-                continue;
+            if (!IsListedKey(image_, entry)) continue;
             if (list.end != nullptr) {
                 list.beyondEnd.push_back(&entry);
             } else if (name.empty()) {
@@ -226,17 +209,15 @@ class ProfileLinter {
         }
         if (list.end != nullptr) {
             std::vector<std::string> names;
-            for (const ProfileEntry* entry : list.beyondEnd)
-                names.emplace_back(Name(*entry));
+            for (const ProfileEntry* entry : list.beyondEnd) names.emplace_back(Name(*entry));
             if (names.empty()) {
                 Add(Line(*list.end), Severity::Warning, "empty-key-name",
                     "a line with no name before '=' names nothing");
             } else {
                 Add(Line(*list.end), Severity::Error, "empty-key-name",
-                    std::string("a line with no name before '=' ends the list of ") +
-                        wording.section + ": " + Plural(names.size(), "key") + " after it " +
-                        (names.size() == 1 ? "is" : "are") + " never read (" + ListSome(names) +
-                        ")");
+                    std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
+                        Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") +
+                        " never read (" + ListSome(names) + ")");
             }
         }
         return list;
@@ -245,14 +226,11 @@ class ProfileLinter {
     // [Offices] and the section of every office it lists.
     void CheckOffices() {
         offices_ = image_.FindSection(kOfficesSection);
-        if (offices_ == nullptr)
-            return;
+        if (offices_ == nullptr) return;
         readSections_.insert(offices_);
         const WalkedList list = WalkList(*offices_, {"[Offices]", "the office is never read"});
-        for (const ProfileEntry* entry : list.beyondEnd)
-            unreachedOffices_.insert(Lower(Name(*entry)));
-        for (std::string_view name : list.withoutEquals)
-            officesWithoutEquals_.insert(Lower(name));
+        for (const ProfileEntry* entry : list.beyondEnd) unreachedOffices_.insert(Lower(Name(*entry)));
+        for (std::string_view name : list.withoutEquals) officesWithoutEquals_.insert(Lower(name));
         // Folded name -> the line that first lists it.
         std::map<std::string, std::uint32_t> firstListed;
         std::vector<const ProfileEntry*> visited;
@@ -268,8 +246,7 @@ class ProfileLinter {
             visited.push_back(entry);
             visitedOffices_.insert(Lower(name));
         }
-        for (const ProfileEntry* entry : visited)
-            CheckOffice(Name(*entry), *entry);
+        for (const ProfileEntry* entry : visited) CheckOffice(Name(*entry), *entry);
     }
 
     void CheckOffice(std::string_view office, const ProfileEntry& listing) {
@@ -277,9 +254,8 @@ class ProfileLinter {
         const ProfileSection* section = image_.FindSection(TrimProfileBlanks(sectionName));
         if (section == nullptr) {
             Add(Line(listing), Severity::Error, "missing-office-section",
-                "office " + std::string(office) + " has no section [" + sectionName +
-                    "]: it contributes nothing" + SimilarOfficeSection(sectionName) +
-                    CommentHint(office));
+                "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
+                    SimilarOfficeSection(sectionName) + CommentHint(office));
             return;
         }
         readSections_.insert(section);
@@ -287,12 +263,10 @@ class ProfileLinter {
 
         std::array<const ProfileEntry*, kOfficeKeyCount> read{};
         const std::vector<OfficeKey>& keys = OfficeKeys();
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            read[i] = image_.FindEntry(*section, keys[i].name);
+        for (std::size_t i = 0; i < keys.size(); ++i) read[i] = image_.FindEntry(*section, keys[i].name);
         CheckOfficeName(office, *section, read[0]);
         CheckOfficeCountry(office, *section, read[1]);
-        for (std::size_t group = 0; group < kGroupCount; ++group)
-            CheckGroup(group, read);
+        for (std::size_t group = 0; group < kGroupCount; ++group) CheckGroup(group, read);
     }
 
     // An office section that no listed office reads, whose name is a slip away.
@@ -300,36 +274,31 @@ class ProfileLinter {
         const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
         for (const ProfileSection& section : image_.Sections()) {
             const std::string_view name = Name(section);
-            if (!IsOfficeSectionName(name) || visitedOffices_.contains(Lower(name.substr(prefix))))
-                continue;
-            if (EditDistance(Lower(name), Lower(wanted)) <= 2)
-                return " (did you mean [" + std::string(name) + "]?)";
+            if (!IsOfficeSectionName(name) || visitedOffices_.contains(Lower(name.substr(prefix)))) continue;
+            if (EditDistance(Lower(name), Lower(wanted)) <= 2) return " (did you mean [" + std::string(name) + "]?)";
         }
         return "";
     }
 
     static bool IsOfficeSectionName(std::string_view name) {
         const std::string prefix = Lower(kOfficeSectionPrefix);
-        return name.size() > prefix.size() && Lower(name).starts_with(prefix) &&
-               !SameName(name, kOfficesSection);
+        return name.size() > prefix.size() && Lower(name).starts_with(prefix) && !SameName(name, kOfficesSection);
     }
 
     void CheckOfficeKeys(const ProfileSection& section) {
         for (const ProfileEntry& entry : image_.Entries(section)) {
             const std::string_view name = Name(entry);
-            if (IsComment(name) || IsBrokenHeader(entry))
-                continue;
+            if (IsComment(name) || IsBrokenHeader(entry)) continue;
             if (name.empty()) {
-                Add(Line(entry), Severity::Warning, "empty-key-name",
-                    "a line with no name before '=' is never read");
+                Add(Line(entry), Severity::Warning, "empty-key-name", "a line with no name before '=' is never read");
                 continue;
             }
             const OfficeKey* key = FindOfficeKey(name);
             if (key == nullptr) {
                 const std::string why = ExplainUnknownOfficeKey(name);
                 Add(Line(entry), Severity::Error, "unknown-key",
-                    std::string(name) + " is not an office key" +
-                        (why.empty() ? ", so it is never read" : "; " + why) + CommentHint(name));
+                    std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
+                        CommentHint(name));
                 continue;
             }
             const ProfileEntry* first = image_.FindEntry(section, name);
@@ -341,16 +310,13 @@ class ProfileLinter {
             }
             if (!entry.HasValue()) {
                 Add(Line(entry), Severity::Error, "no-equals",
-                    key->name + " has no '=': it reads as " +
-                        (key->kind == OfficeKeyKind::Free ? "0" : "empty"));
+                    key->name + " has no '=': it reads as " + (key->kind == OfficeKeyKind::Free ? "0" : "empty"));
             }
         }
     }
 
-    void CheckOfficeName(std::string_view office, const ProfileSection& section,
-                         const ProfileEntry* entry) {
-        if (entry != nullptr && !entry->HasValue())
-            return;  // reported as a key without '='
+    void CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry) {
+        if (entry != nullptr && !entry->HasValue()) return;  // reported as a key without '='
         const std::string_view value = Value(entry);
         if (value.empty()) {
             Add(entry != nullptr ? Line(*entry) : Line(section), Severity::Warning, "no-office-name",
@@ -358,43 +324,36 @@ class ProfileLinter {
                     " name: its contacts carry an empty office name");
         } else if (value.size() > kOfficeNameBytes) {
             Add(Line(*entry), Severity::Warning, "name-cut",
-                "the office name is " + std::to_string(value.size()) +
-                    " bytes long: records keep its first " + std::to_string(kOfficeNameBytes));
+                "the office name is " + std::to_string(value.size()) + " bytes long: records keep its first " +
+                    std::to_string(kOfficeNameBytes));
         }
     }
 
-    void CheckOfficeCountry(std::string_view office, const ProfileSection& section,
-                            const ProfileEntry* entry) {
+    void CheckOfficeCountry(std::string_view office, const ProfileSection& section, const ProfileEntry* entry) {
         const std::string text = ValueAsRead(Value(entry));
         if (text.empty()) {
             Add(entry != nullptr ? Line(*entry) : Line(section), Severity::Error, "missing-country",
-                "office " + std::string(office) + " has no " + kCountryKey +
-                    ": it contributes nothing");
+                "office " + std::string(office) + " has no " + kCountryKey + ": it contributes nothing");
             return;
         }
         const CountryInfo* row = FindCountryByText(text.c_str());
         if (row == nullptr) {
             const CountryInfo* named = CountryByName(text);
             Add(Line(*entry), Severity::Error, "unknown-country",
-                std::string(kCountryKey) + " " + Shown(text) +
-                    " names no country of the table: office " + std::string(office) +
-                    " contributes nothing" +
-                    (named != nullptr ? "; write its identifier " + std::to_string(named->id)
-                                      : ""));
+                std::string(kCountryKey) + " " + Shown(text) + " names no country of the table: office " +
+                    std::string(office) + " contributes nothing" +
+                    (named != nullptr ? "; write its identifier " + std::to_string(named->id) : ""));
         } else if (text != std::to_string(row->id)) {
             Add(Line(*entry), Severity::Warning, "country-read-as",
-                std::string(kCountryKey) + " " + Shown(text) + " is read as " +
-                    CountryLabel(row->id) + "; write " + std::to_string(row->id));
+                std::string(kCountryKey) + " " + Shown(text) + " is read as " + CountryLabel(row->id) + "; write " +
+                    std::to_string(row->id));
         }
     }
 
-    void CheckGroup(std::size_t group,
-                    const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
+    void CheckGroup(std::size_t group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
         const std::vector<OfficeKey>& keys = OfficeKeys();
         auto entryAt = [&](std::size_t slot) { return read[GroupKeyIndex(group, slot)]; };
-        auto keyAt = [&](std::size_t slot) -> const std::string& {
-            return keys[GroupKeyIndex(group, slot)].name;
-        };
+        auto keyAt = [&](std::size_t slot) -> const std::string& { return keys[GroupKeyIndex(group, slot)].name; };
 
         const ProfileEntry* firstContact = nullptr;
         for (std::size_t slot = 1; slot < kKeysPerGroup; ++slot) {
@@ -402,33 +361,27 @@ class ProfileLinter {
             const std::string_view value = Value(entry);
             switch (keys[GroupKeyIndex(group, slot)].kind) {
                 case OfficeKeyKind::Number:
-                    if (!value.empty() &&
-                        (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
+                    if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
                         firstContact = entry;
                     if (value.size() > kNumberBytes) {
                         Add(Line(*entry), Severity::Warning, "number-cut",
                             keyAt(slot) + " is " + std::to_string(value.size()) +
-                                " bytes long: records keep its first " +
-                                std::to_string(kNumberBytes));
+                                " bytes long: records keep its first " + std::to_string(kNumberBytes));
                     }
                     break;
                 case OfficeKeyKind::Free:
-                    CheckFree(entry, keyAt(slot), keyAt(slot - 1),
-                              Value(entryAt(slot - 1)).empty());
+                    CheckFree(entry, keyAt(slot), keyAt(slot - 1), Value(entryAt(slot - 1)).empty());
                     break;
                 case OfficeKeyKind::MailAddress:
-                    if (!value.empty() &&
-                        (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
+                    if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
                         firstContact = entry;
                     if (value.size() > kAddressBytes) {
                         Add(Line(*entry), Severity::Warning, "address-cut",
                             keyAt(slot) + " is " + std::to_string(value.size()) +
-                                " bytes long: records keep its first " +
-                                std::to_string(kAddressBytes));
+                                " bytes long: records keep its first " + std::to_string(kAddressBytes));
                     }
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
 
@@ -444,15 +397,12 @@ class ProfileLinter {
         } else if (firstContact != nullptr) {
             Add(Line(*firstContact), Severity::Warning, "contacts-without-countries",
                 GroupName(group) + " gives contacts but " +
-                    (countries != nullptr ? keyAt(0) + " is empty" : "no " + keyAt(0)) +
-                    ": they are never used");
+                    (countries != nullptr ? keyAt(0) + " is empty" : "no " + keyAt(0)) + ": they are never used");
         }
     }
 
-    void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey,
-                   bool noNumber) {
-        if (entry == nullptr || !entry->HasValue())
-            return;
+    void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey, bool noNumber) {
+        if (entry == nullptr || !entry->HasValue()) return;
         // GetPrivateProfileIntA's way: the text first, cut to its buffer; no
         // text gives the default, 0.
         const std::string_view value = Value(entry);
@@ -461,8 +411,7 @@ class ProfileLinter {
             Add(Line(*entry), Severity::Warning, "free-without-number",
                 key + " is set, but there is no " + numberKey + " for it to apply to");
         }
-        if (text.empty() || text == "0" || text == "1")
-            return;
+        if (text.empty() || text == "0" || text == "1") return;
         Add(Line(*entry), Severity::Warning, "free-value",
             key + " is " + Shown(value) + ", read as " + std::to_string(ParseProfileInt(text)) +
                 ": write 1 for toll-free, 0 for not");
@@ -470,8 +419,7 @@ class ProfileLinter {
 
     // The entries of a country list that match no country, and those that a
     // cut value loses.
-    void CheckCountryList(const ProfileEntry& entry, const std::string& label,
-                          std::string_view value) {
+    void CheckCountryList(const ProfileEntry& entry, const std::string& label, std::string_view value) {
         const std::string asRead = ValueAsRead(value);
         const std::vector<std::string> tokens = Tokens(asRead);
         if (value.size() > kValueBytes) {
@@ -479,10 +427,8 @@ class ProfileLinter {
             std::vector<std::string> lost;
             // The last entry read may be the front part of a longer one.
             std::size_t kept = tokens.size();
-            if (kept > 0 && kept <= whole.size() && tokens[kept - 1] != whole[kept - 1])
-                --kept;
-            for (std::size_t i = kept; i < whole.size(); ++i)
-                lost.push_back(whole[i]);
+            if (kept > 0 && kept <= whole.size() && tokens[kept - 1] != whole[kept - 1]) --kept;
+            for (std::size_t i = kept; i < whole.size(); ++i) lost.push_back(whole[i]);
             Add(Line(entry), Severity::Warning, "value-cut",
                 label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
                     std::to_string(kValueBytes) + " are read" +
@@ -490,8 +436,7 @@ class ProfileLinter {
         }
         for (const std::string& token : tokens) {
             if (token != "0" && !IsCountryToken(token)) {
-                Add(Line(entry), Severity::Error, "unknown-country-entry",
-                    label + ": " + TokenProblem(token));
+                Add(Line(entry), Severity::Error, "unknown-country-entry", label + ": " + TokenProblem(token));
             }
         }
     }
@@ -501,9 +446,7 @@ class ProfileLinter {
         const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
         for (const ProfileSection& section : image_.Sections()) {
             const std::string_view name = Name(section);
-            if (!IsOfficeSectionName(name) || !IsFirstOfName(section) ||
-                readSections_.contains(&section))
-                continue;
+            if (!IsOfficeSectionName(name) || !IsFirstOfName(section) || readSections_.contains(&section)) continue;
             const std::string office(name.substr(prefix));
             std::string why;
             if (office.front() == ' ' || office.front() == '\t') {
@@ -525,11 +468,9 @@ class ProfileLinter {
 
     void CheckWebSites() {
         const ProfileSection* section = image_.FindSection(kWebSitesSection);
-        if (section == nullptr)
-            return;
+        if (section == nullptr) return;
         readSections_.insert(section);
-        const WalkedList list =
-            WalkList(*section, {"[WebSites]", "the web address is never answered"});
+        const WalkedList list = WalkList(*section, {"[WebSites]", "the web address is never answered"});
         std::array<bool, COUNTRY_COUNT> covered{};
         std::uint32_t coveredAllOn = 0;  // the line from which every country is covered
         for (const ProfileEntry* entry : list.walked) {
@@ -561,8 +502,7 @@ class ProfileLinter {
             bool any = false;
             bool fresh = false;
             for (std::int32_t i = 0; i < CountryCount(); ++i) {
-                if (countries.ContainsCountry(CountryAt(i)->id) == 0)
-                    continue;
+                if (countries.ContainsCountry(CountryAt(i)->id) == 0) continue;
                 any = true;
                 fresh = fresh || !covered[static_cast<std::size_t>(i)];
                 covered[static_cast<std::size_t>(i)] = true;
@@ -572,30 +512,25 @@ class ProfileLinter {
                     std::string(name) +
                         " is never answered: the keys above it already cover every country it "
                         "lists" +
-                        (coveredAllOn != 0
-                             ? " (from line " + std::to_string(coveredAllOn) + " on, all of them)"
-                             : ""));
+                        (coveredAllOn != 0 ? " (from line " + std::to_string(coveredAllOn) + " on, all of them)" : ""));
             }
-            if (coveredAllOn == 0 &&
-                std::all_of(covered.begin(), covered.end(), [](bool c) { return c; }))
+            if (coveredAllOn == 0 && std::all_of(covered.begin(), covered.end(), [](bool c) { return c; }))
                 coveredAllOn = Line(*entry);
         }
     }
 
     void CheckSalesInformation() {
         const ProfileSection* section = image_.FindSection(kSalesSection);
-        if (section == nullptr)
-            return;
+        if (section == nullptr) return;
         readSections_.insert(section);
         for (const ProfileEntry& entry : image_.Entries(*section)) {
             const std::string_view name = Name(entry);
-            if (IsComment(name) || IsBrokenHeader(entry))
-                continue;
+            if (IsComment(name) || IsBrokenHeader(entry)) continue;
             if (!SameName(name, kTaxRatesKey)) {
                 const bool near = EditDistance(Lower(name), Lower(kTaxRatesKey)) <= 2;
                 Add(Line(entry), Severity::Error, "unknown-key",
-                    std::string(name) + " is never read: [SalesInformation] has one key, " +
-                        kTaxRatesKey + (near ? " (did you mean it?)" : "") + CommentHint(name));
+                    std::string(name) + " is never read: [SalesInformation] has one key, " + kTaxRatesKey +
+                        (near ? " (did you mean it?)" : "") + CommentHint(name));
                 continue;
             }
             const ProfileEntry* first = image_.FindEntry(*section, name);
@@ -614,9 +549,8 @@ class ProfileLinter {
             if (length > kValueBytes) {
                 Add(Line(entry), Severity::Warning, "tax-cut",
                     "the tax text is " + std::to_string(length) +
-                        " bytes long: GetTaxInformation hands out its first " +
-                        std::to_string(kValueBytes) + ", the record's TaxInformation its first " +
-                        std::to_string(kTaxBytes));
+                        " bytes long: GetTaxInformation hands out its first " + std::to_string(kValueBytes) +
+                        ", the record's TaxInformation its first " + std::to_string(kTaxBytes));
             } else if (length > kTaxBytes) {
                 Add(Line(entry), Severity::Warning, "tax-cut",
                     "the tax text is " + std::to_string(length) +
@@ -631,17 +565,14 @@ class ProfileLinter {
     void CheckRepeatedSections() {
         for (const ProfileSection& section : image_.Sections()) {
             const std::string_view name = Name(section);
-            if (name.empty() || IsFirstOfName(section))
-                continue;
+            if (name.empty() || IsFirstOfName(section)) continue;
             const ProfileSection* first = image_.FindSection(name);
-            if (!readSections_.contains(first))
-                continue;
+            if (!readSections_.contains(first)) continue;
             Add(Line(section), Severity::Error, "repeated-section",
-                "[" + std::string(name) + "] repeats the section on line " +
-                    std::to_string(Line(*first)) + ": only the first is read, so " +
-                    (section.entryCount == 1
-                         ? "the line here is"
-                         : "the " + Plural(section.entryCount, "line") + " here are") +
+                "[" + std::string(name) + "] repeats the section on line " + std::to_string(Line(*first)) +
+                    ": only the first is read, so " +
+                    (section.entryCount == 1 ? "the line here is"
+                                             : "the " + Plural(section.entryCount, "line") + " here are") +
                     " ignored");
         }
     }
@@ -649,23 +580,19 @@ class ProfileLinter {
     // Sections that are a slip away from one the library reads.
     void CheckUnknownSections() {
         for (const ProfileSection& section : image_.Sections()) {
-            if (Line(section) == 0)
-                continue;
+            if (Line(section) == 0) continue;
             const std::string_view name = Name(section);
             if (name.empty()) {
                 Add(Line(section), Severity::Warning, "unknown-section",
                     "a section header without a name: its keys are never read");
                 continue;
             }
-            if (!IsFirstOfName(section) || readSections_.contains(&section))
-                continue;
-            if (IsOfficeSectionName(name))
-                continue;
+            if (!IsFirstOfName(section) || readSections_.contains(&section)) continue;
+            if (IsOfficeSectionName(name)) continue;
             for (const char* known : {kOfficesSection, kWebSitesSection, kSalesSection}) {
                 if (!SameName(name, known) && EditDistance(Lower(name), Lower(known)) <= 2) {
                     Add(Line(section), Severity::Warning, "unknown-section",
-                        "section [" + std::string(name) + "] is never read: did you mean [" +
-                            known + "]?");
+                        "section [" + std::string(name) + "] is never read: did you mean [" + known + "]?");
                     break;
                 }
             }
@@ -699,18 +626,16 @@ std::vector<Finding> LintResolvedContacts(const std::string& profilePath) {
     for (std::size_t column = 0; column < CONTACT_COLUMNS; ++column) {
         std::vector<std::string> names;
         for (const MatrixRow& row : matrix.rows) {
-            if (row.cells[column].kind == CellKind::Empty)
-                names.push_back(row.name);
+            if (row.cells[column].kind == CellKind::Empty) names.push_back(row.name);
         }
-        if (names.empty())
-            continue;
+        if (names.empty()) continue;
         // The matrix names its columns "Registration phone", "InstantSales address".
         const std::string contact = kContactColumns[column];
         const bool address = contact.ends_with("address");
-        const std::string countries = names.size() == matrix.rows.size()
-                                          ? "all " + std::to_string(names.size()) + " countries"
-                                          : std::to_string(names.size()) + " of " +
-                                                std::to_string(matrix.rows.size()) + " countries";
+        const std::string countries =
+            names.size() == matrix.rows.size()
+                ? "all " + std::to_string(names.size()) + " countries"
+                : std::to_string(names.size()) + " of " + std::to_string(matrix.rows.size()) + " countries";
         findings.push_back(Finding{0, Severity::Warning, address ? "empty-address" : "empty-number",
                                    contact + ": " + countries + " end with an empty " +
                                        (address ? "address" : "number") + " (" + ListSome(names) +
@@ -721,8 +646,7 @@ std::vector<Finding> LintResolvedContacts(const std::string& profilePath) {
 
 std::vector<Finding> LintProfile(const std::string& profilePath, const ProfileImage& image) {
     std::vector<Finding> findings = LintProfileText(image);
-    for (Finding& finding : LintResolvedContacts(profilePath))
-        findings.push_back(std::move(finding));
+    for (Finding& finding : LintResolvedContacts(profilePath)) findings.push_back(std::move(finding));
     return findings;
 }
 

@@ -110,10 +110,12 @@ inline int RunAll() {
 
 #define BENCHMARK_CONCAT_(a, b) a##b
 #define BENCHMARK_CONCAT(a, b) BENCHMARK_CONCAT_(a, b)
-#define BENCHMARK(function)                                                       \
-    [[maybe_unused]] static ::benchmark::internal::Benchmark* BENCHMARK_CONCAT( \
-        benchmark_registration_, __LINE__) = ::benchmark::internal::Register(#function, function)
-#define BENCHMARK_MAIN() \
-    int main() { return ::benchmark::internal::RunAll(); }
+#define BENCHMARK(function)                                                                                         \
+    [[maybe_unused]] static ::benchmark::internal::Benchmark* BENCHMARK_CONCAT(benchmark_registration_, __LINE__) = \
+        ::benchmark::internal::Register(#function, function)
+#define BENCHMARK_MAIN()                        \
+    int main() {                                \
+        return ::benchmark::internal::RunAll(); \
+    }
 
 #endif
