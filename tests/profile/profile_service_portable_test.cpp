@@ -1,6 +1,7 @@
 // Our own profile reader beyond the shared table: paths that name no readable
-// regular file, one read of the file per service object, running out of
-// memory, arbitrary bytes and a big file.
+// regular file, one read of the file per service object, one object asked
+// many things, bytes from memory, running out of memory, arbitrary bytes and
+// a big file.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <new>
 #include <random>
 #include <string>
@@ -21,43 +24,15 @@
 
 #include "profile/profile_image.h"
 #include "profile/profile_service.h"
+#include "profile/profile_service_cases.h"
+#include "profile/profile_service_portable.h"
 #include "support/failing_allocator.h"
+#include "support/temp_folder.h"
 
 namespace vexmor::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vexmor-profile-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        folder_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-    std::string Write(const std::string& name, std::string_view bytes) const {
-        const std::string path = Path(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        EXPECT_TRUE(out.good()) << "cannot write " << path;
-        return path;
-    }
-
-  private:
-    std::filesystem::path folder_;
-};
 
 std::string Value(ProfileService& service, const char* section, const char* key) {
     char buffer[260];
@@ -206,6 +181,82 @@ TEST(PortableProfileService, AFileThatAppearsLaterIsSeenByANewObjectOnly) {
     folder.Write("late.ini", "[a]\nk=v\n");
     EXPECT_EQ(Value(*early, "a", "k"), "<default>");
     EXPECT_EQ(Value(*OpenProfileService(path), "a", "k"), "v");
+}
+
+// The object keeps what it found for the last request (the section, the key
+// list built so far) to answer the next one: one object per file, asked the
+// whole table in order and then backwards, answers every row as the table
+// says. It reads the file's bytes from memory, as the fuzzers drive it.
+TEST(PortableProfileService, OneObjectFromMemoryAnswersTheWholeTable) {
+    std::map<const ProfileFixture*, std::unique_ptr<ProfileService>> services;
+    std::vector<const ProfileStringCase*> order;
+    for (const ProfileStringCase& c : kProfileStringCases) {
+        if (c.file->kind != FixtureKind::kBytes)
+            continue;
+        order.push_back(&c);
+        auto& service = services[c.file];
+        if (!service)
+            service = OpenProfileServiceOnBytes(std::string(c.file->bytes));
+    }
+    const std::size_t rows = order.size();
+    order.insert(order.end(), order.rbegin(), order.rend());
+    ASSERT_GT(rows, 50u);
+
+    for (const ProfileStringCase* c : order) {
+        SCOPED_TRACE(std::string(c->file->name) + " [" + (c->section ? c->section : "null") + "] " +
+                     (c->key ? c->key : "null") + ", size " + std::to_string(c->size));
+        std::vector<char> buffer(c->size + 16, '\xCC');
+        const std::uint32_t result = services[c->file]->GetString(
+            c->section, c->key, c->defaultText, buffer.data(), c->size);
+        EXPECT_EQ(result, c->result);
+        std::string expected(c->bytes);
+        expected.resize(buffer.size(), '\xCC');
+        EXPECT_EQ(std::string(buffer.data(), buffer.size()), expected);
+    }
+}
+
+// A reader grows its buffer until a key list fits, and the object extends the
+// list it built only as far as each buffer takes: growing, shrinking and
+// alternating buffers and sections all give the list cut as documented.
+TEST(PortableProfileService, KeyListsFollowTheBufferSize) {
+    std::string profile = "[other]\nx=1\n[keys]\n";
+    std::string whole;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "key" + std::to_string(i);
+        profile += name + "=v\n;comment" + std::to_string(i) + "=c\nno equals sign\n";
+        whole += name + '\0';
+    }
+    auto expectList = [&whole](ProfileService& service, std::uint32_t size) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        std::vector<char> buffer(size + 16, '\xCC');
+        const std::uint32_t result = service.GetString("keys", nullptr, "", buffer.data(), size);
+        std::string expected;
+        if (size <= 2) {
+            expected = std::string(size == 0 ? 0 : 1, '\0');  // no room: the empty default
+        } else if (whole.size() <= size - 2) {
+            expected = whole + '\0';
+        } else {
+            expected = whole.substr(0, size - 2) + std::string(2, '\0');
+        }
+        ASSERT_EQ(result, size <= 2 ? 0u : std::min<std::size_t>(whole.size(), size - 2));
+        expected.resize(buffer.size(), '\xCC');
+        ASSERT_EQ(std::string(buffer.data(), buffer.size()), expected);
+    };
+    const std::uint32_t largest = static_cast<std::uint32_t>(whole.size()) + 8;
+
+    const auto growing = OpenProfileServiceOnBytes(profile);
+    for (std::uint32_t size = 0; size <= largest; ++size)
+        expectList(*growing, size);
+    const auto shrinking = OpenProfileServiceOnBytes(profile);
+    for (std::uint32_t size = largest + 1; size-- > 0;)
+        expectList(*shrinking, size);
+    const auto alternating = OpenProfileServiceOnBytes(profile);
+    char other[16];
+    for (std::uint32_t size = 0; size <= largest; size += 97) {
+        expectList(*alternating, size);
+        ASSERT_EQ(alternating->GetString("other", nullptr, "", other, sizeof other), 2u);
+        expectList(*alternating, largest - size);
+    }
 }
 
 // Every allocation of the first request is refused in turn: the failure goes
