@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -106,6 +107,40 @@ std::string DecodeFileText(std::string fileBytes) {
     return fileBytes;
 }
 
+// Finds where lines end, CR or LF, with memchr rather than byte by byte: a big
+// file is searched at memory speed. The next CR and the next LF are kept, so
+// that a file with only one kind of line end is still searched once.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : text_(text) {}
+
+    // The position of the first CR or LF at or after `from`, or the text's size.
+    std::size_t After(std::size_t from) { return std::min(nextCr_.After(text_, from), nextLf_.After(text_, from)); }
+
+private:
+    template <char kEnd>
+    class Next {
+    public:
+        std::size_t After(std::string_view text, std::size_t from) {
+            if (!known_ || at_ < from) {
+                const void* found = std::memchr(text.data() + from, kEnd, text.size() - from);
+                at_ = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                                       : text.size();
+                known_ = true;
+            }
+            return at_;
+        }
+
+    private:
+        bool known_ = false;
+        std::size_t at_ = 0;
+    };
+
+    std::string_view text_;
+    Next<'\r'> nextCr_;
+    Next<'\n'> nextLf_;
+};
+
 // Walks the lines of `text` as the profile functions split them, calling
 // onHeader(name) for each "[name]" line and onEntry(name, value, hasValue)
 // for each entry kept. Both passes of the parse run through
@@ -115,10 +150,10 @@ void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
     // Whether the current section's last entry has an empty name: "=value"
     // lines in a row collapse into the first of them.
     bool lastNameEmpty = false;
+    LineEnds lineEnds(text);
     std::size_t lineStart = 0;
     while (lineStart < text.size()) {
-        std::size_t lineEnd = lineStart;
-        while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n') ++lineEnd;
+        const std::size_t lineEnd = lineEnds.After(lineStart);
         const std::string_view line = TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
         lineStart = lineEnd + 1;
         if (line.empty()) continue;

@@ -12,22 +12,22 @@
 #include "profile/profile_image.h"
 #include "profile/profile_rules.h"
 #include "profile/profile_service.h"
+#include "profile/profile_service_portable.h"
 
 namespace vexmor {
 namespace {
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0)
-            close(fd_);
+        if (fd_ >= 0) close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
 
-  private:
+private:
     int fd_;
 };
 
@@ -35,14 +35,11 @@ class FileDescriptor {
 // file. O_NONBLOCK keeps open() from waiting for a FIFO's writer; the FIFO, a
 // device or a directory is then turned away by fstat() before any read.
 std::optional<std::string> ReadRegularFile(const std::string& path) {
-    if (path.empty())
-        return std::nullopt;
+    if (path.empty()) return std::nullopt;
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        return std::nullopt;
+    if (file.get() < 0) return std::nullopt;
     struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
+    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
         return std::nullopt;
     }
@@ -59,12 +56,10 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
         const std::size_t room = intoBytes ? bytes.size() - used : sizeof more;
         const ssize_t got = read(file.get(), target, room);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return std::nullopt;
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         if (intoBytes) {
             used += static_cast<std::size_t>(got);
         } else {
@@ -93,69 +88,61 @@ std::uint32_t CopyText(std::string_view text, char* buffer, std::uint32_t size) 
 // Windows drops trailing spaces (not tabs) of the default of a keyed read, but
 // never its first character.
 std::string_view WithoutTrailingSpaces(std::string_view text) {
-    while (text.size() > 1 && text.back() == ' ')
-        text.remove_suffix(1);
+    while (text.size() > 1 && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
-// Writes names, each followed by a NUL, and one more NUL after the last. A
-// list that does not fit is cut after size - 2 bytes, wherever that falls, and
-// ends with two NULs as documented (Wine leaves the last byte as it was).
-// `size` is at least 2.
-class NameListWriter {
-  public:
-    NameListWriter(char* buffer, std::uint32_t size) : buffer_(buffer), room_(size - 2) {}
-
-    void Add(std::string_view name) {
-        if (cut_)
-            return;
-        const std::size_t left = room_ - used_;
-        if (name.size() + 1 <= left) {
-            std::copy_n(name.begin(), name.size(), buffer_ + used_);
-            buffer_[used_ + name.size()] = '\0';
-            used_ += name.size() + 1;
-            return;
-        }
-        std::copy_n(name.begin(), left, buffer_ + used_);
-        used_ = room_;
-        cut_ = true;
+// Copies `names` (each followed by its NUL) and one more NUL. A list that
+// does not fit is cut after size - 2 bytes, wherever that falls, and ends with
+// two NULs as documented (Wine leaves the last byte as it was). `size` is at
+// least 2; `names` is the whole list or at least its first size - 1 bytes.
+// The result counts the names and their NULs, without the final NUL.
+std::uint32_t CopyNameList(std::string_view names, char* buffer, std::uint32_t size) {
+    const std::size_t room = size - 2;
+    if (names.size() <= room) {
+        std::copy_n(names.begin(), names.size(), buffer);
+        buffer[names.size()] = '\0';
+        return static_cast<std::uint32_t>(names.size());
     }
+    std::copy_n(names.begin(), room, buffer);
+    buffer[room] = '\0';
+    buffer[room + 1] = '\0';
+    return static_cast<std::uint32_t>(room);
+}
 
-    // The bytes of names and their NULs, without the final NUL.
-    std::uint32_t Finish() {
-        buffer_[used_] = '\0';
-        if (cut_)
-            buffer_[used_ + 1] = '\0';
-        return static_cast<std::uint32_t>(used_);
-    }
-
-  private:
-    char* buffer_;
-    std::size_t room_;
-    std::size_t used_ = 0;
-    bool cut_ = false;
-};
+// Adds a name and its NUL. Running out of memory throws before `names` changes.
+void AppendName(std::string& names, std::string_view name) {
+    names.reserve(names.size() + name.size() + 1);
+    names.append(name);
+    names += '\0';
+}
 
 class PortableProfileService final : public ProfileService {
-  public:
-    explicit PortableProfileService(std::string path) : path_(std::move(path)) {}
+public:
+    static std::unique_ptr<ProfileService> ForFile(std::string path) {
+        auto service = std::unique_ptr<PortableProfileService>(new PortableProfileService);
+        service->path_ = std::move(path);
+        return service;
+    }
+    static std::unique_ptr<ProfileService> ForBytes(std::string fileBytes) {
+        auto service = std::unique_ptr<PortableProfileService>(new PortableProfileService);
+        service->givenBytes_ = std::move(fileBytes);
+        return service;
+    }
 
-    std::uint32_t GetString(const char* section, const char* key, const char* defaultText,
-                            char* buffer, std::uint32_t size) override {
-        if (buffer == nullptr || size == 0)
-            return 0;
+    std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
+                            std::uint32_t size) override {
+        if (buffer == nullptr || size == 0) return 0;
         const ProfileImage* image = Image();
-        if (section == nullptr)
-            return CopySectionNames(image, buffer, size);
+        if (section == nullptr) return CopySectionNames(image, buffer, size);
 
         const std::string_view fallback = defaultText != nullptr ? defaultText : "";
         // Blanks around the section's name count for a key list, not for a value.
         if (key == nullptr) {
-            const ProfileSection* found = image != nullptr ? image->FindSection(section) : nullptr;
+            const ProfileSection* found = image != nullptr ? FindSection(*image, section) : nullptr;
             return CopyKeyNames(image, found, fallback, buffer, size);
         }
-        const ProfileSection* found =
-            image != nullptr ? image->FindSection(TrimProfileBlanks(section)) : nullptr;
+        const ProfileSection* found = image != nullptr ? FindSection(*image, TrimProfileBlanks(section)) : nullptr;
         if (found != nullptr) {
             const ProfileEntry* entry = image->FindEntry(*found, TrimProfileBlanks(key));
             if (entry != nullptr && entry->HasValue()) {
@@ -168,72 +155,113 @@ class PortableProfileService final : public ProfileService {
     std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) override {
         // The value is read as text first, into the small buffer that Windows uses.
         char text[kProfileIntTextSize];
-        if (GetString(section, key, "", text, sizeof text) == 0)
-            return defaultValue;
+        if (GetString(section, key, "", text, sizeof text) == 0) return defaultValue;
         return ParseProfileInt(text);
     }
 
-  private:
+private:
     // The file is read on the first request only, so that every answer of this
     // object comes from one version of it. A load that ran out of memory is
     // tried again by the next request.
     const ProfileImage* Image() {
         if (!loaded_) {
-            std::optional<std::string> bytes = ReadRegularFile(path_);
-            if (bytes)
-                image_.emplace(ProfileImage::FromBytes(std::move(*bytes)));
+            // Given bytes are copied, so that a retry after a failed load has them.
+            std::optional<std::string> bytes = givenBytes_ ? givenBytes_ : ReadRegularFile(path_);
+            if (bytes) image_.emplace(ProfileImage::FromBytes(std::move(*bytes)));
             loaded_ = true;
         }
         return image_ ? &*image_ : nullptr;
     }
 
-    static std::uint32_t CopySectionNames(const ProfileImage* image, char* buffer,
-                                          std::uint32_t size) {
+    // The reads of one office all name its section, dozens of times in a row:
+    // the last section found is kept, so that each of them is not another
+    // search among every section of a big file.
+    const ProfileSection* FindSection(const ProfileImage& image, std::string_view name) {
+        if (lastSectionKnown_ && name == lastSectionName_) return lastSection_;
+        lastSectionKnown_ = false;
+        lastSection_ = image.FindSection(name);
+        lastSectionName_.assign(name);
+        lastSectionKnown_ = true;
+        return lastSection_;
+    }
+
+    static std::uint32_t CopySectionNames(const ProfileImage* image, char* buffer, std::uint32_t size) {
         if (image == nullptr || size < 2) {
             buffer[0] = '\0';
             return 0;
         }
-        NameListWriter list(buffer, size);
         // Sections with an empty name (the part above the first header, "[]")
-        // are not listed.
+        // are not listed. Names past what the buffer takes are not needed.
+        std::string names;
         for (const ProfileSection& section : image->Sections()) {
+            if (names.size() > size - 2) break;
             const std::string_view name = image->Text(section.name);
-            if (!name.empty())
-                list.Add(name);
+            if (!name.empty()) AppendName(names, name);
         }
-        return list.Finish();
+        return CopyNameList(names, buffer, size);
     }
 
-    static std::uint32_t CopyKeyNames(const ProfileImage* image, const ProfileSection* section,
-                                      std::string_view fallback, char* buffer, std::uint32_t size) {
-        if (section == nullptr)
-            return CopyText(fallback, buffer, size);
-        // A list that would begin with an empty name, or have none at all, is
-        // answered like an absent section; so is one with no room for a name.
-        const auto entries = image->Entries(*section);
-        const auto first = std::find_if(entries.begin(), entries.end(), [image](const auto& entry) {
-            return IsListedKey(*image, entry);
-        });
-        if (first == entries.end() || first->name.length == 0 || size <= 2) {
-            return CopyText(fallback, buffer, size);
-        }
-        NameListWriter list(buffer, size);
-        for (auto entry = first; entry != entries.end(); ++entry) {
-            if (IsListedKey(*image, *entry))
-                list.Add(image->Text(entry->name));
-        }
-        return list.Finish();
+    std::uint32_t CopyKeyNames(const ProfileImage* image, const ProfileSection* section, std::string_view fallback,
+                               char* buffer, std::uint32_t size) {
+        // No room for a name is answered like an absent section.
+        const std::string* names = section != nullptr && size > 2 ? KeyNames(*image, *section, size - 1) : nullptr;
+        if (names == nullptr) return CopyText(fallback, buffer, size);
+        return CopyNameList(*names, buffer, size);
     }
+
+    // The listed key names of `section`, each followed by a NUL: all of them,
+    // or at least their first `wanted` bytes. Null when the list would begin
+    // with an empty name or have none at all, which is answered like an
+    // absent section. A reader asks again with a bigger buffer until the list
+    // fits, so the list of the section asked for last is kept and only grows
+    // by what the bigger buffer takes: each request costs its own size, not
+    // a walk over every key of the section.
+    const std::string* KeyNames(const ProfileImage& image, const ProfileSection& section, std::size_t wanted) {
+        const auto entries = image.Entries(section);
+        if (keyNames_.section != &section) {
+            keyNames_ = KeyNameList{};
+            const auto first = std::find_if(entries.begin(), entries.end(),
+                                            [&image](const auto& entry) { return IsListedKey(image, entry); });
+            keyNames_.listed = first != entries.end() && first->name.length != 0;
+            keyNames_.next = static_cast<std::size_t>(first - entries.begin());
+            keyNames_.section = &section;
+        }
+        if (!keyNames_.listed) return nullptr;
+        while (keyNames_.names.size() < wanted && keyNames_.next < entries.size()) {
+            const ProfileEntry& entry = entries[keyNames_.next];
+            if (IsListedKey(image, entry)) AppendName(keyNames_.names, image.Text(entry.name));
+            ++keyNames_.next;
+        }
+        return &keyNames_.names;
+    }
+
+    struct KeyNameList {
+        const ProfileSection* section = nullptr;
+        bool listed = false;
+        std::string names;     // the list so far
+        std::size_t next = 0;  // the section's entry to look at next
+    };
+
+    PortableProfileService() = default;
 
     std::string path_;
+    std::optional<std::string> givenBytes_;  // the file's bytes, when they come from memory
     bool loaded_ = false;
     std::optional<ProfileImage> image_;
+    bool lastSectionKnown_ = false;
+    std::string lastSectionName_;
+    const ProfileSection* lastSection_ = nullptr;
+    KeyNameList keyNames_;
 };
 
 }  // namespace
 
 std::unique_ptr<ProfileService> OpenProfileService(const std::string& path) {
-    return std::make_unique<PortableProfileService>(path);
+    return PortableProfileService::ForFile(path);
+}
+
+std::unique_ptr<ProfileService> OpenProfileServiceOnBytes(std::string fileBytes) {
+    return PortableProfileService::ForBytes(std::move(fileBytes));
 }
 
 }  // namespace vexmor

@@ -7,7 +7,7 @@ need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-           libcli11-dev nlohmann-json3-dev \
+           libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev \
            g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
            wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
            clang-tidy cppcheck; do

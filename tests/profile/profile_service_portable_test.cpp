@@ -1,6 +1,7 @@
 // Our own profile reader beyond the shared table: paths that name no readable
-// regular file, one read of the file per service object, running out of
-// memory, arbitrary bytes, a big file, and the line numbers of the parse.
+// regular file, one read of the file per service object, one object asked
+// many things, bytes from memory, running out of memory, arbitrary bytes, a
+// big file, and the line numbers of the parse.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <new>
 #include <random>
 #include <string>
@@ -21,43 +24,15 @@
 
 #include "profile/profile_image.h"
 #include "profile/profile_service.h"
+#include "profile/profile_service_cases.h"
+#include "profile/profile_service_portable.h"
 #include "support/failing_allocator.h"
+#include "support/temp_folder.h"
 
 namespace vexmor::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vexmor-profile-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        folder_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-    std::string Write(const std::string& name, std::string_view bytes) const {
-        const std::string path = Path(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        EXPECT_TRUE(out.good()) << "cannot write " << path;
-        return path;
-    }
-
-  private:
-    std::filesystem::path folder_;
-};
 
 std::string Value(ProfileService& service, const char* section, const char* key) {
     char buffer[260];
@@ -71,8 +46,7 @@ std::uint64_t BytesReadByProcess() {
     std::string field;
     std::uint64_t value = 0;
     while (io >> field >> value) {
-        if (field == "rchar:")
-            return value;
+        if (field == "rchar:") return value;
     }
     ADD_FAILURE() << "no rchar in /proc/self/io";
     return 0;
@@ -80,8 +54,7 @@ std::uint64_t BytesReadByProcess() {
 
 std::size_t OpenDescriptorCount() {
     std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/fd")) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         ++count;
     }
     return count;
@@ -129,8 +102,7 @@ TEST(PortableProfilePaths, NoReadableRegularFileIsAMissingFile) {
 }
 
 TEST(PortableProfilePaths, UnreadableFileIsAMissingFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its mode";
+    if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
     TempFolder folder;
     const std::string file = folder.Write("locked.ini", "[a]\nk=v\n");
     ASSERT_EQ(chmod(file.c_str(), 0), 0);
@@ -156,16 +128,13 @@ TEST(PortableProfilePaths, FifoIsAnsweredAtOnce) {
         });
         if (answer.wait_for(5s) == std::future_status::timeout) {
             ADD_FAILURE() << "the read waited for the FIFO";
-            if (writer >= 0)
-                close(writer);
+            if (writer >= 0) close(writer);
             writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // lets a waiting open() go on
-            if (writer >= 0)
-                close(writer);
+            if (writer >= 0) close(writer);
             writer = -1;
         }
         EXPECT_EQ(answer.get(), "<default>");
-        if (writer >= 0)
-            close(writer);
+        if (writer >= 0) close(writer);
     }
 }
 
@@ -208,6 +177,78 @@ TEST(PortableProfileService, AFileThatAppearsLaterIsSeenByANewObjectOnly) {
     EXPECT_EQ(Value(*OpenProfileService(path), "a", "k"), "v");
 }
 
+// The object keeps what it found for the last request (the section, the key
+// list built so far) to answer the next one: one object per file, asked the
+// whole table in order and then backwards, answers every row as the table
+// says. It reads the file's bytes from memory, as the fuzzers drive it.
+TEST(PortableProfileService, OneObjectFromMemoryAnswersTheWholeTable) {
+    std::map<const ProfileFixture*, std::unique_ptr<ProfileService>> services;
+    std::vector<const ProfileStringCase*> order;
+    for (const ProfileStringCase& c : kProfileStringCases) {
+        if (c.file->kind != FixtureKind::kBytes) continue;
+        order.push_back(&c);
+        auto& service = services[c.file];
+        if (!service) service = OpenProfileServiceOnBytes(std::string(c.file->bytes));
+    }
+    const std::size_t rows = order.size();
+    order.insert(order.end(), order.rbegin(), order.rend());
+    ASSERT_GT(rows, 50u);
+
+    for (const ProfileStringCase* c : order) {
+        SCOPED_TRACE(std::string(c->file->name) + " [" + (c->section ? c->section : "null") + "] " +
+                     (c->key ? c->key : "null") + ", size " + std::to_string(c->size));
+        std::vector<char> buffer(c->size + 16, '\xCC');
+        const std::uint32_t result =
+            services[c->file]->GetString(c->section, c->key, c->defaultText, buffer.data(), c->size);
+        EXPECT_EQ(result, c->result);
+        std::string expected(c->bytes);
+        expected.resize(buffer.size(), '\xCC');
+        EXPECT_EQ(std::string(buffer.data(), buffer.size()), expected);
+    }
+}
+
+// A reader grows its buffer until a key list fits, and the object extends the
+// list it built only as far as each buffer takes: growing, shrinking and
+// alternating buffers and sections all give the list cut as documented.
+TEST(PortableProfileService, KeyListsFollowTheBufferSize) {
+    std::string profile = "[other]\nx=1\n[keys]\n";
+    std::string whole;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "key" + std::to_string(i);
+        profile += name + "=v\n;comment" + std::to_string(i) + "=c\nno equals sign\n";
+        whole += name + '\0';
+    }
+    auto expectList = [&whole](ProfileService& service, std::uint32_t size) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        std::vector<char> buffer(size + 16, '\xCC');
+        const std::uint32_t result = service.GetString("keys", nullptr, "", buffer.data(), size);
+        std::string expected;
+        if (size <= 2) {
+            expected = std::string(size == 0 ? 0 : 1, '\0');  // no room: the empty default
+        } else if (whole.size() <= size - 2) {
+            expected = whole + '\0';
+        } else {
+            expected = whole.substr(0, size - 2) + std::string(2, '\0');
+        }
+        ASSERT_EQ(result, size <= 2 ? 0u : std::min<std::size_t>(whole.size(), size - 2));
+        expected.resize(buffer.size(), '\xCC');
+        ASSERT_EQ(std::string(buffer.data(), buffer.size()), expected);
+    };
+    const std::uint32_t largest = static_cast<std::uint32_t>(whole.size()) + 8;
+
+    const auto growing = OpenProfileServiceOnBytes(profile);
+    for (std::uint32_t size = 0; size <= largest; ++size) expectList(*growing, size);
+    const auto shrinking = OpenProfileServiceOnBytes(profile);
+    for (std::uint32_t size = largest + 1; size-- > 0;) expectList(*shrinking, size);
+    const auto alternating = OpenProfileServiceOnBytes(profile);
+    char other[16];
+    for (std::uint32_t size = 0; size <= largest; size += 97) {
+        expectList(*alternating, size);
+        ASSERT_EQ(alternating->GetString("other", nullptr, "", other, sizeof other), 2u);
+        expectList(*alternating, largest - size);
+    }
+}
+
 // Every allocation of the first request is refused in turn: the failure goes
 // to the caller as std::bad_alloc, nothing leaks, no descriptor stays open,
 // and the same object loads the file on its next request.
@@ -240,14 +281,12 @@ TEST(PortableProfileService, RunningOutOfMemoryLeaksNothing) {
                 refused = AllocationWasRefused();
             }
             EXPECT_EQ(threw, refused);
-            if (threw)
-                service->GetString("b", "m", "", buffer, sizeof buffer);
+            if (threw) service->GetString("b", "m", "", buffer, sizeof buffer);
             EXPECT_STREQ(buffer, "two");
         }
         EXPECT_EQ(LiveAllocations(), liveBefore);
         EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
-        if (!refused)
-            break;
+        if (!refused) break;
         ++refusals;
         if (n > 200) {
             FAIL() << "the allocation walk does not end";
@@ -262,28 +301,9 @@ TEST(PortableProfileService, RunningOutOfMemoryLeaksNothing) {
 TEST(PortableProfileService, AnyBytesGiveBoundedAnswers) {
     TempFolder folder;
     const std::string path = folder.Path("noise.ini");
-    const std::vector<std::string> pieces = {"[",
-                                             "]",
-                                             "=",
-                                             ";",
-                                             "\"",
-                                             "'",
-                                             " ",
-                                             "\t",
-                                             "\r",
-                                             "\n",
-                                             std::string(1, '\0'),
-                                             "a",
-                                             "A",
-                                             "k",
-                                             "0x",
-                                             "-",
-                                             "9",
-                                             "[a]",
-                                             "k=",
-                                             "\xFF\xFE",
-                                             "\xEF\xBB\xBF",
-                                             "\xD8"};
+    const std::vector<std::string> pieces = {
+        "[", "]", "=", ";",  "\"", "'", " ",   "\t", "\r",       "\n",           std::string(1, '\0'),
+        "a", "A", "k", "0x", "-",  "9", "[a]", "k=", "\xFF\xFE", "\xEF\xBB\xBF", "\xD8"};
     const char* names[] = {"a", "A", "k", "", " a", "[a", nullptr};
     const std::uint32_t sizes[] = {0, 1, 2, 3, 7, 64};
     const char kSentinel = '\xCC';
@@ -305,16 +325,14 @@ TEST(PortableProfileService, AnyBytesGiveBoundedAnswers) {
             for (const char* key : names) {
                 for (const std::uint32_t size : sizes) {
                     std::vector<char> buffer(size + 8, kSentinel);
-                    const std::uint32_t result =
-                        service->GetString(section, key, "dflt", buffer.data(), size);
+                    const std::uint32_t result = service->GetString(section, key, "dflt", buffer.data(), size);
                     if (size == 0) {
                         EXPECT_EQ(result, 0u);
                     } else {
                         ASSERT_LT(result, size);
                         EXPECT_EQ(buffer[result], '\0');
                         if (key != nullptr && section != nullptr) {
-                            EXPECT_EQ(std::string_view(buffer.data(), result).find('\0'),
-                                      std::string_view::npos);
+                            EXPECT_EQ(std::string_view(buffer.data(), result).find('\0'), std::string_view::npos);
                         }
                     }
                     for (std::size_t i = size; i < buffer.size(); ++i) {
@@ -341,8 +359,8 @@ TEST(ProfileImageLines, CountAsAnEditorCounts) {
         utf16 += c;
         utf16 += '\0';
     }
-    for (const Case& c : {Case{"8-bit", text}, Case{"UTF-8 with its mark", "\xEF\xBB\xBF" + text},
-                          Case{"UTF-16", utf16}}) {
+    for (const Case& c :
+         {Case{"8-bit", text}, Case{"UTF-8 with its mark", "\xEF\xBB\xBF" + text}, Case{"UTF-16", utf16}}) {
         SCOPED_TRACE(c.name);
         const ProfileImage image = ProfileImage::FromBytes(c.bytes);
         const auto sections = image.Sections();
@@ -352,8 +370,7 @@ TEST(ProfileImageLines, CountAsAnEditorCounts) {
         EXPECT_EQ(image.LineOf(sections[2]), 8u);
         std::vector<std::uint32_t> lines;
         for (const ProfileSection& section : sections) {
-            for (const ProfileEntry& entry : image.Entries(section))
-                lines.push_back(image.LineOf(entry));
+            for (const ProfileEntry& entry : image.Entries(section)) lines.push_back(image.LineOf(entry));
         }
         // "=y" right after "=x" is dropped.
         EXPECT_EQ(lines, (std::vector<std::uint32_t>{2, 4, 6, 9}));
