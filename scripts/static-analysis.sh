@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # clang-tidy (checks in .clang-tidy) and cppcheck over the library's own
-# sources, with the native build's compile commands. Any finding fails.
+# sources, with the native build's compile commands, and clang-format over all
+# C++ of the tree. Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/native/compile_commands.json ] || cmake --preset native >/dev/null
@@ -14,4 +15,6 @@ printf '%s\n' "${sources[@]}" |
 echo "cppcheck: ${#sources[@]} files"
 cppcheck --enable=warning,performance,portability --std=c++20 --inline-suppr --error-exitcode=1 --quiet \
   --suppress=missingIncludeSystem -I include -I . -I build/native/generated "${sources[@]}"
+echo "clang-format: every C++ file as .clang-format has it"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 echo "static analysis: clean"
