@@ -10,7 +10,7 @@ for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchma
            libcli11-dev nlohmann-json3-dev clang libclang-rt-14-dev \
            g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
            wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
-           clang-tidy cppcheck; do
+           clang-tidy clang-format cppcheck; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 
