@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -34,17 +35,10 @@ private:
 // The whole file at `path`, or nothing when the path names no readable regular
 // file. O_NONBLOCK keeps open() from waiting for a FIFO's writer; the FIFO, a
 // device or a directory is then turned away by fstat() before any read.
-std::optional<std::string> ReadRegularFile(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) return std::nullopt;
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
-        return std::nullopt;
-    }
-
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+// Reads the whole file from its start, or nothing on a read error.
+std::optional<std::string> ReadFromStart(int fd, std::size_t expectedSize) {
+    if (lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
+    std::string bytes(expectedSize, '\0');
     std::size_t used = 0;
     char more[4096];
     for (;;) {
@@ -54,7 +48,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
         const bool intoBytes = used < bytes.size();
         char* target = intoBytes ? bytes.data() + used : more;
         const std::size_t room = intoBytes ? bytes.size() - used : sizeof more;
-        const ssize_t got = read(file.get(), target, room);
+        const ssize_t got = read(fd, target, room);
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
@@ -63,14 +57,58 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
         if (intoBytes) {
             used += static_cast<std::size_t>(got);
         } else {
-            if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) {
-                return std::nullopt;
-            }
+            if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) return std::nullopt;
             bytes.append(more, static_cast<std::size_t>(got));
             used = bytes.size();
         }
     }
     bytes.resize(used);  // the file shrank while it was read
+    return bytes;
+}
+
+// True when the file, read again from its start, holds exactly `bytes`.
+// Compared piece by piece, so a big file costs no second copy.
+bool StillHolds(int fd, std::string_view bytes) {
+    if (lseek(fd, 0, SEEK_SET) != 0) return false;
+    char piece[65536];
+    std::size_t at = 0;
+    for (;;) {
+        const ssize_t got = read(fd, piece, sizeof piece);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) return at == bytes.size();
+        const auto count = static_cast<std::size_t>(got);
+        if (at + count > bytes.size() || std::memcmp(piece, bytes.data() + at, count) != 0) return false;
+        at += count;
+    }
+}
+
+// The whole file at `path`, or nothing when the path names no readable regular
+// file. O_NONBLOCK keeps open() from waiting for a FIFO's writer; the FIFO, a
+// device or a directory is then turned away by fstat() before any read.
+//
+// A host may rewrite the file in place while it is read, and one read() can
+// then return the start of the old text and the rest of the new: a mix that
+// never stood in the file. A second pass that finds the same bytes shows the
+// read was of one version; otherwise it is read again, a few times at most.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return std::nullopt;
+    constexpr int kAttempts = 8;
+    std::optional<std::string> bytes;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        struct stat status {};
+        if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
+            return std::nullopt;
+        }
+        bytes.reset();  // never two copies of a big file at once
+        bytes = ReadFromStart(file.get(), static_cast<std::size_t>(status.st_size));
+        if (!bytes || StillHolds(file.get(), *bytes)) break;
+    }
     return bytes;
 }
 

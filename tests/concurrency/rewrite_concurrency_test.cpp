@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,8 +60,7 @@ class RewriteConcurrency : public ExportsTest, public ::testing::WithParamInterf
 TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     const bool byRename = GetParam();
     const auto dir = std::filesystem::temp_directory_path() /
-                     ("vexmor-rewrite-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                      (byRename ? "-rename" : "-inplace"));
+                     ("vexmor-rewrite-" + std::to_string(std::random_device{}()) + (byRename ? "-rename" : "-inplace"));
     std::filesystem::create_directories(dir);
     const auto path = dir / "profile.ini";
     const std::string versions[] = {Version("alpha"), Version("bravo")};
