@@ -25,6 +25,8 @@ char FoldAscii(char c) {
 // themselves, so non-ASCII names match only when their bytes are equal.
 bool EqualFolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    // Names are mostly asked for as they are written.
+    if (a == b) return true;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     }

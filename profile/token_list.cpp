@@ -1,5 +1,6 @@
 #include "profile/token_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -65,6 +66,8 @@ void SeparatedList::Split(const char* text, char separator) {
     if (text == nullptr) return;
     std::string_view rest(text);
     RunGuarded([&] {
+        // At most one token more than separators: room for all in one step.
+        tokens_.reserve(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), separator)) + 1);
         std::string_view token;
         while (NextToken(rest, separator, token)) tokens_.emplace_back(token);
     });
