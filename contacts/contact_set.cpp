@@ -20,15 +20,15 @@ const char* TextOrEmpty(const char* text) {
 }  // namespace
 
 void NumberEntry::Update(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                         const NumberSpec& spec, std::int32_t local) {
-    if (spec.Number == nullptr) return;
+                         const NumberSpec& source, std::int32_t local) {
+    if (source.Number == nullptr) return;
     if (!MayOverwrite(IsFilled(), Local, local)) return;
     OfficeName = TextOrEmpty(office.OfficeName);
     OfficeCountry = officeCountry.id;
     OfficeNorthAmerica = IsNorthAmerica(officeCountry);
     Local = local;
-    TollFree = spec.TollFree;
-    Number = spec.Number;
+    TollFree = source.TollFree;
+    Number = source.Number;
     if (local != 0) {
         DialPrefix.clear();
     } else {

@@ -24,7 +24,7 @@ struct NumberEntry {
     // Filled means a non-empty number; nothing else counts.
     bool IsFilled() const { return !Number.empty(); }
     void Update(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                const NumberSpec& spec, std::int32_t local);
+                const NumberSpec& source, std::int32_t local);
     void Clear() { *this = NumberEntry{}; }
 };
 
