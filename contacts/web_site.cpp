@@ -1,7 +1,6 @@
 #include "contacts/web_site.h"
 
 #include <cstring>
-#include <memory>
 
 #include "api/failure_guard.h"
 #include "contacts/profile_names.h"
@@ -14,18 +13,11 @@ namespace vexmor {
 using namespace profile_names;
 
 void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text) {
-    text.clear();
-    // A reader that cannot be made leaves the scan to find nothing.
-    std::unique_ptr<ProfileReader> reader;
-    RunGuarded([&] {
-        reader = std::make_unique<ProfileReader>();
-        reader->SetPath(profilePath);
-    });
-    if (reader) {
-        FindWebSite(countryId, *reader, text);
-    } else {
-        RunGuarded([&] { LoadStringResource(ID_DEFAULT_WEBSITE, text); });
-    }
+    // A path that cannot be copied leaves the reader's path empty: no key is
+    // read and the default web address answers, as after any failed scan.
+    ProfileReader reader;
+    RunGuarded([&] { reader.SetPath(profilePath); });
+    FindWebSite(countryId, reader, text);
 }
 
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text) {

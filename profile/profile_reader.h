@@ -51,6 +51,8 @@ public:
 
 private:
     ProfileService& Service();
+    // The value, or the default, through the service into a fixed buffer.
+    void ReadValue(const char* section, const char* key, const char* defaultText, char (&buffer)[VALUE_BUFFER_SIZE]);
 
     std::string path_;
     ServiceFactory factory_;
