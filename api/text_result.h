@@ -12,12 +12,14 @@ namespace vexmor {
 
 // Runs `work(text)` to build the text afresh, then answers the query call
 // (null buffer: length + 1) or performs the copy call (length + 1 bytes, result
-// 0). A failure leaves the result 0 and the buffer unwritten: the copy is the
-// last step and cannot fail.
+// 0). A failure leaves the result 0; the copy call then writes one NUL, so that
+// a host never reads what its buffer held before as the text (a copy call's
+// buffer always has room for one byte). The copy is the last step and cannot
+// fail, so the buffer holds either the whole text or the empty one.
 template <typename Work>
 std::int32_t TextResult(char* buffer, Work&& work) noexcept {
     std::int32_t result = 0;
-    RunGuarded([&] {
+    const bool done = RunGuarded([&] {
         std::string text;
         work(text);
         if (buffer == nullptr) {
@@ -26,6 +28,7 @@ std::int32_t TextResult(char* buffer, Work&& work) noexcept {
             std::memcpy(buffer, text.c_str(), text.size() + 1);
         }
     });
+    if (!done && buffer != nullptr) buffer[0] = '\0';
     return result;
 }
 

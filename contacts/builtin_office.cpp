@@ -8,38 +8,41 @@
 namespace vexmor {
 namespace {
 
-constexpr const char* kNorthAmerica = "1222|1038";
-constexpr const char* kEveryCountry = "0";
+constexpr OfficeText kNorthAmerica = OfficeText::Constant("1222|1038");
+constexpr OfficeText kEveryCountry = OfficeText::Constant("0");
 // Present but empty: such a number takes part in the merge and leaves the
 // entry unfilled, unlike an absent one.
-constexpr const char* kEmptyNumber = "";
+constexpr OfficeText kEmptyNumber = OfficeText::Constant("");
 
-constexpr const char* kLocalAddress = VEXMOR_OFFICE_ADDRESS;
-constexpr const char* kForeignAddress = VEXMOR_OFFICE_ADDRESS "|" VEXMOR_OFFICE_COUNTRY_LINE;
+constexpr OfficeText kLocalAddress = OfficeText::Constant(VEXMOR_OFFICE_ADDRESS);
+constexpr OfficeText kForeignAddress = OfficeText::Constant(VEXMOR_OFFICE_ADDRESS "|" VEXMOR_OFFICE_COUNTRY_LINE);
 
-constexpr ContactSpec LocalGroup(const char* phone, std::int32_t phoneTollFree) {
+constexpr NumberSpec Number(const char* number, std::int32_t tollFree) {
+    return NumberSpec{OfficeText::Constant(number), tollFree};
+}
+
+constexpr ContactSpec LocalGroup(NumberSpec phone) {
     return ContactSpec{kNorthAmerica,
-                       {VEXMOR_OFFICE_NUMBER_A, 1},
-                       {phone, phoneTollFree},
-                       {VEXMOR_OFFICE_NUMBER_B, 1},
-                       {VEXMOR_OFFICE_NUMBER_C, 1},
+                       Number(VEXMOR_OFFICE_NUMBER_A, 1),
+                       phone,
+                       Number(VEXMOR_OFFICE_NUMBER_B, 1),
+                       Number(VEXMOR_OFFICE_NUMBER_C, 1),
                        kLocalAddress};
 }
 
 constexpr ContactSpec ForeignGroup() {
-    return ContactSpec{kEveryCountry,     {VEXMOR_OFFICE_NUMBER_D, 0},
-                       {kEmptyNumber, 0}, {VEXMOR_OFFICE_NUMBER_E, 0},
-                       {kEmptyNumber, 0}, kForeignAddress};
+    return ContactSpec{kEveryCountry,         Number(VEXMOR_OFFICE_NUMBER_D, 0), NumberSpec{kEmptyNumber, 0},
+                       Number(VEXMOR_OFFICE_NUMBER_E, 0), NumberSpec{kEmptyNumber, 0}, kForeignAddress};
 }
 
 }  // namespace
 
 const OfficeRecord BUILTIN_OFFICE = {
-    VEXMOR_OFFICE_NAME,
-    "1222",
-    VEXMOR_OFFICE_TAX_TEXT,
-    ServiceSpec{LocalGroup(kEmptyNumber, 0), ForeignGroup()},
-    ServiceSpec{LocalGroup(VEXMOR_OFFICE_NUMBER_F, 1), ForeignGroup()},
+    OfficeText::Constant(VEXMOR_OFFICE_NAME),
+    OfficeText::Constant("1222"),
+    OfficeText::Constant(VEXMOR_OFFICE_TAX_TEXT),
+    ServiceSpec{LocalGroup(NumberSpec{kEmptyNumber, 0}), ForeignGroup()},
+    ServiceSpec{LocalGroup(Number(VEXMOR_OFFICE_NUMBER_F, 1)), ForeignGroup()},
 };
 
 }  // namespace vexmor

@@ -37,7 +37,7 @@ struct AddressEntry {
 
     bool IsFilled() const { return !Address.empty(); }
     void Update(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                const char* mailAddress, std::int32_t local);
+                const OfficeText& mailAddress, std::int32_t local);
     void Clear() { *this = AddressEntry{}; }
 };
 
@@ -54,6 +54,10 @@ struct ContactSet {
     // The group's five contacts, when its country list covers the requested country.
     void MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
                     const ContactSpec& group, std::int32_t local);
+    // The group's five contacts for a requested country that the group's list
+    // is known to cover.
+    void TakeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
+                   const ContactSpec& group, std::int32_t local);
     void Clear();
 };
 

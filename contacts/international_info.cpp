@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "api/failure_guard.h"
-#include "contacts/profile_names.h"
-#include "contacts/web_site.h"
+#include "contacts/profile_resolution.h"
 #include "profile/profile_reader.h"
 #include "vexmor.h"
 
@@ -57,8 +56,13 @@ void CopyContacts(unsigned char* at, const ContactSet& set) {
 
 }  // namespace
 
+const CountryInfo* FindOfficeCountry(const OfficeRecord& office) {
+    if (!office.CountryText.IsPresent()) return nullptr;
+    return FindCountryByText(office.CountryText.Text());
+}
+
 void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office) {
-    const CountryInfo* officeCountry = FindCountryByText(office.CountryText);
+    const CountryInfo* officeCountry = FindOfficeCountry(office);
     if (officeCountry == nullptr) return;
     Registration.MergeService(requested, *officeCountry, office, office.Registration);
     InstantSales.MergeService(requested, *officeCountry, office, office.InstantSales);
@@ -84,28 +88,9 @@ std::int32_t FillInternationalData(std::uint32_t countryId, const char* profileP
     RunGuarded([&] {
         ProfileReader reader;
         reader.SetPath(profilePath);
-        OfficeScope office;
-        auto info = std::make_unique<InternationalInfo>();
-        info->Country = country->id;
-        info->NorthAmerica = IsNorthAmerica(*country);
-
-        // One office at a time: read, merge, clear. An office that cannot be
-        // read is left empty and merges to nothing.
-        const HeapText names = reader.ReadKeyNames(profile_names::kOfficesSection);
-        if (names) {
-            for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) {
-                office.Record().Read(name, reader);
-                info->MergeOffice(*country, office.Record());
-                office.Record().Clear();
-            }
-        }
-        // Last, so that profile offices have the first claim on every entry.
-        info->MergeOffice(*country, BUILTIN_OFFICE);
-
-        // The same reader, so the whole record comes from one version of the file.
-        FindWebSite(countryId, reader, info->WebSite);
-        ReadTaxInformation(reader, info->TaxInformation);
-        info->CopyToRecord(record);
+        const CountryInfo* const countries[] = {country};
+        const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
+        infos.front().CopyToRecord(record);
         result = 1;
     });
     return result;

@@ -30,6 +30,10 @@ public:
     std::string TaxInformation;
 };
 
+// The office's country, or null when its country text is absent or names no
+// country of the table: such an office contributes nothing.
+const CountryInfo* FindOfficeCountry(const OfficeRecord& office);
+
 // The work of GetInternationalData: 1 when the record was filled, else 0 with
 // the record untouched.
 std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record);

@@ -4,6 +4,8 @@
 #include "contacts/profile_names.h"
 #include "profile/heap_text.h"
 
+#include <cstring>
+
 namespace vexmor {
 namespace {
 
@@ -11,17 +13,26 @@ using namespace profile_names;
 
 // A missing or empty value is stored as absent; so is a copy that could not be
 // allocated.
-void ReadText(const std::string& section, ProfileReader& reader, const char* key, const char*& field) {
-    field = reader.ReadHeapText(section.c_str(), key).release();
+void ReadText(const std::string& section, ProfileReader& reader, const char* key, OfficeText& field) {
+    field = OfficeText::Owned(reader.ReadHeapText(section.c_str(), key).release());
 }
 
-void Release(const char*& field) {
-    // Only records read from the profile are cleared, and they own their texts.
-    FreeHeapText(const_cast<char*>(field));
-    field = nullptr;
+void Release(OfficeText& field) {
+    field.Release();
 }
 
 }  // namespace
+
+OfficeText OfficeText::Owned(char* copy) {
+    if (copy == nullptr) return OfficeText{};
+    return OfficeText{copy, static_cast<std::uint32_t>(std::strlen(copy)), true};
+}
+
+void OfficeText::Release() {
+    // Views and constants belong to someone else.
+    if (owned) FreeHeapText(const_cast<char*>(data));
+    *this = OfficeText{};
+}
 
 void KeyName::Append(std::string_view word) {
     // Only the library's own words are appended; they always fit.

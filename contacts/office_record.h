@@ -10,11 +10,31 @@
 
 namespace vexmor {
 
-// Texts are null when absent. A record read from the profile owns its texts
-// (heap copies, never empty) and Clear releases them; the built-in office
+// A text of an office: absent, or `size` bytes at `data` (not necessarily
+// followed by a NUL). A record read through ProfileReader's copying reads owns
+// heap copies (never empty) and Clear releases them; one read from a parsed
+// profile points into it, which outlives the record; the built-in office
 // points at constants and is the one place where a present text can be empty.
 // The types have no destructors on purpose, so that BUILTIN_OFFICE can be a
 // constant: the owner of a read record must Clear it (see OfficeScope).
+struct OfficeText {
+    const char* data = nullptr;  // null: absent
+    std::uint32_t size = 0;
+    bool owned = false;  // a heap copy that Clear releases
+
+    static constexpr OfficeText Constant(const char* text) {
+        return OfficeText{text, static_cast<std::uint32_t>(std::char_traits<char>::length(text)), false};
+    }
+    static constexpr OfficeText View(std::string_view text) {
+        return OfficeText{text.data(), static_cast<std::uint32_t>(text.size()), false};
+    }
+    // Takes a heap copy from CopyToHeap; null stays absent.
+    static OfficeText Owned(char* copy);
+
+    bool IsPresent() const { return data != nullptr; }
+    std::string_view Text() const { return data != nullptr ? std::string_view(data, size) : std::string_view(); }
+    void Release();
+};
 
 // A key name built from fixed words ("Registration" + "Local" + "Modem" +
 // "Number") without touching the heap: the longest is 30 bytes.
@@ -32,7 +52,7 @@ private:
 };
 
 struct NumberSpec {
-    const char* Number = nullptr;
+    OfficeText Number;
     std::int32_t TollFree = 0;  // as read: any non-zero value is kept as it is
 
     void Read(const std::string& section, ProfileReader& reader, const KeyName& prefix);
@@ -40,12 +60,12 @@ struct NumberSpec {
 };
 
 struct ContactSpec {
-    const char* Countries = nullptr;  // "1222|1038"; "0" stands for every country
+    OfficeText Countries;  // "1222|1038"; "0" stands for every country
     NumberSpec Modem;
     NumberSpec Phone;
     NumberSpec Fax;
     NumberSpec Help;
-    const char* MailAddress = nullptr;  // lines separated by "|"
+    OfficeText MailAddress;  // lines separated by "|"
 
     void Read(const std::string& section, ProfileReader& reader, const KeyName& prefix);
     void Clear();
@@ -60,9 +80,9 @@ struct ServiceSpec {
 };
 
 struct OfficeRecord {
-    const char* OfficeName = nullptr;
-    const char* CountryText = nullptr;  // a decimal country identifier
-    const char* TaxText = nullptr;      // read and released; nothing consults it
+    OfficeText OfficeName;
+    OfficeText CountryText;  // a decimal country identifier
+    OfficeText TaxText;      // read and released; nothing consults it
     ServiceSpec Registration;
     ServiceSpec InstantSales;
 

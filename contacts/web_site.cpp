@@ -21,24 +21,52 @@ void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& 
 }
 
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text) {
-    text.clear();
-    const auto country = static_cast<CountryId>(countryId & 0xFFFFu);
+    const CountryId countries[] = {static_cast<CountryId>(countryId & 0xFFFFu)};
+    std::vector<std::string> texts;
+    // Without room for the one answer, the text is empty, as after a failed
+    // load of the default.
+    if (!RunGuarded([&] { FindWebSites(reader, countries, texts); })) {
+        text.clear();
+        return;
+    }
+    text = std::move(texts.front());
+}
+
+void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, std::vector<std::string>& texts) {
+    texts.assign(countries.size(), std::string());
+    // A key name is never empty, so an empty text is a country not yet served.
+    std::size_t unserved = countries.size();
     RunGuarded([&] {
-        TokenList countries(nullptr, kListSeparator);
         const HeapText names = reader.ReadKeyNames(kWebSitesSection);
         if (!names) return;
-        for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) {
-            countries.Split(reader.ReadString(kWebSitesSection, name, "").c_str(), kListSeparator);
-            if (countries.ContainsCountry(country) != 0) {
-                text = name;
-                return;
+        for (const char* name = names.get(); *name != '\0' && unserved != 0; name += std::strlen(name) + 1) {
+            const std::string value = reader.ReadString(kWebSitesSection, name, "");
+            if (countries.size() == 1) {
+                if (ListHoldsCountry(value, kListSeparator, countries[0])) {
+                    texts[0] = name;
+                    --unserved;
+                    return;
+                }
+                continue;
+            }
+            const ListedCountries listed(value, kListSeparator);
+            if (!listed.HoldsAny()) continue;
+            for (std::size_t i = 0; i < countries.size(); ++i) {
+                if (!texts[i].empty() || !listed.Holds(countries[i])) continue;
+                texts[i] = name;
+                --unserved;
             }
         }
     });
-    if (text.empty()) {
-        // A failure while loading the default leaves the text empty.
-        RunGuarded([&] { LoadStringResource(ID_DEFAULT_WEBSITE, text); });
-    }
+    if (unserved == 0) return;
+    // A failure while loading the default leaves the texts empty.
+    std::string fallback;
+    RunGuarded([&] { LoadStringResource(ID_DEFAULT_WEBSITE, fallback); });
+    RunGuarded([&] {
+        for (std::string& text : texts) {
+            if (text.empty()) text = fallback;
+        }
+    });
 }
 
 void ReadTaxInformation(const char* profilePath, std::string& text) {

@@ -4,7 +4,11 @@
 #define VEXMOR_CONTACTS_WEB_SITE_H
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "country/country_table.h"
 
 #include "profile/profile_reader.h"
 
@@ -22,6 +26,11 @@ void ReadTaxInformation(const char* profilePath, std::string& text);
 // operation reads one version of the file.
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text);
 void ReadTaxInformation(ProfileReader& reader, std::string& text);
+
+// FindWebSite for many countries through one walk of [WebSites]: texts[i]
+// for countries[i]. A failure ends the walk; countries not yet served then
+// get the default web address, as after a failed scan for one.
+void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, std::vector<std::string>& texts);
 
 }  // namespace vexmor
 

@@ -1,5 +1,7 @@
 #include "country/country_table.h"
 
+#include <string_view>
+
 namespace vexmor {
 namespace {
 
@@ -46,14 +48,19 @@ const CountryInfo* FindCountryById(std::uint32_t id) {
 
 const CountryInfo* FindCountryByText(const char* text) {
     if (text == nullptr) return nullptr;
-    while (IsBlank(*text)) ++text;
+    return FindCountryByText(std::string_view(text));
+}
+
+const CountryInfo* FindCountryByText(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(text[at])) ++at;
     bool negative = false;
-    if (*text == '+' || *text == '-') negative = (*text++ == '-');
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = (text[at++] == '-');
     // Unsigned arithmetic wraps modulo 2^32, which keeps the low 16 bits exact
     // however many digits follow.
     std::uint32_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        value = value * 10u + static_cast<std::uint32_t>(*text - '0');
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
     }
     if (negative) value = 0u - value;
     if ((value & 0xFFFFu) == 0) return nullptr;

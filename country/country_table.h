@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vexmor {
 
@@ -35,6 +36,8 @@ const CountryInfo* FindCountryById(std::uint32_t id);
 // modulo 65536 (blanks, one sign, digits up to the first other character);
 // null for a null text, for 0 and for identifiers outside the table.
 const CountryInfo* FindCountryByText(const char* text);
+// The same for a text of known length, which needs no NUL after it.
+const CountryInfo* FindCountryByText(std::string_view text);
 
 // 1 for the two NORTH_AMERICA countries, else 0.
 std::int32_t IsNorthAmerica(const CountryInfo& row);

@@ -1,10 +1,13 @@
 #include "profile/profile_image.h"
 
+#include "profile/profile_rules.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <span>
 
 namespace vexmor {
 namespace {
@@ -33,11 +36,9 @@ bool EqualFolded(std::string_view a, std::string_view b) {
     return true;
 }
 
-// FNV-1a over the section's position and the folded name: entries of all
-// sections share one table.
-std::size_t HashFolded(std::uint32_t section, std::string_view name) {
-    std::uint32_t hash = 2166136261u ^ section;
-    hash *= 16777619u;
+// FNV-1a over the folded name.
+std::size_t HashFolded(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
     for (char c : name) {
         hash ^= static_cast<unsigned char>(FoldAscii(c));
         hash *= 16777619u;
@@ -110,22 +111,25 @@ std::string DecodeFileText(std::string fileBytes) {
 }
 
 // Finds where lines end, CR or LF, with memchr rather than byte by byte: a big
-// file is searched at memory speed. The next CR and the next LF are kept, so
-// that a file with only one kind of line end is still searched once.
+// file is searched at memory speed. The next CR, the next LF and the next NUL
+// are kept, so that a file with only one kind of line end, and without NUL
+// bytes, is searched for each of them once.
 class LineEnds {
 public:
     explicit LineEnds(std::string_view text) : text_(text) {}
 
     // The position of the first CR or LF at or after `from`, or the text's size.
     std::size_t After(std::size_t from) { return std::min(nextCr_.After(text_, from), nextLf_.After(text_, from)); }
+    // Whether a NUL byte stands in [from, to).
+    bool NulWithin(std::size_t from, std::size_t to) { return nextNul_.After(text_, from) < to; }
 
 private:
-    template <char kEnd>
+    template <char kByte>
     class Next {
     public:
         std::size_t After(std::string_view text, std::size_t from) {
             if (!known_ || at_ < from) {
-                const void* found = std::memchr(text.data() + from, kEnd, text.size() - from);
+                const void* found = std::memchr(text.data() + from, kByte, text.size() - from);
                 at_ = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
                                        : text.size();
                 known_ = true;
@@ -141,48 +145,17 @@ private:
     std::string_view text_;
     Next<'\r'> nextCr_;
     Next<'\n'> nextLf_;
+    Next<'\0'> nextNul_;
 };
 
-// Walks the lines of `text` as the profile functions split them, calling
-// onHeader(name) for each "[name]" line and onEntry(name, value, hasValue)
-// for each entry kept. Both passes of the parse run through
-// here, so that counting and filling see the same entries.
-template <typename OnHeader, typename OnEntry>
-void WalkLines(std::string_view text, OnHeader onHeader, OnEntry onEntry) {
-    // Whether the current section's last entry has an empty name: "=value"
-    // lines in a row collapse into the first of them.
-    bool lastNameEmpty = false;
-    LineEnds lineEnds(text);
-    std::size_t lineStart = 0;
-    while (lineStart < text.size()) {
-        const std::size_t lineEnd = lineEnds.After(lineStart);
-        const std::string_view line = TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
-        lineStart = lineEnd + 1;
-        if (line.empty()) continue;
+// Lines average well over this many bytes in any real profile: the entry table
+// is reserved once for that many, and pages of it that stay unused are never
+// touched. Files of shorter lines only make it grow.
+constexpr std::size_t kBytesPerEntryReserved = 24;
 
-        if (line.front() == '[') {
-            // The name runs to the last ']' of the line; text after it is ignored.
-            const std::size_t close = line.rfind(']');
-            if (close != std::string_view::npos && close > 0) {
-                onHeader(CutAtNul(TrimProfileBlanks(line.substr(1, close - 1))));
-                lastNameEmpty = false;
-                continue;
-            }
-        }
-
-        const std::size_t equals = line.find('=');
-        const std::string_view rawName =
-            TrimProfileBlanks(equals == std::string_view::npos ? line : line.substr(0, equals));
-        if (rawName.empty() && lastNameEmpty) continue;
-        const std::string_view name = CutAtNul(rawName);
-        lastNameEmpty = name.empty();
-        if (equals == std::string_view::npos) {
-            onEntry(name, std::string_view(), false);
-        } else {
-            onEntry(name, CutAtNul(TrimProfileBlanks(line.substr(equals + 1))), true);
-        }
-    }
-}
+// Names in a long section are found through a slot table, made on its first
+// lookup; a section of this many entries or fewer is scanned.
+constexpr std::uint32_t kScannedEntries = 16;
 
 }  // namespace
 
@@ -192,6 +165,10 @@ std::string_view TrimProfileBlanks(std::string_view text) {
     while (begin < end && IsProfileBlank(text[begin])) ++begin;
     while (end > begin && IsProfileBlank(text[end - 1])) --end;
     return text.substr(begin, end - begin);
+}
+
+bool ProfileNamesEqual(std::string_view a, std::string_view b) {
+    return EqualFolded(a, b);
 }
 
 std::uint64_t ProfileImageParseCount() {
@@ -206,41 +183,62 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     if (image.text_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
 
     const std::string_view text(image.text_);
-    auto rangeOf = [&](std::string_view part) {
-        return ProfileTextRange{static_cast<std::uint32_t>(part.data() - text.data()),
-                                static_cast<std::uint32_t>(part.size())};
+    const char* const base = text.data();
+    auto rangeOf = [base](std::string_view part) {
+        return ProfileTextRange{static_cast<std::uint32_t>(part.data() - base), static_cast<std::uint32_t>(part.size())};
     };
-
-    // Counted first, so that the index takes no more room than it needs.
-    std::size_t headers = 0;
-    std::size_t entries = 0;
-    WalkLines(
-        text, [&](std::string_view) { ++headers; }, [&](std::string_view, std::string_view, bool) { ++entries; });
-    image.sections_.reserve(headers + 1);
-    image.entries_.reserve(entries);
-
+    image.entries_.reserve(text.size() / kBytesPerEntryReserved + 8);
     image.sections_.push_back(ProfileSection{});
-    WalkLines(
-        text,
-        [&](std::string_view name) {
-            image.sections_.push_back(
-                ProfileSection{rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0});
-        },
-        [&](std::string_view name, std::string_view value, bool hasValue) {
-            ProfileEntry entry;
-            entry.name = rangeOf(name);
-            if (hasValue) entry.value = rangeOf(value);
-            image.entries_.push_back(entry);
-            ++image.sections_.back().entryCount;
-        });
-    image.IndexEntries();
+
+    // Whether the current section's last entry has an empty name: "=value"
+    // lines in a row collapse into the first of them.
+    bool lastNameEmpty = false;
+    LineEnds lineEnds(text);
+    std::size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        const std::size_t lineEnd = lineEnds.After(lineStart);
+        const std::string_view line = TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
+        // Names and values end at a NUL, as the C strings they are handed on as.
+        const bool hasNul = lineEnds.NulWithin(lineStart, lineEnd);
+        auto cut = [hasNul](std::string_view part) { return hasNul ? CutAtNul(part) : part; };
+        lineStart = lineEnd + 1;
+        if (line.empty()) continue;
+
+        if (line.front() == '[') {
+            // The name runs to the last ']' of the line; text after it is ignored.
+            const std::size_t close = line.rfind(']');
+            if (close != std::string_view::npos && close > 0) {
+                const std::string_view name = cut(TrimProfileBlanks(line.substr(1, close - 1)));
+                image.sections_.push_back(
+                    ProfileSection{rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0});
+                lastNameEmpty = false;
+                continue;
+            }
+        }
+
+        const void* equalsAt = std::memchr(line.data(), '=', line.size());
+        const std::size_t equals = equalsAt != nullptr
+                                       ? static_cast<std::size_t>(static_cast<const char*>(equalsAt) - line.data())
+                                       : line.size();
+        const std::string_view rawName = TrimProfileBlanks(line.substr(0, equals));
+        if (rawName.empty() && lastNameEmpty) continue;
+        const std::string_view name = cut(rawName);
+        lastNameEmpty = name.empty();
+        ProfileEntry entry;
+        entry.name = rangeOf(name);
+        if (equalsAt != nullptr) {
+            entry.value = rangeOf(UnquoteProfileValue(cut(TrimProfileBlanks(line.substr(equals + 1)))));
+        }
+        image.entries_.push_back(entry);
+        ++image.sections_.back().entryCount;
+    }
     image.IndexSections();
     return image;
 }
 
 const ProfileSection* ProfileImage::FindSection(std::string_view name) const {
     const std::size_t mask = sectionSlots_.size() - 1;
-    for (std::size_t slot = HashFolded(0, name) & mask; sectionSlots_[slot] != 0; slot = (slot + 1) & mask) {
+    for (std::size_t slot = HashFolded(name) & mask; sectionSlots_[slot] != 0; slot = (slot + 1) & mask) {
         const ProfileSection& section = sections_[sectionSlots_[slot] - 1];
         if (EqualFolded(Text(section.name), name)) return &section;
     }
@@ -254,7 +252,7 @@ void ProfileImage::IndexSections() {
     const std::size_t mask = slots - 1;
     for (std::uint32_t s = 0; s < sections_.size(); ++s) {
         const std::string_view name = Text(sections_[s].name);
-        std::size_t slot = HashFolded(0, name) & mask;
+        std::size_t slot = HashFolded(name) & mask;
         // The first section of a name is the one found; later ones are never read.
         bool repeated = false;
         while (sectionSlots_[slot] != 0) {
@@ -268,40 +266,46 @@ void ProfileImage::IndexSections() {
     }
 }
 
-void ProfileImage::IndexEntries() {
+const std::vector<std::uint32_t>& ProfileImage::SectionIndex(const ProfileSection& section) const {
+    const auto number = static_cast<std::uint32_t>(&section - sections_.data());
+    const auto known = entrySlots_.find(number);
+    if (known != entrySlots_.end()) return known->second;
+
+    const std::span<const ProfileEntry> entries = Entries(section);
     std::size_t slots = 16;
-    while (slots < 2 * entries_.size()) slots *= 2;
-    entrySlots_.assign(slots, 0);
+    while (slots < 2 * entries.size()) slots *= 2;
+    std::vector<std::uint32_t> table(slots, 0);
     const std::size_t mask = slots - 1;
-    for (std::uint32_t s = 0; s < sections_.size(); ++s) {
-        const ProfileSection& section = sections_[s];
-        for (std::uint32_t e = section.firstEntry; e < section.firstEntry + section.entryCount; ++e) {
-            const std::string_view name = Text(entries_[e].name);
-            std::size_t slot = HashFolded(s, name) & mask;
-            // The first entry of a name in its section is the one found.
-            bool repeated = false;
-            while (entrySlots_[slot] != 0) {
-                const std::uint32_t other = entrySlots_[slot] - 1;
-                if (other >= section.firstEntry && EqualFolded(Text(entries_[other].name), name)) {
-                    repeated = true;
-                    break;
-                }
-                slot = (slot + 1) & mask;
+    for (std::uint32_t e = 0; e < entries.size(); ++e) {
+        const std::string_view name = Text(entries[e].name);
+        std::size_t slot = HashFolded(name) & mask;
+        // The first entry of a name in its section is the one found.
+        bool repeated = false;
+        while (table[slot] != 0) {
+            if (EqualFolded(Text(entries[table[slot] - 1].name), name)) {
+                repeated = true;
+                break;
             }
-            if (!repeated) entrySlots_[slot] = e + 1;
+            slot = (slot + 1) & mask;
         }
+        if (!repeated) table[slot] = e + 1;
     }
+    return entrySlots_.emplace(number, std::move(table)).first->second;
 }
 
 const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section, std::string_view name) const {
-    const auto s = static_cast<std::uint32_t>(&section - sections_.data());
-    const std::size_t mask = entrySlots_.size() - 1;
-    for (std::size_t slot = HashFolded(s, name) & mask; entrySlots_[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t e = entrySlots_[slot] - 1;
-        if (e >= section.firstEntry && e < section.firstEntry + section.entryCount &&
-            EqualFolded(Text(entries_[e].name), name)) {
-            return &entries_[e];
+    const std::span<const ProfileEntry> entries = Entries(section);
+    if (section.entryCount <= kScannedEntries) {
+        for (const ProfileEntry& entry : entries) {
+            if (entry.name.length == name.size() && EqualFolded(Text(entry.name), name)) return &entry;
         }
+        return nullptr;
+    }
+    const std::vector<std::uint32_t>& table = SectionIndex(section);
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = HashFolded(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+        const ProfileEntry& entry = entries[table[slot] - 1];
+        if (EqualFolded(Text(entry.name), name)) return &entry;
     }
     return nullptr;
 }

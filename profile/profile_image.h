@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vexmor {
@@ -21,8 +22,9 @@ struct ProfileTextRange {
 };
 
 // One line of a section: "name = value", or a line without '=' (no value; it
-// is found by name, answers with the default and is not listed). 20 bytes, as
-// a big file has one per line.
+// is found by name, answers with the default and is not listed). The value is
+// the text a read hands out: trimmed, cut at a NUL byte and without one pair of
+// quotes around it. 16 bytes, as a big file has one per line.
 struct ProfileEntry {
     static constexpr std::uint32_t kNoValue = 0xFFFFFFFFu;
 
@@ -32,7 +34,8 @@ struct ProfileEntry {
     bool HasValue() const { return value.length != kNoValue; }
 };
 
-// A "[name]" header and the entries up to the next header.
+// A "[name]" header and the entries up to the next header, which stand
+// contiguously in the image's entry table.
 struct ProfileSection {
     ProfileTextRange name;
     std::uint32_t firstEntry = 0;
@@ -45,18 +48,26 @@ inline constexpr std::uint64_t kMaxProfileFileBytes = std::uint64_t{1} << 30;
 
 class ProfileImage {
 public:
-    // Parses the bytes of a file. A UTF-8 byte-order mark is dropped, and
-    // UTF-16 text (little- or big-endian, by its mark) becomes UTF-8. Lines end
-    // at CR or LF; blank lines are skipped. Names and values lose the blanks
-    // around them and end at a NUL byte, as C strings would. Keys above the
+    // Parses the bytes of a file in one pass. A UTF-8 byte-order mark is
+    // dropped, and UTF-16 text (little- or big-endian, by its mark) becomes
+    // UTF-8. Lines end at CR or LF; blank lines are skipped. Names and values
+    // lose the blanks around them and end at a NUL byte, as C strings would;
+    // a value then loses one pair of matching quotes around it. Keys above the
     // first header belong to a section with the empty name, which always
     // comes first. An entry with an empty name directly after another entry
     // with an empty name is dropped. Line numbers count CR LF, a lone CR and a
     // lone LF as one line end each. Throws std::bad_alloc.
     static ProfileImage FromBytes(std::string fileBytes);
 
-    std::string_view Text(ProfileTextRange range) const {
-        return std::string_view(text_).substr(range.offset, range.length);
+    ProfileImage(ProfileImage&&) noexcept = default;
+    ProfileImage& operator=(ProfileImage&&) noexcept = default;
+    ProfileImage(const ProfileImage&) = delete;
+    ProfileImage& operator=(const ProfileImage&) = delete;
+
+    std::string_view Text(ProfileTextRange range) const { return {text_.data() + range.offset, range.length}; }
+    // The entry's value as a read hands it out; empty for a line without '='.
+    std::string_view Value(const ProfileEntry& entry) const {
+        return entry.HasValue() ? Text(entry.value) : std::string_view();
     }
 
     // Every section in file order, repeated names included.
@@ -66,7 +77,10 @@ public:
     }
 
     // The first section, or the first entry of `section`, whose name equals
-    // `name` with no regard to ASCII letter case; null when there is none.
+    // `name` with no regard to ASCII letter case; null when there is none. An
+    // entry is looked for among its own section's entries only: a short
+    // section is scanned, a long one is indexed on its first lookup. Not safe
+    // to call from two threads at once on one image.
     const ProfileSection* FindSection(std::string_view name) const;
     const ProfileEntry* FindEntry(const ProfileSection& section, std::string_view name) const;
 
@@ -79,24 +93,32 @@ public:
     std::uint32_t LineOf(const ProfileSection& section) const;
 
 private:
-    // Fill sectionSlots_ and entrySlots_ from the parsed sections and entries.
+    ProfileImage() = default;
+
+    // Fills sectionSlots_ from the parsed sections.
     void IndexSections();
-    void IndexEntries();
+    // The slot table of one long section, made on its first lookup.
+    const std::vector<std::uint32_t>& SectionIndex(const ProfileSection& section) const;
 
     std::string text_;
     std::vector<ProfileSection> sections_;
     std::vector<ProfileEntry> entries_;
-    // Open-addressing tables over folded section names and over (section,
-    // folded entry name); each slot holds an index + 1 (0 is free) of the first
-    // section or entry of that name, so that a lookup scans nothing.
+    // Open-addressing table over folded section names; each slot holds an
+    // index + 1 (0 is free) of the first section of that name.
     std::vector<std::uint32_t> sectionSlots_;
-    std::vector<std::uint32_t> entrySlots_;
+    // Per long section, the same over its entries' folded names (entry index
+    // within the section + 1). Only sections that are looked into get one.
+    mutable std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> entrySlots_;
     mutable std::vector<std::uint32_t> lineStarts_;  // text offset of each line, on demand
 };
 
 // How many images FromBytes has parsed in this process, for tests that check
 // that one service object reads and parses its file once.
 std::uint64_t ProfileImageParseCount();
+
+// Whether two section or key names are the same to the profile functions:
+// equal after folding ASCII letters; other bytes compare as themselves.
+bool ProfileNamesEqual(std::string_view a, std::string_view b);
 
 // Drops the blanks that the profile functions ignore around names and values:
 // space, tab, vertical tab, form feed, CR and LF.

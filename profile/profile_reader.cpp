@@ -14,6 +14,11 @@ void ProfileReader::SetPath(const char* path) {
     service_.reset();
 }
 
+void ProfileReader::UseService(std::string name, std::unique_ptr<ProfileService> service) {
+    path_ = std::move(name);
+    service_ = std::move(service);
+}
+
 ProfileService& ProfileReader::Service() {
     if (!service_) service_ = factory_(path_);
     return *service_;

@@ -29,6 +29,15 @@ public:
     void SetPath(const char* path);
     const std::string& Path() const { return path_; }
 
+    // Reads through a service already open (a profile held in memory) instead
+    // of one opened on a path; `name` stands in for the path and must not be
+    // empty, or no read would reach the service.
+    void UseService(std::string name, std::unique_ptr<ProfileService> service);
+
+    // The service that answers this reader's reads, opened on the first use.
+    // May throw std::bad_alloc.
+    ProfileService& Service();
+
     // The section's key names in file order, each followed by a NUL, with one
     // more NUL after the last; the first byte is NUL when there are none.
     // Null when memory runs out. The block grows by 1024 bytes while the
@@ -50,7 +59,6 @@ public:
     std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue);
 
 private:
-    ProfileService& Service();
     // The value, or the default, through the service into a fixed buffer.
     void ReadValue(const char* section, const char* key, const char* defaultText, char (&buffer)[VALUE_BUFFER_SIZE]);
 

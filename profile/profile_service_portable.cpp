@@ -112,13 +112,12 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     return bytes;
 }
 
-// Copies `text` without its quotes, cut to size - 1 bytes and NUL-terminated.
-// `size` is at least 1. (Wine cuts one byte more when the unquoted text just
-// fills size - 1 bytes; the documented cut is the one followed here.)
+// Copies `text`, cut to size - 1 bytes and NUL-terminated. `size` is at
+// least 1. (Wine cuts one byte more when a quoted value just fills size - 1
+// bytes; the documented cut is the one followed here.)
 std::uint32_t CopyText(std::string_view text, char* buffer, std::uint32_t size) {
-    const std::string_view shown = UnquoteProfileValue(text);
-    const std::size_t length = std::min<std::size_t>(shown.size(), size - 1);
-    std::copy_n(shown.begin(), length, buffer);
+    const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
+    std::copy_n(text.begin(), length, buffer);
     buffer[length] = '\0';
     return static_cast<std::uint32_t>(length);
 }
@@ -167,6 +166,12 @@ public:
         service->givenBytes_ = std::move(fileBytes);
         return service;
     }
+    static std::unique_ptr<ProfileService> ForImage(std::shared_ptr<const ProfileImage> image) {
+        auto service = std::unique_ptr<PortableProfileService>(new PortableProfileService);
+        service->image_ = std::move(image);
+        service->loaded_ = true;
+        return service;
+    }
 
     std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
                             std::uint32_t size) override {
@@ -183,11 +188,10 @@ public:
         const ProfileSection* found = image != nullptr ? FindSection(*image, TrimProfileBlanks(section)) : nullptr;
         if (found != nullptr) {
             const ProfileEntry* entry = image->FindEntry(*found, TrimProfileBlanks(key));
-            if (entry != nullptr && entry->HasValue()) {
-                return CopyText(image->Text(entry->value), buffer, size);
-            }
+            if (entry != nullptr && entry->HasValue()) return CopyText(image->Value(*entry), buffer, size);
         }
-        return CopyText(WithoutTrailingSpaces(fallback), buffer, size);
+        // A default loses its quotes as a value does.
+        return CopyText(UnquoteProfileValue(WithoutTrailingSpaces(fallback)), buffer, size);
     }
 
     std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) override {
@@ -197,7 +201,6 @@ public:
         return ParseProfileInt(text);
     }
 
-private:
     // The file is read on the first request only, so that every answer of this
     // object comes from one version of it. A load that ran out of memory is
     // tried again by the next request.
@@ -205,11 +208,13 @@ private:
         if (!loaded_) {
             // Given bytes are copied, so that a retry after a failed load has them.
             std::optional<std::string> bytes = givenBytes_ ? givenBytes_ : ReadRegularFile(path_);
-            if (bytes) image_.emplace(ProfileImage::FromBytes(std::move(*bytes)));
+            if (bytes) image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes)));
             loaded_ = true;
         }
-        return image_ ? &*image_ : nullptr;
+        return image_.get();
     }
+
+private:
 
     // The reads of one office all name its section, dozens of times in a row:
     // the last section found is kept, so that each of them is not another
@@ -243,7 +248,7 @@ private:
                                char* buffer, std::uint32_t size) {
         // No room for a name is answered like an absent section.
         const std::string* names = section != nullptr && size > 2 ? KeyNames(*image, *section, size - 1) : nullptr;
-        if (names == nullptr) return CopyText(fallback, buffer, size);
+        if (names == nullptr) return CopyText(UnquoteProfileValue(fallback), buffer, size);
         return CopyNameList(*names, buffer, size);
     }
 
@@ -285,7 +290,7 @@ private:
     std::string path_;
     std::optional<std::string> givenBytes_;  // the file's bytes, when they come from memory
     bool loaded_ = false;
-    std::optional<ProfileImage> image_;
+    std::shared_ptr<const ProfileImage> image_;
     bool lastSectionKnown_ = false;
     std::string lastSectionName_;
     const ProfileSection* lastSection_ = nullptr;
@@ -300,6 +305,15 @@ std::unique_ptr<ProfileService> OpenProfileService(const std::string& path) {
 
 std::unique_ptr<ProfileService> OpenProfileServiceOnBytes(std::string fileBytes) {
     return PortableProfileService::ForBytes(std::move(fileBytes));
+}
+
+std::unique_ptr<ProfileService> OpenProfileServiceOnImage(std::shared_ptr<const ProfileImage> image) {
+    return PortableProfileService::ForImage(std::move(image));
+}
+
+const ProfileImage* ImageOf(ProfileService& service) {
+    auto* portable = dynamic_cast<PortableProfileService*>(&service);
+    return portable != nullptr ? portable->Image() : nullptr;
 }
 
 }  // namespace vexmor

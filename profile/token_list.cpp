@@ -59,7 +59,40 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The identifier a token names: exactly its decimal digits, as the text
+// comparison of ContainsCountry matches them ("01222" names nothing); 0 for
+// any other token.
+std::uint32_t TokenIdentifier(std::string_view token) {
+    if (token.empty() || token.size() > 5 || token.front() == '0') return 0;
+    std::uint32_t value = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
+
 }  // namespace
+
+bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
+    std::string_view token;
+    while (NextToken(list, separator, token)) {
+        if (token == "0" || TokenIdentifier(token) == id) return true;
+    }
+    return false;
+}
+
+ListedCountries::ListedCountries(std::string_view list, char separator) {
+    std::string_view token;
+    while (NextToken(list, separator, token)) {
+        if (token == "0") {
+            every_ = true;
+            return;
+        }
+        const std::uint32_t id = TokenIdentifier(token);
+        if (id >= FIRST_COUNTRY_ID && id - FIRST_COUNTRY_ID < ids_.size()) ids_.set(id - FIRST_COUNTRY_ID);
+    }
+}
 
 void SeparatedList::Split(const char* text, char separator) {
     tokens_.clear();

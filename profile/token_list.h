@@ -2,8 +2,10 @@
 #ifndef VEXMOR_PROFILE_TOKEN_LIST_H
 #define VEXMOR_PROFILE_TOKEN_LIST_H
 
+#include <bitset>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "country/country_table.h"
@@ -53,6 +55,30 @@ private:
     void UpdateWildcard();
 
     std::int32_t wildcard_ = 0;
+};
+
+// Country lists read in place, token by token as TokenList splits them, with
+// TokenList's answers but nothing copied: a group's list is tested once per
+// office, and for every country at once when a whole profile is resolved.
+
+// ContainsCountry of TokenList(list, separator), without making the list.
+bool ListHoldsCountry(std::string_view list, char separator, CountryId id);
+
+// Which countries of the table a list holds: all of them for a "0" token,
+// else those whose identifier a token spells in decimal.
+class ListedCountries {
+public:
+    ListedCountries(std::string_view list, char separator);
+
+    bool Holds(CountryId id) const {
+        const auto index = static_cast<std::size_t>(id - FIRST_COUNTRY_ID);
+        return every_ || (id >= FIRST_COUNTRY_ID && index < ids_.size() && ids_[index]);
+    }
+    bool HoldsAny() const { return every_ || ids_.any(); }
+
+private:
+    bool every_ = false;
+    std::bitset<COUNTRY_COUNT> ids_;
 };
 
 }  // namespace vexmor

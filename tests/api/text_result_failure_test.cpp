@@ -47,14 +47,17 @@ TEST(TextResultFailure, FailingQueryReturnsZero) {
     EXPECT_GE(failures, 1) << "the name was built without allocating: the walk proved nothing";
 }
 
-TEST(TextResultFailure, FailingCopyReturnsZeroAndLeavesTheBufferAsItWas) {
+// A host that reads the buffer after a failed copy reads the empty text, not
+// whatever the buffer held; nothing past the NUL is written.
+TEST(TextResultFailure, FailingCopyReturnsZeroAndWritesTheEmptyText) {
     const int failures = WalkAllocations([](auto refused) {
         char buffer[64];
         std::memset(buffer, 0x5A, sizeof buffer);
         const int32_t result = GetCountryName(1222, buffer);
         EXPECT_EQ(result, 0);
         if (refused()) {
-            for (unsigned char byte : buffer) ASSERT_EQ(byte, 0x5A) << "a failed copy call wrote the buffer";
+            ASSERT_EQ(buffer[0], '\0') << "a failed copy call left stale bytes as the text";
+            for (std::size_t i = 1; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0x5A) << "byte " << i << " written";
         } else {
             EXPECT_STREQ(buffer, "United States of America");
         }

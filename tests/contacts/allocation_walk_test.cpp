@@ -96,8 +96,9 @@ TEST_F(AllocationWalk, GetInternationalData) {
     EXPECT_GT(absorbed, 0) << "no failure was absorbed by a step";
 }
 
-// A text export's copy call leaves the buffer unwritten on failure, or writes
-// one of the texts that the work can fall back to.
+// A text export's copy call writes the empty text on failure (one NUL, the
+// rest of the buffer untouched), or one of the texts that the work can fall
+// back to.
 template <typename Call>
 void WalkTextExport(Call call, const std::set<std::string>& fallbacks) {
     const int32_t size = call(nullptr);
@@ -126,13 +127,12 @@ void WalkTextExport(Call call, const std::set<std::string>& fallbacks) {
             EXPECT_EQ(std::string(buffer), expected);
             return;
         }
-        if (static_cast<unsigned char>(buffer[0]) == 0x5A) {
-            for (unsigned char byte : buffer) ASSERT_EQ(byte, 0x5A) << "run " << n << ": partly written";
-            return;
-        }
-        // A failure absorbed on the way may not change the answer at all.
+        ASSERT_NE(static_cast<unsigned char>(buffer[0]), 0x5A) << "run " << n << ": a failed copy left stale bytes";
+        // A failure absorbed on the way may not change the answer at all; a
+        // caught one gives the empty text.
         const std::string text(buffer);
-        EXPECT_TRUE(text == expected || fallbacks.count(text) == 1) << "run " << n << " wrote \"" << text << "\"";
+        EXPECT_TRUE(text.empty() || text == expected || fallbacks.count(text) == 1)
+            << "run " << n << " wrote \"" << text << "\"";
         for (std::size_t i = text.size() + 1; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0x5A) << "run " << n;
     });
 }

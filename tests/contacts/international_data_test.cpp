@@ -202,15 +202,34 @@ TEST_F(InternationalDataTest, OfficesWithoutAUsableCountryContributeNothing) {
     EXPECT_EQ(std::memcmp(&withOffices, &empty, sizeof empty), 0);
 }
 
-TEST_F(InternationalDataTest, TheFallbackOfficeTakesAForeignPhoneFromAmericanCallers) {
+// The built-in office's Local group gives an empty telephone number to its two
+// countries. It fills an entry that nothing filled, but never takes the place
+// of a number that the profile gives from abroad: the caller would be left
+// with no number at all.
+TEST_F(InternationalDataTest, AnEmptyBuiltinNumberNeverReplacesAProfileNumber) {
     const std::string profile =
         "[Offices]\nA=\n" + Office("A",
-                                   "Office=A\nCountry=1220\nRegistrationForeignCountries=1222|1080\n"
+                                   "Office=A\nCountry=1220\nRegistrationForeignCountries=1222|1038|1080\n"
                                    "RegistrationForeignPhoneNumber=44-phone\n");
-    // The fallback's Local group gives an empty phone, which replaces the
-    // profile's foreign one; its Foreign group then rewrites the unfilled entry.
-    ExpectNumber(Record(1222, profile).Registration.Phone, BuiltinForeign("", "011"), "number lost");
-    ExpectNumber(Record(1080, profile).Registration.Phone, {"A", 1220, 0, 0, "44-phone", "00 44 "}, "stands");
+    const struct {
+        uint32_t country;
+        Number phone;
+    } cases[] = {
+        {1222, {"A", 1220, 0, 0, "44-phone", "011 44 "}},
+        {1038, {"A", 1220, 0, 0, "44-phone", "011 44 "}},
+        {1080, {"A", 1220, 0, 0, "44-phone", "00 44 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        const InternationalData r = Record(c.country, profile);
+        ExpectNumber(r.Registration.Phone, c.phone, "the profile's number stands");
+        // Where the profile gives nothing, the built-in office's empty entry still serves.
+        ExpectNumber(r.InstantSales.Phone,
+                     c.country == 1080 ? BuiltinForeign("", "00") : BuiltinLocal(VEXMOR_OFFICE_NUMBER_F),
+                     "InstantSales phone");
+    }
+    // Without such an entry the built-in office's empty number fills the entry as before.
+    ExpectNumber(Record(1222, "").Registration.Phone, BuiltinForeign("", "011"), "unfilled");
 }
 
 TEST_F(InternationalDataTest, OfficeNamesAreCutTo63Bytes) {

@@ -251,20 +251,18 @@ TEST(ProfileLint, CleanProfileHasNoFindings) {
 
 // The library's own answers: contacts left to the built-in office's empty entries.
 TEST(ProfileLint, EmptyContactsAreCountedPerContact) {
-    // A telephone number for everyone, from abroad: the built-in office's empty
-    // local telephone entry replaces it in its own two countries.
+    // A telephone number for everyone, from abroad, stands in every country:
+    // the built-in office's empty local one never replaces it. Help lines come
+    // only from the built-in office, which has them for its own two countries.
     const test::TempProfile profile(
         "[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n"
         "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=1\n"
-        "RegistrationForeignHelpNumber=2\n"
         "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=3\n");
     const std::vector<Finding> found = LintResolvedContacts(profile.Path());
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].line, 0u);
     EXPECT_EQ(found[0].code, "empty-number");
-    EXPECT_EQ(found[0].message.find("Registration phone: 2 of 236 countries end with an empty "
-                                    "number (Canada, United States of America)"),
-              0u)
+    EXPECT_EQ(found[0].message.find("Registration help: 234 of 236 countries end with an empty number"), 0u)
         << found[0].message;
     EXPECT_EQ(found[1].message.find("InstantSales help: 234 of 236 countries"), 0u) << found[1].message;
     EXPECT_NE(found[1].message.find("(Afghanistan, Albania, Algeria and 231 more)"), std::string::npos)

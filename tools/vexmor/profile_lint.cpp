@@ -152,7 +152,7 @@ private:
     // missing entry or one without '='.
     std::string_view Value(const ProfileEntry* entry) const {
         if (entry == nullptr || !entry->HasValue()) return {};
-        return UnquoteProfileValue(image_.Text(entry->value));
+        return image_.Value(*entry);
     }
 
     static std::string ValueAsRead(std::string_view value) { return std::string(value.substr(0, kValueBytes)); }
@@ -639,7 +639,8 @@ std::vector<Finding> LintResolvedContacts(const std::string& profilePath) {
         findings.push_back(Finding{0, Severity::Warning, address ? "empty-address" : "empty-number",
                                    contact + ": " + countries + " end with an empty " +
                                        (address ? "address" : "number") + " (" + ListSome(names) +
-                                       "); the built-in office's entry for them has none"});
+                                       "): no office of the profile gives one for them, and the built-in "
+                                       "office's own entry is empty"});
     }
     return findings;
 }
