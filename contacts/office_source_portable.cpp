@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "api/failure_guard.h"
+#include "contacts/office_keys.h"
 #include "contacts/office_source.h"
 #include "contacts/profile_names.h"
 #include "profile/profile_image.h"
@@ -19,55 +20,6 @@ using namespace profile_names;
 
 // A keyed read hands out at most this many bytes of a value.
 constexpr std::size_t kValueBytes = VALUE_BUFFER_SIZE - 1;
-
-// Takes `word` off the front of `rest` when it stands there in any letter case.
-bool TakeWord(std::string_view& rest, std::string_view word) {
-    if (rest.size() < word.size() || !ProfileNamesEqual(rest.substr(0, word.size()), word)) return false;
-    rest.remove_prefix(word.size());
-    return true;
-}
-
-// The place of an office key among the 43 in their reading order ("Office",
-// "Country", "Tax", then ten per group: Countries, the four numbers each
-// with its Free key, MailAddress), or -1 for a name that is no office key.
-int OfficeKeySlot(std::string_view name) {
-    if (ProfileNamesEqual(name, kOfficeNameKey)) return 0;
-    if (ProfileNamesEqual(name, kCountryKey)) return 1;
-    if (ProfileNamesEqual(name, kTaxKey)) return 2;
-    int service = 0;
-    if (!TakeWord(name, kRegistration)) {
-        if (!TakeWord(name, kInstantSales)) return -1;
-        service = 1;
-    }
-    int group = 0;
-    if (!TakeWord(name, kLocal)) {
-        if (!TakeWord(name, kForeign)) return -1;
-        group = 1;
-    }
-    int item = 0;
-    if (ProfileNamesEqual(name, kCountries)) {
-        item = 0;
-    } else if (ProfileNamesEqual(name, kMailAddress)) {
-        item = 9;
-    } else {
-        int number = 0;
-        for (const char* word : {kModem, kPhone, kFax, kHelp}) {
-            if (TakeWord(name, word)) break;
-            ++number;
-        }
-        if (number == 4) return -1;
-        if (ProfileNamesEqual(name, kNumber)) {
-            item = 1 + 2 * number;
-        } else if (ProfileNamesEqual(name, kFree)) {
-            item = 2 + 2 * number;
-        } else {
-            return -1;
-        }
-    }
-    return 3 + service * 20 + group * 10 + item;
-}
-
-constexpr int kOfficeKeys = 43;
 
 // What a keyed read gives for the entry: its value cut as ReadString cuts it,
 // absent when empty.
@@ -83,18 +35,18 @@ std::int32_t IntegerOf(const ProfileImage& image, const ProfileEntry& entry) {
 }
 
 void Store(OfficeRecord& office, int slot, const ProfileImage& image, const ProfileEntry& entry) {
-    if (slot < 3) {
+    if (slot < OFFICE_TOP_KEYS) {
         OfficeText* const top[] = {&office.OfficeName, &office.CountryText, &office.TaxText};
         *top[slot] = TextOf(image, entry);
         return;
     }
-    const int key = slot - 3;
-    ServiceSpec& service = key / 20 == 0 ? office.Registration : office.InstantSales;
-    ContactSpec& group = (key / 10) % 2 == 0 ? service.LocalGroup : service.ForeignGroup;
-    const int item = key % 10;
+    const int key = slot - OFFICE_TOP_KEYS;
+    ServiceSpec& service = key / (2 * OFFICE_KEYS_PER_GROUP) == 0 ? office.Registration : office.InstantSales;
+    ContactSpec& group = (key / OFFICE_KEYS_PER_GROUP) % 2 == 0 ? service.LocalGroup : service.ForeignGroup;
+    const int item = key % OFFICE_KEYS_PER_GROUP;
     if (item == 0) {
         group.Countries = TextOf(image, entry);
-    } else if (item == 9) {
+    } else if (item == OFFICE_KEYS_PER_GROUP - 1) {
         group.MailAddress = TextOf(image, entry);
     } else {
         NumberSpec* const numbers[] = {&group.Modem, &group.Phone, &group.Fax, &group.Help};
@@ -110,7 +62,7 @@ void Store(OfficeRecord& office, int slot, const ProfileImage& image, const Prof
 // The office in `section`: for each key, the first entry of its name counts,
 // also when that entry has no '=' and so gives nothing.
 void ReadOfficeSection(const ProfileImage& image, const ProfileSection& section, OfficeRecord& office) {
-    std::array<bool, kOfficeKeys> seen{};
+    std::array<bool, OFFICE_KEY_COUNT> seen{};
     for (const ProfileEntry& entry : image.Entries(section)) {
         const int slot = OfficeKeySlot(image.Text(entry.name));
         if (slot < 0 || seen[static_cast<std::size_t>(slot)]) continue;

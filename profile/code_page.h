@@ -9,6 +9,10 @@ namespace vexmor {
 // where no byte of a multi-byte sequence is ASCII.
 bool IsLeadByte(unsigned char byte);
 
+// False when no byte starts a double-byte character in the system's ANSI code
+// page, so that a separator can be searched for as a plain byte.
+bool CodePageHasLeadBytes();
+
 }  // namespace vexmor
 
 #endif

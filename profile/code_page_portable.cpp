@@ -6,4 +6,8 @@ bool IsLeadByte(unsigned char /*byte*/) {
     return false;
 }
 
+bool CodePageHasLeadBytes() {
+    return false;
+}
+
 }  // namespace vexmor

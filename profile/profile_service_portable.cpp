@@ -307,6 +307,10 @@ std::unique_ptr<ProfileService> OpenProfileServiceOnBytes(std::string fileBytes)
     return PortableProfileService::ForBytes(std::move(fileBytes));
 }
 
+std::optional<std::string> ReadRegularProfileFile(const std::string& path) {
+    return ReadRegularFile(path);
+}
+
 std::unique_ptr<ProfileService> OpenProfileServiceOnImage(std::shared_ptr<const ProfileImage> image) {
     return PortableProfileService::ForImage(std::move(image));
 }

@@ -18,6 +18,14 @@ bool IsSpaceOrTab(char c) {
 // Position of the first separator in `rest`, stepping over the second byte of
 // double-byte characters; npos when there is none.
 std::size_t FindSeparator(std::string_view rest, char separator) {
+    // Asked once per process: the code page does not change while it runs.
+    static const bool kPlainBytes = !CodePageHasLeadBytes();
+    if (kPlainBytes) {
+        if (rest.empty()) return std::string_view::npos;
+        const void* at = std::memchr(rest.data(), separator, rest.size());
+        return at != nullptr ? static_cast<std::size_t>(static_cast<const char*>(at) - rest.data())
+                             : std::string_view::npos;
+    }
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (rest[i] == separator) return i;
         if (IsLeadByte(static_cast<unsigned char>(rest[i])) && i + 1 < rest.size()) ++i;
@@ -74,24 +82,71 @@ std::uint32_t TokenIdentifier(std::string_view token) {
 
 }  // namespace
 
-bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
-    std::string_view token;
-    while (NextToken(list, separator, token)) {
-        if (token == "0" || TokenIdentifier(token) == id) return true;
+namespace {
+
+// Calls onToken(token) for each token of `list` as NextToken takes them, until
+// it returns true. Where no byte starts a double-byte character the bytes are
+// walked in one loop: a country list is a few hundred bytes of short tokens,
+// and a search call per token would cost more than the walk.
+template <typename OnToken>
+void ForEachToken(std::string_view list, char separator, OnToken onToken) {
+    static const bool kPlainBytes = !CodePageHasLeadBytes();
+    if (!kPlainBytes) {
+        std::string_view token;
+        while (NextToken(list, separator, token)) {
+            if (onToken(token)) return;
+        }
+        return;
     }
-    return false;
+    const char* at = list.data();
+    const char* const end = at + list.size();
+    while (at < end) {
+        while (at < end && IsSpaceOrTab(*at)) ++at;
+        const char* const start = at;
+        while (at < end && *at != separator) ++at;
+        const char* last = at;
+        while (last > start && IsSpaceOrTab(last[-1])) --last;
+        if (last > start && onToken(std::string_view(start, static_cast<std::size_t>(last - start)))) return;
+        ++at;  // past the separator
+    }
+}
+
+}  // namespace
+
+bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
+    // The identifier's decimal text, which a token must equal byte for byte.
+    char digits[5];
+    std::size_t length = 0;
+    for (unsigned rest = id;; rest /= 10) {
+        digits[length++] = static_cast<char>('0' + rest % 10);
+        if (rest < 10) break;
+    }
+    std::reverse(digits, digits + length);
+    bool holds = false;
+    ForEachToken(list, separator, [&](std::string_view token) {
+        if (token.size() == 1 && token[0] == '0') {
+            holds = true;
+        } else if (token.size() == length) {
+            // A plain loop: tokens are a few bytes, shorter than a call to memcmp.
+            std::size_t same = 0;
+            while (same < length && token[same] == digits[same]) ++same;
+            holds = same == length;
+        }
+        return holds;
+    });
+    return holds;
 }
 
 ListedCountries::ListedCountries(std::string_view list, char separator) {
-    std::string_view token;
-    while (NextToken(list, separator, token)) {
+    ForEachToken(list, separator, [&](std::string_view token) {
         if (token == "0") {
             every_ = true;
-            return;
+            return true;
         }
         const std::uint32_t id = TokenIdentifier(token);
         if (id >= FIRST_COUNTRY_ID && id - FIRST_COUNTRY_ID < ids_.size()) ids_.set(id - FIRST_COUNTRY_ID);
-    }
+        return false;
+    });
 }
 
 void SeparatedList::Split(const char* text, char separator) {

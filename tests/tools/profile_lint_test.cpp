@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "support/temp_profile.h"
 #include "vexmor/profile_lint.h"
 
 namespace vexmor::tool {
@@ -244,7 +244,7 @@ TEST(ProfileLint, CleanProfileHasNoFindings) {
     const std::string path = VEXMOR_TOOL_PROFILES "/clean.ini";
     const std::string bytes = ReadFile(path);
     ASSERT_FALSE(bytes.empty());
-    const std::vector<Finding> found = LintProfile(path, ProfileImage::FromBytes(bytes));
+    const std::vector<Finding> found = LintProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(bytes)));
     for (const Finding& finding : found)
         ADD_FAILURE() << finding.line << " " << finding.code << ": " << finding.message;
 }
@@ -254,11 +254,10 @@ TEST(ProfileLint, EmptyContactsAreCountedPerContact) {
     // A telephone number for everyone, from abroad, stands in every country:
     // the built-in office's empty local one never replaces it. Help lines come
     // only from the built-in office, which has them for its own two countries.
-    const test::TempProfile profile(
-        "[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n"
-        "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=1\n"
-        "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=3\n");
-    const std::vector<Finding> found = LintResolvedContacts(profile.Path());
+    const std::vector<Finding> found = LintResolvedContacts(std::make_shared<const ProfileImage>(
+        ProfileImage::FromBytes("[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n"
+                                "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=1\n"
+                                "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=3\n")));
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].line, 0u);
     EXPECT_EQ(found[0].code, "empty-number");

@@ -71,17 +71,16 @@ void AddCheckCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<Options>();
     auto* check = app.add_subcommand(
         "check", "Report what in a profile will not work as its author meant, read as the library reads it");
-    check->add_option("PROFILE", options->profile, "Profile (INI) file to check")->required();
+    check->add_option("PROFILE", options->profile, "Profile (INI) file to check; - for standard input")->required();
     check->add_flag("--json", options->json, "Print the findings as JSON");
     check->footer("Exit status: 0 no findings, 1 findings, 2 the file cannot be read or misuse.");
     check->callback([&status, options] {
-        const std::optional<std::string> bytes = ReadProfileFile(options->profile);
-        if (!bytes) {
+        const std::shared_ptr<const ProfileImage> image = LoadProfile(options->profile);
+        if (!image) {
             status = EXIT_USAGE;
             return;
         }
-        const ProfileImage image = ProfileImage::FromBytes(*bytes);
-        const std::vector<Finding> findings = LintProfile(options->profile, image);
+        const std::vector<Finding> findings = LintProfile(image);
         if (options->json) {
             PrintJson(options->profile, findings);
         } else {

@@ -18,17 +18,18 @@ void AddMatrixCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<Options>();
     auto* matrix = app.add_subcommand(
         "matrix", "Show, for all 236 countries, which office serves each of the ten contacts and the web site");
-    matrix->add_option("PROFILE", options->profile, "Profile (INI) file to read")->required();
+    matrix->add_option("PROFILE", options->profile, "Profile (INI) file to read; - for standard input")->required();
     matrix->add_option("--format", options->format, "Output format")
         ->check(CLI::IsMember({"text", "csv", "html"}))
         ->capture_default_str();
     matrix->add_option("-o,--output", options->output, "Write to this file instead of standard output");
     matrix->callback([&status, options] {
-        if (!CheckProfileReadable(options->profile)) {
+        const std::shared_ptr<const ProfileImage> image = LoadProfile(options->profile);
+        if (!image) {
             status = EXIT_USAGE;
             return;
         }
-        const ContactMatrix built = BuildContactMatrix(options->profile);
+        const ContactMatrix built = BuildContactMatrix(options->profile, image);
         const std::string text = options->format == "csv"    ? RenderMatrixCsv(built)
                                  : options->format == "html" ? RenderMatrixHtml(built)
                                                              : RenderMatrixText(built);

@@ -92,18 +92,21 @@ void AddShowCommand(CLI::App& app, int& status) {
     };
     auto options = std::make_shared<Options>();
     auto* show = app.add_subcommand("show", "Show what the library gives one country under a profile");
-    show->add_option("PROFILE", options->profile, "Profile (INI) file to read")->required();
+    show->add_option("PROFILE", options->profile, "Profile (INI) file to read; - for standard input")->required();
     show->add_option("COUNTRY", options->country, "Country identifier (1000-1235) or name, in any letter case")
         ->required();
     show->add_flag("--json", options->json, "Print the whole record as JSON");
     show->callback([&status, options] {
         try {
             const CountryInfo& country = ResolveCountry(options->country);
-            if (!CheckProfileReadable(options->profile)) {
+            const std::shared_ptr<const ProfileImage> image = LoadProfile(options->profile);
+            if (!image) {
                 status = EXIT_USAGE;
                 return;
             }
-            const InternationalData record = InternationalRecord(country.id, options->profile);
+            const CountryInfo* const countries[] = {&country};
+            const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
+            const InternationalData& record = answers.front().record;
             if (options->json) {
                 PrintJson(options->profile, record);
             } else {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contacts/profile_resolution.h"
 #include "country/country_table.h"
 #include "vexmor/library_texts.h"
 
@@ -92,22 +93,22 @@ const char* CellKindName(CellKind kind) {
     return "empty";
 }
 
-ContactMatrix BuildContactMatrix(const std::string& profilePath) {
+ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image) {
     ContactMatrix matrix;
-    matrix.profilePath = profilePath;
+    matrix.profilePath = profileName;
     const std::string defaultWebSite = CountryName(1);  // string resource 1
-    for (std::int32_t i = 0; i < CountryCount(); ++i) {
-        const CountryInfo& country = *CountryAt(i);
-        const InternationalData record = InternationalRecord(country.id, profilePath);
-        // An empty path reads no profile: the record of the built-in office alone.
-        const InternationalData builtin = InternationalRecord(country.id, "");
+    const std::vector<const CountryInfo*> countries = EveryCountry();
+    const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
+    // No profile at all: what the built-in office alone gives.
+    const std::vector<CountryAnswer> builtin = AnswerCountries(nullptr, countries);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         MatrixRow row;
-        row.country = country.id;
-        row.name = CountryName(country.id);
-        const auto contacts = Contacts(record);
-        const auto builtinContacts = Contacts(builtin);
+        row.country = countries[i]->id;
+        row.name = CountryName(row.country);
+        const auto contacts = Contacts(answers[i].record);
+        const auto builtinContacts = Contacts(builtin[i].record);
         for (std::size_t c = 0; c < CONTACT_COLUMNS; ++c) row.cells[c] = Cell(contacts[c], builtinContacts[c]);
-        row.webSite = WebSite(country.id, profilePath);
+        row.webSite = answers[i].webSite;
         row.defaultWebSite = row.webSite == defaultWebSite;
         matrix.rows.push_back(std::move(row));
     }

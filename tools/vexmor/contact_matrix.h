@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "profile/profile_image.h"
 
 namespace vexmor::tool {
 
@@ -44,7 +47,9 @@ struct ContactMatrix {
     std::vector<MatrixRow> rows;  // the 236 countries in table order
 };
 
-ContactMatrix BuildContactMatrix(const std::string& profilePath);
+// The matrix of the profile whose parse is `image` (null: no profile), named
+// `profileName` in what is rendered.
+ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image);
 
 std::string RenderMatrixText(const ContactMatrix& matrix);
 std::string RenderMatrixCsv(const ContactMatrix& matrix);

@@ -1,44 +1,31 @@
 #include "vexmor/library_texts.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "vexmor.h"
+#include "contacts/profile_resolution.h"
+#include "country/country_name.h"
+#include "profile/profile_reader.h"
+#include "profile/profile_service_portable.h"
 
 namespace vexmor::tool {
-namespace {
-
-// Query call for the size, then the copy call into a buffer of that size.
-template <typename Call>
-std::string FetchText(Call call) {
-    const int32_t size = call(nullptr);
-    if (size < 1) throw std::runtime_error("the library ran out of memory");
-    std::string text(static_cast<std::size_t>(size), '\0');
-    call(text.data());
-    text.resize(static_cast<std::size_t>(size) - 1);
-    return text;
-}
-
-}  // namespace
 
 std::string CountryName(std::uint32_t countryId) {
-    return FetchText([&](char* buffer) { return GetCountryName(countryId, buffer); });
+    std::string name;
+    LoadCountryName(countryId, name);
+    return name;
 }
 
-std::string WebSite(std::uint32_t countryId, const std::string& profilePath) {
-    return FetchText([&](char* buffer) { return GetWebSite(countryId, profilePath.c_str(), buffer); });
-}
-
-std::string TaxInformation(const std::string& profilePath) {
-    return FetchText([&](char* buffer) { return GetTaxInformation(profilePath.c_str(), buffer); });
-}
-
-InternationalData InternationalRecord(std::uint32_t countryId, const std::string& profilePath) {
-    InternationalData record{};
-    if (GetInternationalData(countryId, profilePath.c_str(), &record) != 1) {
-        throw std::runtime_error("the library gave no record for country " + std::to_string(countryId));
+std::vector<CountryAnswer> AnswerCountries(const std::shared_ptr<const ProfileImage>& image,
+                                           std::span<const CountryInfo* const> countries) {
+    ProfileReader reader;
+    // The name stands in for a path; a null image is read as a missing file.
+    reader.UseService("profile", OpenProfileServiceOnImage(image));
+    const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
+    std::vector<CountryAnswer> answers(infos.size());
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        answers[i].country = countries[i];
+        infos[i].CopyToRecord(&answers[i].record);
+        answers[i].webSite = infos[i].WebSite;
     }
-    return record;
+    return answers;
 }
 
 }  // namespace vexmor::tool

@@ -1,48 +1,93 @@
 #include "vexmor/profile_argument.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "profile/profile_image.h"
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "profile/profile_service_portable.h"
 
 namespace vexmor::tool {
+namespace {
 
-bool CheckProfileReadable(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status)) {
-        std::cerr << "vexmor: " << path << ": no such file; give the path of a profile (INI) file\n";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        std::cerr << "vexmor: " << path << ": not a regular file; give the path of a profile (INI) file\n";
-        return false;
-    }
-    if (!std::ifstream(path, std::ios::binary)) {
-        std::cerr << "vexmor: " << path << ": cannot be read (check its permissions)\n";
-        return false;
-    }
-    return true;
+std::string Reason(int error) {
+    return std::strerror(error);
 }
 
+bool Refuse(const std::string& path, const std::string& why) {
+    std::cerr << "vexmor: " << path << ": " << why << '\n';
+    return false;
+}
+
+// A stream that has no size to ask for (standard input, a pipe, a device),
+// read to its end.
+std::optional<std::string> ReadStream(int fd, const std::string& path) {
+    std::string bytes;
+    char piece[65536];
+    for (;;) {
+        const ssize_t got = read(fd, piece, sizeof piece);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Refuse(path, "cannot be read: " + Reason(errno));
+            return std::nullopt;
+        }
+        if (got == 0) return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) {
+            Refuse(path, "larger than " + std::to_string(kMaxProfileFileBytes >> 30) +
+                             " GiB; the library reads it as a missing file");
+            return std::nullopt;
+        }
+        bytes.append(piece, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> ReadProfileFile(const std::string& path) {
-    if (!CheckProfileReadable(path)) return std::nullopt;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxProfileFileBytes) {
-        std::cerr << "vexmor: " << path << ": larger than " << (kMaxProfileFileBytes >> 30)
-                  << " GiB; the library reads it as a missing file\n";
+    if (path == "-") return ReadStream(STDIN_FILENO, "standard input");
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) Refuse(path, "no such file; give the path of a profile (INI) file");
+        else Refuse(path, "cannot be opened: " + Reason(errno));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        std::cerr << "vexmor: " << path << ": cannot be read\n";
+    if (S_ISDIR(status.st_mode)) {
+        Refuse(path, "not a regular file; give the path of a profile (INI) file");
         return std::nullopt;
     }
+    if (!S_ISREG(status.st_mode)) {
+        // A pipe such as <(git show HEAD:profile.ini), or a device.
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            Refuse(path, "cannot be opened: " + Reason(errno));
+            return std::nullopt;
+        }
+        std::optional<std::string> bytes = ReadStream(fd, path);
+        close(fd);
+        return bytes;
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
+        Refuse(path, "larger than " + std::to_string(kMaxProfileFileBytes >> 30) +
+                         " GiB; the library reads it as a missing file");
+        return std::nullopt;
+    }
+    if (access(path.c_str(), R_OK) != 0) {
+        Refuse(path, "cannot be read: " + Reason(errno));
+        return std::nullopt;
+    }
+    // With the library's own reader: one version of a file rewritten meanwhile.
+    std::optional<std::string> bytes = ReadRegularProfileFile(path);
+    if (!bytes) Refuse(path, "cannot be read");
     return bytes;
+}
+
+std::shared_ptr<const ProfileImage> LoadProfile(const std::string& path) {
+    std::optional<std::string> bytes = ReadProfileFile(path);
+    if (!bytes) return nullptr;
+    return std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes)));
 }
 
 }  // namespace vexmor::tool

@@ -1,21 +1,26 @@
 // Profile arguments: the library answers a missing file like an empty one, but
-// a person who names a file that is not there wants to hear about it.
+// a person who names a file that is not there wants to hear about it. A profile
+// is read once, from a file, a pipe or standard input ("-"), and parsed once;
+// every answer a command prints comes from that one version of it.
 #ifndef VEXMOR_TOOLS_PROFILE_ARGUMENT_H
 #define VEXMOR_TOOLS_PROFILE_ARGUMENT_H
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "profile/profile_image.h"
+
 namespace vexmor::tool {
 
-// True when `path` names a readable regular file; else says why on standard
-// error and returns false.
-bool CheckProfileReadable(const std::string& path);
-
-// The bytes of the file at `path`, for reading it as the library does; else
-// says why on standard error and returns nothing. A file too big for the
-// library's own reader is refused as that reader refuses it.
+// The bytes of the profile that `path` names: "-" is standard input, a pipe
+// or a device is read to its end, a regular file as the library reads it.
+// Else says why on standard error and returns nothing; a file too big for the
+// library's reader is refused as that reader refuses it.
 std::optional<std::string> ReadProfileFile(const std::string& path);
+
+// ReadProfileFile, parsed as the library parses a profile.
+std::shared_ptr<const ProfileImage> LoadProfile(const std::string& path);
 
 }  // namespace vexmor::tool
 

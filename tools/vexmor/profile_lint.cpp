@@ -620,8 +620,8 @@ std::vector<Finding> LintProfileText(const ProfileImage& image) {
     return ProfileLinter(image).Run();
 }
 
-std::vector<Finding> LintResolvedContacts(const std::string& profilePath) {
-    const ContactMatrix matrix = BuildContactMatrix(profilePath);
+std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image) {
+    const ContactMatrix matrix = BuildContactMatrix("", image);
     std::vector<Finding> findings;
     for (std::size_t column = 0; column < CONTACT_COLUMNS; ++column) {
         std::vector<std::string> names;
@@ -645,9 +645,9 @@ std::vector<Finding> LintResolvedContacts(const std::string& profilePath) {
     return findings;
 }
 
-std::vector<Finding> LintProfile(const std::string& profilePath, const ProfileImage& image) {
-    std::vector<Finding> findings = LintProfileText(image);
-    for (Finding& finding : LintResolvedContacts(profilePath)) findings.push_back(std::move(finding));
+std::vector<Finding> LintProfile(const std::shared_ptr<const ProfileImage>& image) {
+    std::vector<Finding> findings = LintProfileText(*image);
+    for (Finding& finding : LintResolvedContacts(image)) findings.push_back(std::move(finding));
     return findings;
 }
 

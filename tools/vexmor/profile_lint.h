@@ -4,6 +4,7 @@
 #define VEXMOR_TOOLS_PROFILE_LINT_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,13 @@ std::vector<Finding> LintProfileText(const ProfileImage& image);
 
 // What the library answers: for each of the ten contacts, the countries that
 // end with an empty number or address (the built-in office's present-empty
-// entries serve them), asked of the library through its C ABI for every
-// country. One finding per contact, on line 0.
-std::vector<Finding> LintResolvedContacts(const std::string& profilePath);
+// entries serve them), from the library's answers for every country. One
+// finding per contact, on line 0.
+std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image);
 
-// Both for the file at `profilePath`, whose bytes `image` holds: by line, the
-// findings on the profile as a whole last.
-std::vector<Finding> LintProfile(const std::string& profilePath, const ProfileImage& image);
+// Both for the profile whose parse is `image`: by line, the findings on the
+// profile as a whole last. The text and the answers come from the one parse.
+std::vector<Finding> LintProfile(const std::shared_ptr<const ProfileImage>& image);
 
 }  // namespace vexmor::tool
 

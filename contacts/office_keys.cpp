@@ -1,0 +1,75 @@
+#include "contacts/office_keys.h"
+
+#include <cstring>
+
+#include "profile/profile_image.h"
+
+namespace vexmor {
+namespace {
+
+using namespace profile_names;
+
+constexpr char Fold(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr std::size_t Length(const char* word) {
+    return std::char_traits<char>::length(word);
+}
+
+// The candidate slot by the letters that tell the keys apart, or -1.
+int CandidateSlot(std::string_view name) {
+    constexpr std::size_t kServiceLength = Length(kRegistration);
+    static_assert(Length(kInstantSales) == kServiceLength, "one length for both service words");
+    if (name.size() <= kServiceLength + Length(kLocal)) {
+        for (int slot = 0; slot < OFFICE_TOP_KEYS; ++slot) {
+            if (OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].size == name.size()) return slot;
+        }
+        return -1;
+    }
+    const int service = Fold(name[0]) == Fold(kInstantSales[0]) ? 1 : 0;
+    const int group = Fold(name[kServiceLength]) == Fold(kForeign[0]) ? 1 : 0;
+    const std::size_t itemAt = kServiceLength + (group == 1 ? Length(kForeign) : Length(kLocal));
+    if (name.size() <= itemAt) return -1;
+    const std::string_view item = name.substr(itemAt);
+    const int first = OFFICE_TOP_KEYS + (service * 2 + group) * OFFICE_KEYS_PER_GROUP;
+    // Within a group: the item word's first letter (and a second for "Mail"
+    // beside "Modem"), then Number or Free by what is left.
+    const char letter = Fold(item[0]);
+    int number = -1;
+    if (letter == Fold(kCountries[0])) return first;
+    if (letter == Fold(kMailAddress[0]) && item.size() > 1 && Fold(item[1]) == Fold(kMailAddress[1])) {
+        return first + OFFICE_KEYS_PER_GROUP - 1;
+    }
+    static constexpr std::string_view kNumbers[] = {kModem, kPhone, kFax, kHelp};
+    for (int i = 0; i < 4; ++i) {
+        if (letter == Fold(kNumbers[i][0])) number = i;
+    }
+    if (number < 0) return -1;
+    const bool isNumber = item.size() == kNumbers[number].size() + Length(kNumber);
+    return first + 1 + 2 * number + (isNumber ? 0 : 1);
+}
+
+}  // namespace
+
+int OfficeKeySlot(std::string_view name) {
+    const int slot = CandidateSlot(name);
+    if (slot < 0) return -1;
+    const std::string_view wanted = OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].View();
+    if (wanted.size() != name.size()) return -1;
+    // Keys are mostly written as they are named: compared eight bytes at a
+    // time first, and folded only when that finds a difference.
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, wanted.data() + at, 8);
+        std::memcpy(&b, name.data() + at, 8);
+        if (a != b) break;
+    }
+    while (at < name.size() && wanted[at] == name[at]) ++at;
+    if (at == name.size()) return slot;
+    return ProfileNamesEqual(wanted, name) ? slot : -1;
+}
+
+}  // namespace vexmor
