@@ -1,5 +1,7 @@
 #include "vexmor/office_keys.h"
 
+#include "contacts/office_keys.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -94,6 +96,10 @@ const KeyTable& Table() {
             }
         }
         if (built.keys.size() != kOfficeKeyCount) throw std::logic_error("the office keys do not add up");
+        // The linter speaks of the keys the library reads, in its order.
+        for (std::size_t i = 0; i < built.keys.size(); ++i) {
+            if (built.keys[i].name != OFFICE_KEY_NAMES[i].View()) throw std::logic_error("the office keys differ");
+        }
         return built;
     }();
     return table;
@@ -317,11 +323,8 @@ std::string GroupName(std::size_t group) {
 }
 
 const OfficeKey* FindOfficeKey(std::string_view name) {
-    const std::string lower = Lower(name);
-    for (const OfficeKey& key : Table().keys) {
-        if (Lower(key.name) == lower) return &key;
-    }
-    return nullptr;
+    const int slot = OfficeKeySlot(name);
+    return slot < 0 ? nullptr : &Table().keys[static_cast<std::size_t>(slot)];
 }
 
 std::string ExplainUnknownOfficeKey(std::string_view name) {

@@ -57,7 +57,7 @@ std::string CountryLabel(CountryId id) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return Lower(a) == Lower(b);
+    return ProfileNamesEqual(a, b);
 }
 
 bool IsComment(std::string_view name) {
@@ -71,10 +71,9 @@ std::string CommentHint(std::string_view name) {
 // A list token that names a country: exactly the identifier's decimal text,
 // the way TokenList::ContainsCountry compares.
 bool IsCountryToken(const std::string& token) {
-    for (std::int32_t i = 0; i < CountryCount(); ++i) {
-        if (token == std::to_string(CountryAt(i)->id)) return true;
-    }
-    return false;
+    if (token.empty() || token.size() > 5 || token.front() == '0') return false;
+    if (token.find_first_not_of("0123456789") != std::string::npos) return false;
+    return FindCountryById(static_cast<std::uint32_t>(std::stoul(token))) != nullptr && std::stoul(token) <= 0xFFFF;
 }
 
 const CountryInfo* CountryByName(std::string_view text) {
@@ -281,8 +280,9 @@ private:
     }
 
     static bool IsOfficeSectionName(std::string_view name) {
-        const std::string prefix = Lower(kOfficeSectionPrefix);
-        return name.size() > prefix.size() && Lower(name).starts_with(prefix) && !SameName(name, kOfficesSection);
+        const std::string_view prefix = kOfficeSectionPrefix;
+        return name.size() > prefix.size() && SameName(name.substr(0, prefix.size()), prefix) &&
+               !SameName(name, kOfficesSection);
     }
 
     void CheckOfficeKeys(const ProfileSection& section) {
