@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "profile/profile_image.h"
 
 namespace vexmor {
 namespace {
@@ -68,8 +67,10 @@ int OfficeKeySlot(std::string_view name) {
         if (a != b) break;
     }
     while (at < name.size() && wanted[at] == name[at]) ++at;
-    if (at == name.size()) return slot;
-    return ProfileNamesEqual(wanted, name) ? slot : -1;
+    for (; at < name.size(); ++at) {
+        if (Fold(wanted[at]) != Fold(name[at])) return -1;
+    }
+    return slot;
 }
 
 }  // namespace vexmor

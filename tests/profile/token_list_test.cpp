@@ -71,6 +71,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, TokenListCountry,
                                            MembershipCase{"65535", 65535, true}, MembershipCase{"", 1222, false},
                                            MembershipCase{nullptr, 0, false}));
 
+// Lists read in place answer as the token list does, for one country and for
+// every country of the table at once.
+TEST(ListsReadInPlace, AnswerAsTheTokenList) {
+    const char* const lists[] = {"1222|1038",  " 1222 | 1038 ", "\t1080\t|\t 1038", "1080||1038", "|1222|",
+                                 "",           "   ",           "|",                  "| |",        "0",
+                                 " 0 ",        "1222|0",        "00",                 "+0",         "0 0",
+                                 "01222",      "1222 ",         "12 22",              "1222|1222",  "\r1222\n",
+                                 "1000|1235",  "999|1236|65535", "1080,1038",         "abc|1073",   "1073 |  0|"};
+    for (const char* text : lists) {
+        SCOPED_TRACE(std::string("\"") + text + "\"");
+        const TokenList list(text, '|');
+        const ListedCountries listed(text, '|');
+        bool any = false;
+        for (std::uint32_t id = FIRST_COUNTRY_ID; id < FIRST_COUNTRY_ID + COUNTRY_COUNT; ++id) {
+            const bool expected = list.ContainsCountry(static_cast<CountryId>(id)) == 1;
+            ASSERT_EQ(ListHoldsCountry(text, '|', static_cast<CountryId>(id)), expected) << id;
+            ASSERT_EQ(listed.Holds(static_cast<CountryId>(id)), expected) << id;
+            any = any || expected;
+        }
+        EXPECT_EQ(listed.HoldsAny(), any);
+        // Identifiers outside the table: only a wildcard holds them.
+        EXPECT_EQ(ListHoldsCountry(text, '|', 999), list.ContainsCountry(999) == 1);
+        EXPECT_EQ(ListHoldsCountry(text, '|', 65535), list.ContainsCountry(65535) == 1);
+    }
+}
+
 TEST(TokenList, ContainsFoldsAsciiLettersOnly) {
     const TokenList list("abc|DEF|\xC4", '|');
     EXPECT_EQ(list.Contains("ABC"), 1);
