@@ -3,14 +3,17 @@
 #ifndef VEXMOR_BENCH_PROFILE_GENERATOR_H
 #define VEXMOR_BENCH_PROFILE_GENERATOR_H
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 namespace vexmor::bench {
 
 // A profile of `offices` offices, each with every key of its section filled;
 // office i is in country 1000 + i % 236 and serves it locally, and serves a
-// quarter of all countries from abroad.
-std::string GenerateOfficesProfile(int offices);
+// quarter of all countries from abroad. Written office by office, so that a
+// profile of hundreds of megabytes never has to sit in memory whole.
+void WriteOfficesProfile(int offices, std::ostream& out);
 
 // A [WebSites] section with one key per country, the requested one last.
 std::string GenerateWebSitesProfile();
@@ -19,6 +22,9 @@ std::string GenerateWebSitesProfile();
 class ProfileFile {
 public:
     ProfileFile(const std::string& name, const std::string& text);
+    // The file's text comes from `write`, streamed straight to disk; throws
+    // when the file cannot be written whole.
+    ProfileFile(const std::string& name, const std::function<void(std::ostream&)>& write);
     ~ProfileFile();
     ProfileFile(const ProfileFile&) = delete;
     ProfileFile& operator=(const ProfileFile&) = delete;

@@ -22,7 +22,8 @@ std::string MixedProfile() {
     const char* const countries[] = {"1080", "1222", "1038", "1073", "999", "", "1117", " 1220", "1235"};
     std::string offices = "[Offices]\n";
     std::string sections;
-    for (int i = 0; i < 40; ++i) {
+    // Few enough for the Windows build, whose every read asks the system afresh.
+    for (int i = 0; i < 12; ++i) {
         const std::string name = "O" + std::to_string(i);
         offices += name + "=\n";
         sections += "[Office" + name + "]\nOffice=Office " + std::to_string(i) + "\n";
