@@ -12,8 +12,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "contacts/office_record.h"
+#include "contacts/profile_resolution.h"
 #include "profile/profile_reader.h"
 #include "profile/profile_service.h"
 #include "profile_generator.h"
@@ -144,6 +146,12 @@ void BM_ReadEveryOffice(benchmark::State& state) {
     ReportAgainstFloor(state, start);
 }
 
+// Seconds per GetInternationalData call, by office count.
+std::map<std::int64_t, double>& CallSeconds() {
+    static std::map<std::int64_t, double> seconds;
+    return seconds;
+}
+
 void BM_GetInternationalData(benchmark::State& state) {
     const ProfileFile& file = OfficesProfile(static_cast<int>(state.range(0)));
     InternationalData record;
@@ -155,8 +163,27 @@ void BM_GetInternationalData(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(record);
     }
+    CallSeconds()[state.range(0)] = SecondsPerIteration(state, start);
     ReportAgainstFloor(state, start);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.Size()));
+}
+
+// All 236 countries from one read and one parse, as the tools ask; x_call is
+// its cost over one GetInternationalData call at the same size.
+void BM_ResolveEveryCountry(benchmark::State& state) {
+    const ProfileFile& file = OfficesProfile(static_cast<int>(state.range(0)));
+    const std::vector<const CountryInfo*> countries = EveryCountry();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        ProfileReader reader;
+        reader.SetPath(file.Path().c_str());
+        benchmark::DoNotOptimize(ResolveCountries(reader, countries));
+    }
+    ReportAgainstFloor(state, start);
+    const auto call = CallSeconds().find(state.range(0));
+    if (call != CallSeconds().end() && call->second > 0) {
+        state.counters["x_call"] = SecondsPerIteration(state, start) / call->second;
+    }
 }
 
 void BM_GetWebSite236Keys(benchmark::State& state) {
@@ -179,6 +206,7 @@ BENCHMARK(BM_ReadAndParse)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Un
 BENCHMARK(BM_ReadAndParse)->Arg(kLargest)->Iterations(kLargestIterations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetInternationalData)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetInternationalData)->Arg(kLargest)->Iterations(kLargestIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveEveryCountry)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadString)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadKeyNames)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadEveryOffice)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
