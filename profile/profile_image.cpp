@@ -1,5 +1,6 @@
 #include "profile/profile_image.h"
 
+#include "profile/large_pages_portable.h"
 #include "profile/profile_rules.h"
 
 #include <algorithm>
@@ -193,6 +194,7 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
         return ProfileTextRange{static_cast<std::uint32_t>(part.data() - base), static_cast<std::uint32_t>(part.size())};
     };
     image.entries_.reserve(text.size() / kBytesPerEntryReserved + 8);
+    AdviseLargePages(image.entries_.data(), image.entries_.capacity() * sizeof(ProfileEntry));
     image.sections_.push_back(ProfileSection{});
 
     // Whether the current section's last entry has an empty name: "=value"

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "profile/large_pages_portable.h"
 #include "profile/profile_image.h"
 #include "profile/profile_rules.h"
 #include "profile/profile_service.h"
@@ -38,7 +39,10 @@ private:
 // Reads the whole file from its start, or nothing on a read error.
 std::optional<std::string> ReadFromStart(int fd, std::size_t expectedSize) {
     if (lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
-    std::string bytes(expectedSize, '\0');
+    std::string bytes;
+    bytes.reserve(expectedSize);
+    AdviseLargePages(bytes.data(), expectedSize);
+    bytes.resize(expectedSize);
     std::size_t used = 0;
     char more[4096];
     for (;;) {
