@@ -31,8 +31,12 @@ constexpr ContactSpec LocalGroup(NumberSpec phone) {
 }
 
 constexpr ContactSpec ForeignGroup() {
-    return ContactSpec{kEveryCountry,         Number(VEXMOR_OFFICE_NUMBER_D, 0), NumberSpec{kEmptyNumber, 0},
-                       Number(VEXMOR_OFFICE_NUMBER_E, 0), NumberSpec{kEmptyNumber, 0}, kForeignAddress};
+    return ContactSpec{kEveryCountry,
+                       Number(VEXMOR_OFFICE_NUMBER_D, 0),
+                       NumberSpec{kEmptyNumber, 0},
+                       Number(VEXMOR_OFFICE_NUMBER_E, 0),
+                       NumberSpec{kEmptyNumber, 0},
+                       kForeignAddress};
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace vexmor {
 
 inline constexpr int OFFICE_KEY_COUNT = 43;
-inline constexpr int OFFICE_TOP_KEYS = 3;       // Office, Country, Tax
+inline constexpr int OFFICE_TOP_KEYS = 3;  // Office, Country, Tax
 inline constexpr int OFFICE_KEYS_PER_GROUP = 10;
 
 // A key name made of the fixed words, in a fixed buffer (the longest is 34 bytes).

@@ -57,15 +57,14 @@ private:
 
 }  // namespace
 
-std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader,
-                                                std::span<const CountryInfo* const> countries) {
+std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader, std::span<const CountryInfo* const> countries) {
     Resolution resolution(countries);
     VisitProfileOffices(reader, resolution);
     // Last, so that profile offices have the first claim on every entry.
     resolution.Visit(BUILTIN_OFFICE);
 
     // The same reader, so that every answer comes from one version of the file.
-    std::vector<InternationalInfo>& infos = resolution.Infos();
+    std::vector<InternationalInfo> infos = std::move(resolution.Infos());
     std::vector<CountryId> ids;
     ids.reserve(countries.size());
     for (const CountryInfo* country : countries) ids.push_back(country->id);
@@ -77,7 +76,7 @@ std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader,
         infos[i].WebSite = std::move(webSites[i]);
         infos[i].TaxInformation = tax;
     }
-    return std::move(infos);
+    return infos;
 }
 
 std::vector<const CountryInfo*> EveryCountry() {

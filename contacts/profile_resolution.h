@@ -19,8 +19,7 @@ namespace vexmor {
 // steps that absorb failures for one country (the office list, an office, the
 // web site, the tax text) absorb them here alike; any other failure, in
 // practice std::bad_alloc, is thrown.
-std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader,
-                                                std::span<const CountryInfo* const> countries);
+std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader, std::span<const CountryInfo* const> countries);
 
 // The 236 rows of the country table, in table order.
 std::vector<const CountryInfo*> EveryCountry();

@@ -191,7 +191,8 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     const std::string_view text(image.text_);
     const char* const base = text.data();
     auto rangeOf = [base](std::string_view part) {
-        return ProfileTextRange{static_cast<std::uint32_t>(part.data() - base), static_cast<std::uint32_t>(part.size())};
+        return ProfileTextRange{static_cast<std::uint32_t>(part.data() - base),
+                                static_cast<std::uint32_t>(part.size())};
     };
     image.entries_.reserve(text.size() / kBytesPerEntryReserved + 8);
     AdviseLargePages(image.entries_.data(), image.entries_.capacity() * sizeof(ProfileEntry));

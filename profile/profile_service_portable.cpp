@@ -219,7 +219,6 @@ public:
     }
 
 private:
-
     // The reads of one office all name its section, dozens of times in a row:
     // the last section found is kept, so that each of them is not another
     // search among every section of a big file.

@@ -17,8 +17,8 @@ namespace {
 // countries, blanks, repeats, text that names no country, groups without
 // numbers, numbers without a group, offices without a usable country.
 std::string MixedProfile() {
-    const char* const lists[] = {"0",         "1222|1038", " 1080 | 1073 ", "01222|1000", "1222| 0",
-                                 "1080,1038", "",          "1235|1000|1117", "1038|1038", "abc|1222"};
+    const char* const lists[] = {"0",         "1222|1038", " 1080 | 1073 ",  "01222|1000", "1222| 0",
+                                 "1080,1038", "",          "1235|1000|1117", "1038|1038",  "abc|1222"};
     const char* const countries[] = {"1080", "1222", "1038", "1073", "999", "", "1117", " 1220", "1235"};
     std::string offices = "[Offices]\n";
     std::string sections;
@@ -38,10 +38,12 @@ std::string MixedProfile() {
                 for (int item = 0; item < 4; ++item) {
                     // Leave gaps, so later offices and the built-in one fill them.
                     if ((i + item + key) % 3 == 0) continue;
-                    sections += prefix + items[item] + "Number=" + std::to_string(i) + "-" + prefix + items[item] + "\n";
+                    sections +=
+                        prefix + items[item] + "Number=" + std::to_string(i) + "-" + prefix + items[item] + "\n";
                     sections += prefix + items[item] + "Free=" + std::to_string((i + item) % 3) + "\n";
                 }
-                if ((i + key) % 4 != 0) sections += prefix + "MailAddress=Office " + std::to_string(i) + "|@Department@\n";
+                if ((i + key) % 4 != 0)
+                    sections += prefix + "MailAddress=Office " + std::to_string(i) + "|@Department@\n";
             }
         }
     }

@@ -74,11 +74,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, TokenListCountry,
 // Lists read in place answer as the token list does, for one country and for
 // every country of the table at once.
 TEST(ListsReadInPlace, AnswerAsTheTokenList) {
-    const char* const lists[] = {"1222|1038",  " 1222 | 1038 ", "\t1080\t|\t 1038", "1080||1038", "|1222|",
-                                 "",           "   ",           "|",                  "| |",        "0",
-                                 " 0 ",        "1222|0",        "00",                 "+0",         "0 0",
-                                 "01222",      "1222 ",         "12 22",              "1222|1222",  "\r1222\n",
-                                 "1000|1235",  "999|1236|65535", "1080,1038",         "abc|1073",   "1073 |  0|"};
+    const char* const lists[] = {"1222|1038",
+                                 " 1222 | 1038 ",
+                                 "\t1080\t|\t 1038",
+                                 "1080||1038",
+                                 "|1222|",
+                                 "",
+                                 "   ",
+                                 "|",
+                                 "| |",
+                                 "0",
+                                 " 0 ",
+                                 "1222|0",
+                                 "00",
+                                 "+0",
+                                 "0 0",
+                                 "01222",
+                                 "1222 ",
+                                 "12 22",
+                                 "1222|1222",
+                                 "\r1222\n",
+                                 "1000|1235",
+                                 "999|1236|65535",
+                                 "1080,1038",
+                                 "abc|1073",
+                                 "1073 |  0|"};
     for (const char* text : lists) {
         SCOPED_TRACE(std::string("\"") + text + "\"");
         const TokenList list(text, '|');

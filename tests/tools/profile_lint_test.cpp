@@ -244,7 +244,8 @@ TEST(ProfileLint, CleanProfileHasNoFindings) {
     const std::string path = VEXMOR_TOOL_PROFILES "/clean.ini";
     const std::string bytes = ReadFile(path);
     ASSERT_FALSE(bytes.empty());
-    const std::vector<Finding> found = LintProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(bytes)));
+    const std::vector<Finding> found =
+        LintProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(bytes)));
     for (const Finding& finding : found)
         ADD_FAILURE() << finding.line << " " << finding.code << ": " << finding.message;
 }

@@ -50,8 +50,10 @@ std::optional<std::string> ReadProfileFile(const std::string& path) {
     if (path == "-") return ReadStream(STDIN_FILENO, "standard input");
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) Refuse(path, "no such file; give the path of a profile (INI) file");
-        else Refuse(path, "cannot be opened: " + Reason(errno));
+        if (errno == ENOENT)
+            Refuse(path, "no such file; give the path of a profile (INI) file");
+        else
+            Refuse(path, "cannot be opened: " + Reason(errno));
         return std::nullopt;
     }
     if (S_ISDIR(status.st_mode)) {
