@@ -3,8 +3,9 @@
 // pieces dropped), each non-empty and untrimmed at neither end; the wildcard
 // must be set exactly when a token is "0"; Contains must agree with a scan
 // without case for ASCII letters; ContainsCountry must agree with Contains of
-// the identifier in decimal; and a list split again, also through its base
-// class, must equal a fresh one.
+// the identifier in decimal; a list split again, also through its base
+// class, must equal a fresh one; and the list read in place must answer as the
+// list made of it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <optional>
@@ -110,6 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const vexmor::TokenList fresh(text.c_str(), separator);
     CheckList(fresh, text, separator, query.c_str(), id);
+
+    // The list read in place answers as the list made of it, for one country
+    // and, for the countries of the table, for all of them at once.
+    const bool holds = fresh.ContainsCountry(id) == 1;
+    FUZZ_CHECK(vexmor::ListHoldsCountry(text, separator, id) == holds, "ListHoldsCountry(%u) differs", id);
+    if (vexmor::FindCountryById(id) != nullptr) {
+        FUZZ_CHECK(vexmor::ListedCountries(text, separator).Holds(id) == holds, "ListedCountries(%u) differs", id);
+    }
 
     // Split again on a list that held other tokens, directly and through the
     // base class's virtual Split: the same as a fresh list.
