@@ -1,75 +1,65 @@
 #include "contacts/contact_set.h"
 
+#include <string_view>
+
 #include "contacts/profile_names.h"
 #include "profile/token_list.h"
 
-#include <string_view>
-
 namespace vexmor {
-namespace {
 
-// Whether a new contact may overwrite an entry: an unfilled entry always, a
-// filled foreign one only for a local contact that has a text, a filled local
-// one never. A present but empty text (only the built-in office has them)
-// would leave the caller with nothing where the profile gave a number.
-bool MayOverwrite(bool filled, std::int32_t entryLocal, std::int32_t newLocal, const OfficeText& text) {
-    if (!filled) return true;
-    return entryLocal == 0 && newLocal != 0 && text.size != 0;
-}
-
-}  // namespace
-
-void NumberEntry::Update(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                         const NumberSpec& source, std::int32_t local) {
-    if (!source.Number.IsPresent()) return;
-    if (!MayOverwrite(IsFilled(), Local, local, source.Number)) return;
-    OfficeName = office.OfficeName.Text();
+void NumberEntry::Write(const CountryInfo& officeCountry, const OfficeRecord& office, const NumberSpec& source,
+                        std::int32_t local, OfficeTextCopies& texts) {
+    OfficeName = texts.Take(office.OfficeName);
     OfficeCountry = officeCountry.id;
     OfficeNorthAmerica = IsNorthAmerica(officeCountry);
     Local = local;
     TollFree = source.TollFree;
-    Number = source.Number.Text();
-    if (local != 0) {
-        DialPrefix.clear();
-    } else {
-        // The requested country's prefix, even when the office is in that country.
-        DialPrefix.assign(requested.accessPrefix);
-        DialPrefix += ' ';
-        DialPrefix += officeCountry.callingCode;
-        DialPrefix += ' ';
-    }
+    Number = texts.Take(source.Number);
 }
 
-void AddressEntry::Update(const CountryInfo& /*requested*/, const CountryInfo& officeCountry,
-                          const OfficeRecord& office, const OfficeText& mailAddress, std::int32_t local) {
-    if (!mailAddress.IsPresent()) return;
-    if (!MayOverwrite(IsFilled(), Local, local, mailAddress)) return;
-    OfficeName = office.OfficeName.Text();
+void NumberEntry::DialPrefix(const CountryInfo& requested, char (&prefix)[64]) const {
+    std::size_t length = 0;
+    const CountryInfo* officeCountry = Local == 0 ? FindCountryById(OfficeCountry) : nullptr;
+    if (officeCountry != nullptr) {
+        for (const std::string_view part :
+             {std::string_view(requested.accessPrefix), std::string_view(" "),
+              std::string_view(officeCountry->callingCode), std::string_view(" ")}) {
+            for (const char c : part) {
+                if (length + 1 < sizeof prefix) prefix[length++] = c;
+            }
+        }
+    }
+    prefix[length] = '\0';
+}
+
+void AddressEntry::Write(const CountryInfo& officeCountry, const OfficeRecord& office, const OfficeText& mailAddress,
+                         std::int32_t local, OfficeTextCopies& texts) {
+    OfficeName = texts.Take(office.OfficeName);
     OfficeCountry = officeCountry.id;
     OfficeNorthAmerica = IsNorthAmerica(officeCountry);
     Local = local;
-    Address = mailAddress.Text();
+    Address = texts.Take(mailAddress);
 }
 
 void ContactSet::MergeService(const CountryInfo& requested, const CountryInfo& officeCountry,
-                              const OfficeRecord& office, const ServiceSpec& service) {
-    MergeGroup(requested, officeCountry, office, service.LocalGroup, 1);
-    MergeGroup(requested, officeCountry, office, service.ForeignGroup, 0);
+                              const OfficeRecord& office, const ServiceSpec& service, OfficeTextCopies& texts) {
+    MergeGroup(requested, officeCountry, office, service.LocalGroup, 1, texts);
+    MergeGroup(requested, officeCountry, office, service.ForeignGroup, 0, texts);
 }
 
 void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                            const ContactSpec& group, std::int32_t local) {
+                            const ContactSpec& group, std::int32_t local, OfficeTextCopies& texts) {
     if (!ListHoldsCountry(group.Countries.Text(), profile_names::kListSeparator, requested.id)) return;
-    TakeGroup(requested, officeCountry, office, group, local);
+    TakeGroup(officeCountry, office, group, local, texts);
 }
 
-void ContactSet::TakeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                           const ContactSpec& group, std::int32_t local) {
-    Modem.Update(requested, officeCountry, office, group.Modem, local);
-    Phone.Update(requested, officeCountry, office, group.Phone, local);
-    Fax.Update(requested, officeCountry, office, group.Fax, local);
-    Help.Update(requested, officeCountry, office, group.Help, local);
-    MailAddress.Update(requested, officeCountry, office, group.MailAddress, local);
+void ContactSet::TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
+                           std::int32_t local, OfficeTextCopies& texts) {
+    Modem.Update(officeCountry, office, group.Modem, local, texts);
+    Phone.Update(officeCountry, office, group.Phone, local, texts);
+    Fax.Update(officeCountry, office, group.Fax, local, texts);
+    Help.Update(officeCountry, office, group.Help, local, texts);
+    MailAddress.Update(officeCountry, office, group.MailAddress, local, texts);
 }
 
 void ContactSet::Clear() {

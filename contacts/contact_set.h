@@ -5,39 +5,69 @@
 #define VEXMOR_CONTACTS_CONTACT_SET_H
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "contacts/office_record.h"
+#include "contacts/text_store.h"
 #include "country/country_table.h"
 
 namespace vexmor {
 
+// Whether a new contact may overwrite an entry: an unfilled entry always, a
+// filled foreign one only for a local contact that has a text, a filled local
+// one never. A present but empty text (only the built-in office has them)
+// would leave the caller with nothing where the profile gave a number.
+inline bool MayOverwrite(bool filled, std::int32_t entryLocal, std::int32_t newLocal, const OfficeText& text) {
+    if (!filled) return true;
+    return entryLocal == 0 && newLocal != 0 && text.size != 0;
+}
+
+// Entries point at texts that outlive them: copies in the resolution's
+// TextStore, or the built-in office's constants.
 struct NumberEntry {
-    std::string OfficeName;
+    std::string_view OfficeName;
     CountryId OfficeCountry = 0;
     std::int32_t OfficeNorthAmerica = 0;
     std::int32_t Local = 0;
     std::int32_t TollFree = 0;
-    std::string Number;
-    std::string DialPrefix;  // access prefix + " " + calling code + " " for a foreign entry
+    std::string_view Number;
 
     // Filled means a non-empty number; nothing else counts.
     bool IsFilled() const { return !Number.empty(); }
-    void Update(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                const NumberSpec& source, std::int32_t local);
+    // The precedence rule; most contacts change nothing, and are told so here
+    // without a call.
+    void Update(const CountryInfo& officeCountry, const OfficeRecord& office, const NumberSpec& source,
+                std::int32_t local, OfficeTextCopies& texts) {
+        if (source.Number.IsPresent() && MayOverwrite(IsFilled(), Local, local, source.Number))
+            Write(officeCountry, office, source, local, texts);
+    }
+    void Write(const CountryInfo& officeCountry, const OfficeRecord& office, const NumberSpec& source,
+               std::int32_t local, OfficeTextCopies& texts);
     void Clear() { *this = NumberEntry{}; }
+
+    // What to dial ahead of the number from `requested`: nothing for a local
+    // entry or one no office wrote; else the requested country's access
+    // prefix, a blank, the office country's calling code and a blank, also
+    // when the office is in the requested country. At most 63 bytes are kept,
+    // and `prefix` holds them NUL-terminated.
+    void DialPrefix(const CountryInfo& requested, char (&prefix)[64]) const;
 };
 
 struct AddressEntry {
-    std::string OfficeName;
+    std::string_view OfficeName;
     CountryId OfficeCountry = 0;
     std::int32_t OfficeNorthAmerica = 0;
     std::int32_t Local = 0;
-    std::string Address;
+    std::string_view Address;
 
     bool IsFilled() const { return !Address.empty(); }
-    void Update(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                const OfficeText& mailAddress, std::int32_t local);
+    void Update(const CountryInfo& officeCountry, const OfficeRecord& office, const OfficeText& mailAddress,
+                std::int32_t local, OfficeTextCopies& texts) {
+        if (mailAddress.IsPresent() && MayOverwrite(IsFilled(), Local, local, mailAddress))
+            Write(officeCountry, office, mailAddress, local, texts);
+    }
+    void Write(const CountryInfo& officeCountry, const OfficeRecord& office, const OfficeText& mailAddress,
+               std::int32_t local, OfficeTextCopies& texts);
     void Clear() { *this = AddressEntry{}; }
 };
 
@@ -50,14 +80,14 @@ struct ContactSet {
 
     // The service's Local group (flag 1), then its Foreign group (flag 0).
     void MergeService(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                      const ServiceSpec& service);
+                      const ServiceSpec& service, OfficeTextCopies& texts);
     // The group's five contacts, when its country list covers the requested country.
     void MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                    const ContactSpec& group, std::int32_t local);
+                    const ContactSpec& group, std::int32_t local, OfficeTextCopies& texts);
     // The group's five contacts for a requested country that the group's list
     // is known to cover.
-    void TakeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                   const ContactSpec& group, std::int32_t local);
+    void TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
+                   std::int32_t local, OfficeTextCopies& texts);
     void Clear();
 };
 

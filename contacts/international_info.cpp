@@ -24,18 +24,20 @@ void StoreI32(unsigned char* at, std::int32_t value) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFFu);
 }
 
-void StoreText(unsigned char* at, const std::string& text, std::int32_t size) {
-    CopyBounded(reinterpret_cast<char*>(at), text.c_str(), size);
+void StoreText(unsigned char* at, std::string_view text, std::int32_t size) {
+    CopyBounded(reinterpret_cast<char*>(at), text, size);
 }
 
-void CopyNumber(unsigned char* at, const NumberEntry& entry) {
+void CopyNumber(unsigned char* at, const NumberEntry& entry, const CountryInfo& requested) {
     StoreText(at + offsetof(NumberInfo, OfficeName), entry.OfficeName, sizeof(NumberInfo::OfficeName));
     StoreU16(at + offsetof(NumberInfo, OfficeCountry), entry.OfficeCountry);
     StoreI32(at + offsetof(NumberInfo, OfficeNorthAmerica), entry.OfficeNorthAmerica);
     StoreI32(at + offsetof(NumberInfo, Local), entry.Local);
     StoreI32(at + offsetof(NumberInfo, TollFree), entry.TollFree);
     StoreText(at + offsetof(NumberInfo, Number), entry.Number, sizeof(NumberInfo::Number));
-    StoreText(at + offsetof(NumberInfo, DialPrefix), entry.DialPrefix, sizeof(NumberInfo::DialPrefix));
+    char prefix[sizeof(NumberInfo::DialPrefix)];
+    entry.DialPrefix(requested, prefix);
+    StoreText(at + offsetof(NumberInfo, DialPrefix), prefix, sizeof(NumberInfo::DialPrefix));
 }
 
 void CopyAddress(unsigned char* at, const AddressEntry& entry) {
@@ -46,11 +48,11 @@ void CopyAddress(unsigned char* at, const AddressEntry& entry) {
     StoreText(at + offsetof(AddressInfo, Address), entry.Address, sizeof(AddressInfo::Address));
 }
 
-void CopyContacts(unsigned char* at, const ContactSet& set) {
-    CopyNumber(at + offsetof(ContactInfo, Modem), set.Modem);
-    CopyNumber(at + offsetof(ContactInfo, Phone), set.Phone);
-    CopyNumber(at + offsetof(ContactInfo, Fax), set.Fax);
-    CopyNumber(at + offsetof(ContactInfo, Help), set.Help);
+void CopyContacts(unsigned char* at, const ContactSet& set, const CountryInfo& requested) {
+    CopyNumber(at + offsetof(ContactInfo, Modem), set.Modem, requested);
+    CopyNumber(at + offsetof(ContactInfo, Phone), set.Phone, requested);
+    CopyNumber(at + offsetof(ContactInfo, Fax), set.Fax, requested);
+    CopyNumber(at + offsetof(ContactInfo, Help), set.Help, requested);
     CopyAddress(at + offsetof(ContactInfo, MailAddress), set.MailAddress);
 }
 
@@ -61,19 +63,25 @@ const CountryInfo* FindOfficeCountry(const OfficeRecord& office) {
     return FindCountryByText(office.CountryText.Text());
 }
 
-void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office) {
+void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office,
+                                    OfficeTextCopies& texts) {
     const CountryInfo* officeCountry = FindOfficeCountry(office);
     if (officeCountry == nullptr) return;
-    Registration.MergeService(requested, *officeCountry, office, office.Registration);
-    InstantSales.MergeService(requested, *officeCountry, office, office.InstantSales);
+    Registration.MergeService(requested, *officeCountry, office, office.Registration, texts);
+    InstantSales.MergeService(requested, *officeCountry, office, office.InstantSales, texts);
 }
 
 void InternationalInfo::CopyToRecord(void* record) const {
     auto* at = static_cast<unsigned char*>(record);
     StoreU16(at + offsetof(InternationalData, Country), Country);
     StoreI32(at + offsetof(InternationalData, NorthAmerica), NorthAmerica);
-    CopyContacts(at + offsetof(InternationalData, Registration), Registration);
-    CopyContacts(at + offsetof(InternationalData, InstantSales), InstantSales);
+    // A record is only made for a country of the table; the empty prefix
+    // row stands in should that ever not hold.
+    static constexpr CountryInfo kNoCountry{0, "", ""};
+    const CountryInfo* found = FindCountryById(Country);
+    const CountryInfo& requested = found != nullptr ? *found : kNoCountry;
+    CopyContacts(at + offsetof(InternationalData, Registration), Registration, requested);
+    CopyContacts(at + offsetof(InternationalData, InstantSales), InstantSales, requested);
     StoreText(at + offsetof(InternationalData, WebSite), WebSite, sizeof(InternationalData::WebSite));
     StoreText(at + offsetof(InternationalData, TaxInformation), TaxInformation,
               sizeof(InternationalData::TaxInformation));

@@ -4,7 +4,8 @@
 #define VEXMOR_CONTACTS_INTERNATIONAL_INFO_H
 
 #include <cstdint>
-#include <string>
+#include <memory>
+#include <string_view>
 
 #include "contacts/contact_set.h"
 
@@ -17,7 +18,7 @@ public:
 
     // Merges an office into both contact sets for the requested country; an
     // office whose country text names no country of the table changes nothing.
-    void MergeOffice(const CountryInfo& requested, const OfficeRecord& office);
+    void MergeOffice(const CountryInfo& requested, const OfficeRecord& office, OfficeTextCopies& texts);
 
     // Writes the whole 2848-byte record but its 22 padding bytes. Cannot fail.
     void CopyToRecord(void* record) const;
@@ -26,8 +27,10 @@ public:
     std::int32_t NorthAmerica = 0;
     ContactSet Registration;
     ContactSet InstantSales;
-    std::string WebSite;
-    std::string TaxInformation;
+    std::string_view WebSite;
+    std::string_view TaxInformation;
+    // Where the texts above point, shared by every answer of one resolution.
+    std::shared_ptr<const TextStore> Texts;
 };
 
 // The office's country, or null when its country text is absent or names no

@@ -1,5 +1,7 @@
 #include "contacts/profile_resolution.h"
 
+#include <array>
+
 #include "contacts/office_source.h"
 #include "contacts/profile_names.h"
 #include "contacts/web_site.h"
@@ -18,17 +20,27 @@ constexpr GroupOf kServices[] = {{&InternationalInfo::Registration, &OfficeRecor
 // Merges each office it is handed into every requested country's answer.
 class Resolution final : public OfficeVisitor {
 public:
-    explicit Resolution(std::span<const CountryInfo* const> countries) : countries_(countries) {
+    explicit Resolution(std::span<const CountryInfo* const> countries)
+        : countries_(countries), texts_(std::make_shared<TextStore>()), copies_(*texts_) {
         infos_.resize(countries.size());
-        for (std::size_t i = 0; i < countries.size(); ++i) {
+        firstAnswer_.fill(kNone);
+        nextAnswer_.assign(countries.size(), kNone);
+        // Back to front, so that each country's chain runs in the order given.
+        for (std::size_t i = countries.size(); i-- > 0;) {
             infos_[i].Country = countries[i]->id;
             infos_[i].NorthAmerica = IsNorthAmerica(*countries[i]);
+            infos_[i].Texts = texts_;
+            const std::size_t index = countries[i]->id - FIRST_COUNTRY_ID;
+            nextAnswer_[i] = firstAnswer_[index];
+            firstAnswer_[index] = i;
         }
     }
 
     void Visit(const OfficeRecord& office) override {
+        // The built-in office's texts are constants: no copies of them.
+        copies_.Begin(office, &office == &BUILTIN_OFFICE);
         if (infos_.size() == 1) {
-            infos_[0].MergeOffice(*countries_[0], office);
+            infos_[0].MergeOffice(*countries_[0], office, copies_);
             return;
         }
         const CountryInfo* officeCountry = FindOfficeCountry(office);
@@ -39,19 +51,33 @@ public:
             const ServiceSpec& spec = office.*service.service;
             for (const auto& [group, local] : {std::pair{&spec.LocalGroup, 1}, std::pair{&spec.ForeignGroup, 0}}) {
                 const ListedCountries listed(group->Countries.Text(), profile_names::kListSeparator);
-                if (!listed.HoldsAny()) continue;
-                for (std::size_t i = 0; i < infos_.size(); ++i) {
-                    if (!listed.Holds(countries_[i]->id)) continue;
-                    (infos_[i].*service.set).TakeGroup(*countries_[i], *officeCountry, office, *group, local);
+                auto take = [&](std::size_t i) {
+                    (infos_[i].*service.set).TakeGroup(*officeCountry, office, *group, local, copies_);
+                };
+                if (listed.HoldsEvery()) {
+                    for (std::size_t i = 0; i < infos_.size(); ++i) take(i);
+                    continue;
                 }
+                // Only the answers for the countries listed, not a test of every answer.
+                listed.ForEachListed([&](CountryId id) {
+                    for (std::size_t i = firstAnswer_[id - FIRST_COUNTRY_ID]; i != kNone; i = nextAnswer_[i]) take(i);
+                });
             }
         }
     }
 
     std::vector<InternationalInfo>& Infos() { return infos_; }
+    TextStore& Texts() { return *texts_; }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     std::span<const CountryInfo* const> countries_;
+    // The answers for each country of the table, as a chain through nextAnswer_.
+    std::array<std::size_t, COUNTRY_COUNT> firstAnswer_{};
+    std::vector<std::size_t> nextAnswer_;
+    std::shared_ptr<TextStore> texts_;
+    OfficeTextCopies copies_;
     std::vector<InternationalInfo> infos_;
 };
 
@@ -64,17 +90,19 @@ std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader, std::span
     resolution.Visit(BUILTIN_OFFICE);
 
     // The same reader, so that every answer comes from one version of the file.
-    std::vector<InternationalInfo> infos = std::move(resolution.Infos());
     std::vector<CountryId> ids;
     ids.reserve(countries.size());
     for (const CountryInfo* country : countries) ids.push_back(country->id);
-    std::vector<std::string> webSites;
-    FindWebSites(reader, ids, webSites);
+    std::vector<std::string_view> webSites;
+    FindWebSites(reader, ids, resolution.Texts(), webSites);
     std::string tax;
     ReadTaxInformation(reader, tax);
+    const std::string_view keptTax = resolution.Texts().Keep(tax);
+
+    std::vector<InternationalInfo> infos = std::move(resolution.Infos());
     for (std::size_t i = 0; i < infos.size(); ++i) {
-        infos[i].WebSite = std::move(webSites[i]);
-        infos[i].TaxInformation = tax;
+        infos[i].WebSite = webSites[i];
+        infos[i].TaxInformation = keptTax;
     }
     return infos;
 }

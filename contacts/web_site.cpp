@@ -21,19 +21,21 @@ void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& 
 }
 
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text) {
+    text.clear();
     const CountryId countries[] = {static_cast<CountryId>(countryId & 0xFFFFu)};
-    std::vector<std::string> texts;
-    // Without room for the one answer, the text is empty, as after a failed
+    // Without room for the one answer the text stays empty, as after a failed
     // load of the default.
-    if (!RunGuarded([&] { FindWebSites(reader, countries, texts); })) {
-        text.clear();
-        return;
-    }
-    text = std::move(texts.front());
+    RunGuarded([&] {
+        TextStore store;
+        std::vector<std::string_view> texts;
+        FindWebSites(reader, countries, store, texts);
+        text = texts.front();
+    });
 }
 
-void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, std::vector<std::string>& texts) {
-    texts.assign(countries.size(), std::string());
+void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, TextStore& store,
+                  std::vector<std::string_view>& texts) {
+    texts.assign(countries.size(), std::string_view());
     // A key name is never empty, so an empty text is a country not yet served.
     std::size_t unserved = countries.size();
     RunGuarded([&] {
@@ -43,7 +45,7 @@ void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, s
             const std::string value = reader.ReadString(kWebSitesSection, name, "");
             if (countries.size() == 1) {
                 if (ListHoldsCountry(value, kListSeparator, countries[0])) {
-                    texts[0] = name;
+                    texts[0] = store.Keep(name);
                     --unserved;
                     return;
                 }
@@ -51,20 +53,23 @@ void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, s
             }
             const ListedCountries listed(value, kListSeparator);
             if (!listed.HoldsAny()) continue;
+            std::string_view kept;
             for (std::size_t i = 0; i < countries.size(); ++i) {
                 if (!texts[i].empty() || !listed.Holds(countries[i])) continue;
-                texts[i] = name;
+                if (kept.empty()) kept = store.Keep(name);
+                texts[i] = kept;
                 --unserved;
             }
         }
     });
     if (unserved == 0) return;
     // A failure while loading the default leaves the texts empty.
-    std::string fallback;
-    RunGuarded([&] { LoadStringResource(ID_DEFAULT_WEBSITE, fallback); });
     RunGuarded([&] {
-        for (std::string& text : texts) {
-            if (text.empty()) text = fallback;
+        std::string fallback;
+        LoadStringResource(ID_DEFAULT_WEBSITE, fallback);
+        const std::string_view kept = store.Keep(fallback);
+        for (std::string_view& text : texts) {
+            if (text.empty()) text = kept;
         }
     });
 }

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "contacts/text_store.h"
 #include "country/country_table.h"
 
 #include "profile/profile_reader.h"
@@ -28,9 +30,11 @@ void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& te
 void ReadTaxInformation(ProfileReader& reader, std::string& text);
 
 // FindWebSite for many countries through one walk of [WebSites]: texts[i]
-// for countries[i]. A failure ends the walk; countries not yet served then
-// get the default web address, as after a failed scan for one.
-void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, std::vector<std::string>& texts);
+// for countries[i], kept in `store`. A failure ends the walk; countries not
+// yet served then get the default web address, as after a failed scan for one
+// (empty when that cannot be had either).
+void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, TextStore& store,
+                  std::vector<std::string_view>& texts);
 
 }  // namespace vexmor
 

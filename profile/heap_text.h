@@ -31,6 +31,8 @@ using HeapText = std::unique_ptr<char, HeapTextDeleter>;
 // then NUL bytes up to the field's end. `size` 0 or negative leaves the field
 // untouched. The cut falls on a byte, whatever the code page.
 void CopyBounded(char* field, const char* source, std::int32_t size);
+// The same for a source of known length, which ends at its end or at a NUL.
+void CopyBounded(char* field, std::string_view source, std::int32_t size);
 
 }  // namespace vexmor
 

@@ -2,7 +2,8 @@
 #ifndef VEXMOR_PROFILE_TOKEN_LIST_H
 #define VEXMOR_PROFILE_TOKEN_LIST_H
 
-#include <bitset>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,13 +73,26 @@ public:
 
     bool Holds(CountryId id) const {
         const auto index = static_cast<std::size_t>(id - FIRST_COUNTRY_ID);
-        return every_ || (id >= FIRST_COUNTRY_ID && index < ids_.size() && ids_[index]);
+        return every_ || (id >= FIRST_COUNTRY_ID && index < kIds && ((words_[index / 64] >> (index % 64)) & 1u) != 0);
     }
-    bool HoldsAny() const { return every_ || ids_.any(); }
+    bool HoldsAny() const { return every_ || words_[0] != 0 || words_[1] != 0 || words_[2] != 0 || words_[3] != 0; }
+    bool HoldsEvery() const { return every_; }
+
+    // Calls onId(id) for each identifier a token spells, in table order; for a
+    // list that holds every country, for none: ask HoldsEvery first.
+    template <typename OnId>
+    void ForEachListed(OnId onId) const {
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
+                onId(static_cast<CountryId>(FIRST_COUNTRY_ID + word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+            }
+        }
+    }
 
 private:
+    static constexpr std::size_t kIds = static_cast<std::size_t>(COUNTRY_COUNT);
     bool every_ = false;
-    std::bitset<COUNTRY_COUNT> ids_;
+    std::array<std::uint64_t, (kIds + 63) / 64> words_{};
 };
 
 }  // namespace vexmor
