@@ -244,61 +244,63 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     return image;
 }
 
-const ProfileSection* ProfileImage::FindSection(std::string_view name) const {
-    const std::size_t mask = sectionSlots_.size() - 1;
-    for (std::size_t slot = HashFolded(name) & mask; sectionSlots_[slot] != 0; slot = (slot + 1) & mask) {
-        const ProfileSection& section = sections_[sectionSlots_[slot] - 1];
-        if (EqualFolded(Text(section.name), name)) return &section;
-    }
-    return nullptr;
-}
+namespace {
 
-void ProfileImage::IndexSections() {
+// An open-addressing table over folded names, for items 0 .. count - 1 named
+// by nameOf(i): each slot holds the index + 1 (0 is free) of the first item of
+// its name, as the first section or key of a name is the one read.
+template <typename NameOf>
+std::vector<std::uint32_t> FirstOfEachName(std::size_t count, NameOf nameOf) {
     std::size_t slots = 16;
-    while (slots < 2 * sections_.size()) slots *= 2;
-    sectionSlots_.assign(slots, 0);
+    while (slots < 2 * count) slots *= 2;
+    std::vector<std::uint32_t> table(slots, 0);
     const std::size_t mask = slots - 1;
-    for (std::uint32_t s = 0; s < sections_.size(); ++s) {
-        const std::string_view name = Text(sections_[s].name);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::string_view name = nameOf(i);
         std::size_t slot = HashFolded(name) & mask;
-        // The first section of a name is the one found; later ones are never read.
         bool repeated = false;
-        while (sectionSlots_[slot] != 0) {
-            if (EqualFolded(Text(sections_[sectionSlots_[slot] - 1].name), name)) {
+        while (table[slot] != 0) {
+            if (EqualFolded(nameOf(table[slot] - 1), name)) {
                 repeated = true;
                 break;
             }
             slot = (slot + 1) & mask;
         }
-        if (!repeated) sectionSlots_[slot] = s + 1;
+        if (!repeated) table[slot] = i + 1;
     }
+    return table;
+}
+
+// The item of `name` in a table made by FirstOfEachName, or -1.
+template <typename NameOf>
+std::int64_t FindInTable(const std::vector<std::uint32_t>& table, std::string_view name, NameOf nameOf) {
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = HashFolded(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+        if (EqualFolded(nameOf(table[slot] - 1), name)) return table[slot] - 1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+const ProfileSection* ProfileImage::FindSection(std::string_view name) const {
+    const std::int64_t found =
+        FindInTable(sectionSlots_, name, [this](std::uint32_t s) { return Text(sections_[s].name); });
+    return found < 0 ? nullptr : &sections_[static_cast<std::size_t>(found)];
+}
+
+void ProfileImage::IndexSections() {
+    sectionSlots_ = FirstOfEachName(sections_.size(), [this](std::uint32_t s) { return Text(sections_[s].name); });
 }
 
 const std::vector<std::uint32_t>& ProfileImage::SectionIndex(const ProfileSection& section) const {
     const auto number = static_cast<std::uint32_t>(&section - sections_.data());
     const auto known = entrySlots_.find(number);
     if (known != entrySlots_.end()) return known->second;
-
     const std::span<const ProfileEntry> entries = Entries(section);
-    std::size_t slots = 16;
-    while (slots < 2 * entries.size()) slots *= 2;
-    std::vector<std::uint32_t> table(slots, 0);
-    const std::size_t mask = slots - 1;
-    for (std::uint32_t e = 0; e < entries.size(); ++e) {
-        const std::string_view name = Text(entries[e].name);
-        std::size_t slot = HashFolded(name) & mask;
-        // The first entry of a name in its section is the one found.
-        bool repeated = false;
-        while (table[slot] != 0) {
-            if (EqualFolded(Text(entries[table[slot] - 1].name), name)) {
-                repeated = true;
-                break;
-            }
-            slot = (slot + 1) & mask;
-        }
-        if (!repeated) table[slot] = e + 1;
-    }
-    return entrySlots_.emplace(number, std::move(table)).first->second;
+    return entrySlots_
+        .emplace(number, FirstOfEachName(entries.size(), [&](std::uint32_t e) { return Text(entries[e].name); }))
+        .first->second;
 }
 
 const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section, std::string_view name) const {
@@ -309,13 +311,9 @@ const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section, std::
         }
         return nullptr;
     }
-    const std::vector<std::uint32_t>& table = SectionIndex(section);
-    const std::size_t mask = table.size() - 1;
-    for (std::size_t slot = HashFolded(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
-        const ProfileEntry& entry = entries[table[slot] - 1];
-        if (EqualFolded(Text(entry.name), name)) return &entry;
-    }
-    return nullptr;
+    const std::int64_t found =
+        FindInTable(SectionIndex(section), name, [&](std::uint32_t e) { return Text(entries[e].name); });
+    return found < 0 ? nullptr : &entries[static_cast<std::size_t>(found)];
 }
 
 std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
