@@ -49,7 +49,9 @@ public:
         // sets still take the Local group before the Foreign one.
         for (const GroupOf& service : kServices) {
             const ServiceSpec& spec = office.*service.service;
-            for (const auto& [group, local] : {std::pair{&spec.LocalGroup, 1}, std::pair{&spec.ForeignGroup, 0}}) {
+            for (const auto& groupAndFlag : {std::pair{&spec.LocalGroup, 1}, std::pair{&spec.ForeignGroup, 0}}) {
+                const ContactSpec* group = groupAndFlag.first;
+                const std::int32_t local = groupAndFlag.second;
                 const ListedCountries listed(group->Countries.Text(), profile_names::kListSeparator);
                 auto take = [&](std::size_t i) {
                     (infos_[i].*service.set).TakeGroup(*officeCountry, office, *group, local, copies_);

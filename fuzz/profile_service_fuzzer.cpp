@@ -4,15 +4,18 @@
 // answer into a small buffer must be the whole answer cut as the profile
 // functions cut it (a value to size - 1 bytes; a list to size - 2 bytes that
 // end in two NULs, result size - 2); the reader's growing key-name block must
-// hold the whole list; GetInt must give its default for a missing value. For
-// one input in 16 the same bytes also go through a real file, and the file's
-// answers must be the same.
+// hold the whole list; GetInt must give its default for a missing value; the
+// offices walked from the parse must equal the same offices read key by key.
+// For one input in 16 the same bytes also go through a real file, and the
+// file's answers must be the same.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
+#include "contacts/office_source.h"
 #include "fuzz/fuzz_support.h"
 #include "profile/profile_image.h"
 #include "profile/profile_reader.h"
@@ -230,6 +233,60 @@ void CheckChoice(ProfileService& service, ProfileService* fileService, const Cho
     service.GetInt(CString(section), CString(key), 0);
 }
 
+bool SameText(const OfficeText& a, const OfficeText& b) {
+    return a.IsPresent() == b.IsPresent() && a.Text() == b.Text();
+}
+
+bool SameGroup(const ContactSpec& a, const ContactSpec& b) {
+    return SameText(a.Countries, b.Countries) && SameText(a.MailAddress, b.MailAddress) &&
+           SameText(a.Modem.Number, b.Modem.Number) && a.Modem.TollFree == b.Modem.TollFree &&
+           SameText(a.Phone.Number, b.Phone.Number) && a.Phone.TollFree == b.Phone.TollFree &&
+           SameText(a.Fax.Number, b.Fax.Number) && a.Fax.TollFree == b.Fax.TollFree &&
+           SameText(a.Help.Number, b.Help.Number) && a.Help.TollFree == b.Help.TollFree;
+}
+
+// Each office the walk hands over, against the office of the next listed
+// name read through 43 keyed reads of a reader on the same bytes.
+class OfficeComparison final : public OfficeVisitor {
+public:
+    OfficeComparison() {
+        reader_.SetPath("in memory");
+        names_ = reader_.ReadKeyNames("Offices");
+        next_ = names_ ? names_.get() : "";
+    }
+
+    void Visit(const OfficeRecord& walked) override {
+        FUZZ_CHECK(*next_ != '\0', "more offices walked than listed");
+        OfficeScope read;
+        read.Record().Read(next_, reader_);
+        next_ += std::strlen(next_) + 1;
+        const OfficeRecord& r = read.Record();
+        FUZZ_CHECK(SameText(walked.OfficeName, r.OfficeName) && SameText(walked.CountryText, r.CountryText) &&
+                       SameText(walked.TaxText, r.TaxText),
+                   "an office's own keys differ");
+        FUZZ_CHECK(SameGroup(walked.Registration.LocalGroup, r.Registration.LocalGroup) &&
+                       SameGroup(walked.Registration.ForeignGroup, r.Registration.ForeignGroup) &&
+                       SameGroup(walked.InstantSales.LocalGroup, r.InstantSales.LocalGroup) &&
+                       SameGroup(walked.InstantSales.ForeignGroup, r.InstantSales.ForeignGroup),
+                   "an office's contact groups differ");
+    }
+
+    bool AllVisited() const { return *next_ == '\0'; }
+
+private:
+    ProfileReader reader_{OpenReaderService};
+    HeapText names_;
+    const char* next_ = "";
+};
+
+void CheckOffices() {
+    ProfileReader reader(OpenReaderService);
+    reader.SetPath("in memory");
+    OfficeComparison comparison;
+    VisitProfileOffices(reader, comparison);
+    FUZZ_CHECK(comparison.AllVisited(), "fewer offices walked than listed");
+}
+
 }  // namespace
 }  // namespace vexmor::fuzz
 
@@ -258,6 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     gReaderBytes = &bytes;
     for (const Choice& choice : choices) CheckChoice(*service, fileService.get(), choice, image, bytes);
+    CheckOffices();
     gReaderBytes = nullptr;
     return 0;
 }

@@ -27,7 +27,8 @@ void CopyBounded(char* field, std::string_view source, std::int32_t size) {
     const auto capacity = static_cast<std::size_t>(size);
     std::size_t length = 0;
     while (length < capacity - 1 && length < source.size() && source[length] != '\0') ++length;
-    std::memcpy(field, source.data(), length);
+    // An empty view may have no storage at all.
+    if (length != 0) std::memcpy(field, source.data(), length);
     std::memset(field + length, 0, capacity - length);
 }
 
