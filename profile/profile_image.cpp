@@ -120,42 +120,59 @@ std::string DecodeFileText(std::string fileBytes) {
     return fileBytes;
 }
 
-// Finds where lines end, CR or LF, with memchr rather than byte by byte: a big
-// file is searched at memory speed. The next CR, the next LF and the next NUL
-// are kept, so that a file with only one kind of line end, and without NUL
-// bytes, is searched for each of them once.
+// The next `kByte` of a text, for a walk from its start to its end. A byte
+// that never comes is looked for a window at a time just ahead of the walk,
+// not in one search over the whole rest of the text: a file without CR (or
+// NUL) bytes is then read once, while each window is still in the cache.
+template <char kByte>
+class NextByte {
+public:
+    // The first kByte in [from, limit), or `limit`. `from` never goes back.
+    std::size_t Within(std::string_view text, std::size_t from, std::size_t limit) {
+        if (found_ && at_ >= from) return std::min(at_, limit);
+        // No kByte stands in [from, clear_).
+        for (std::size_t start = std::max(from, clear_); start < limit;) {
+            const std::size_t end = std::min(text.size(), std::max(limit, start + kWindow));
+            const void* hit = std::memchr(text.data() + start, kByte, end - start);
+            if (hit != nullptr) {
+                at_ = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+                found_ = true;
+                clear_ = at_;
+                return std::min(at_, limit);
+            }
+            clear_ = end;
+            start = end;
+        }
+        found_ = false;
+        return limit;
+    }
+
+private:
+    static constexpr std::size_t kWindow = 65536;
+    bool found_ = false;
+    std::size_t at_ = 0;
+    std::size_t clear_ = 0;
+};
+
+// Finds where lines end, CR or LF, with memchr rather than byte by byte, so
+// that a big file is searched at memory speed.
 class LineEnds {
 public:
     explicit LineEnds(std::string_view text) : text_(text) {}
 
     // The position of the first CR or LF at or after `from`, or the text's size.
-    std::size_t After(std::size_t from) { return std::min(nextCr_.After(text_, from), nextLf_.After(text_, from)); }
+    std::size_t After(std::size_t from) {
+        const std::size_t lf = nextLf_.Within(text_, from, text_.size());
+        return nextCr_.Within(text_, from, lf);
+    }
     // Whether a NUL byte stands in [from, to).
-    bool NulWithin(std::size_t from, std::size_t to) { return nextNul_.After(text_, from) < to; }
+    bool NulWithin(std::size_t from, std::size_t to) { return nextNul_.Within(text_, from, to) < to; }
 
 private:
-    template <char kByte>
-    class Next {
-    public:
-        std::size_t After(std::string_view text, std::size_t from) {
-            if (!known_ || at_ < from) {
-                const void* found = std::memchr(text.data() + from, kByte, text.size() - from);
-                at_ = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                                       : text.size();
-                known_ = true;
-            }
-            return at_;
-        }
-
-    private:
-        bool known_ = false;
-        std::size_t at_ = 0;
-    };
-
     std::string_view text_;
-    Next<'\r'> nextCr_;
-    Next<'\n'> nextLf_;
-    Next<'\0'> nextNul_;
+    NextByte<'\r'> nextCr_;
+    NextByte<'\n'> nextLf_;
+    NextByte<'\0'> nextNul_;
 };
 
 // Lines average well over this many bytes in any real profile: the entry table

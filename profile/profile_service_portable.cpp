@@ -33,51 +33,40 @@ private:
     int fd_;
 };
 
-// The whole file at `path`, or nothing when the path names no readable regular
-// file. O_NONBLOCK keeps open() from waiting for a FIFO's writer; the FIFO, a
-// device or a directory is then turned away by fstat() before any read.
-// Reads the whole file from its start, or nothing on a read error.
+// Reads the whole file from its start, or nothing on a read error. The bytes
+// come in pieces small enough to stay in the cache and are appended to room
+// reserved for the size fstat() gave: the big buffer is written once, never
+// filled with zeros first, and a file that grew meanwhile is still read to
+// its end.
 std::optional<std::string> ReadFromStart(int fd, std::size_t expectedSize) {
     if (lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
     std::string bytes;
     bytes.reserve(expectedSize);
     AdviseLargePages(bytes.data(), expectedSize);
-    bytes.resize(expectedSize);
-    std::size_t used = 0;
-    char more[4096];
+    static constexpr std::size_t kPiece = 65536;
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
     for (;;) {
-        // Read into the string while it has room, then into a small buffer, so
-        // that a file of the size fstat() gave is read without a second copy
-        // and a file that grew meanwhile is still read to its end.
-        const bool intoBytes = used < bytes.size();
-        char* target = intoBytes ? bytes.data() + used : more;
-        const std::size_t room = intoBytes ? bytes.size() - used : sizeof more;
-        const ssize_t got = read(fd, target, room);
+        const ssize_t got = read(fd, piece.get(), kPiece);
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
-        if (got == 0) break;
-        if (intoBytes) {
-            used += static_cast<std::size_t>(got);
-        } else {
-            if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) return std::nullopt;
-            bytes.append(more, static_cast<std::size_t>(got));
-            used = bytes.size();
-        }
+        if (got == 0) return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) return std::nullopt;
+        bytes.append(piece.get(), static_cast<std::size_t>(got));
     }
-    bytes.resize(used);  // the file shrank while it was read
-    return bytes;
 }
 
 // True when the file, read again from its start, holds exactly `bytes`.
 // Compared piece by piece, so a big file costs no second copy.
 bool StillHolds(int fd, std::string_view bytes) {
     if (lseek(fd, 0, SEEK_SET) != 0) return false;
-    char piece[65536];
+    static constexpr std::size_t kPiece = 65536;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+    char* const piece = buffer.get();
     std::size_t at = 0;
     for (;;) {
-        const ssize_t got = read(fd, piece, sizeof piece);
+        const ssize_t got = read(fd, piece, kPiece);
         if (got < 0) {
             if (errno == EINTR) continue;
             return false;
