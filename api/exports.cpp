@@ -31,4 +31,18 @@ VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char* profilePath, char* 
     return vexmor::TextResult(buffer, [&](std::string& text) { vexmor::ReadTaxInformation(profilePath, text); });
 }
 
+VEXMOR_API int32_t VEXMOR_CALL GetCountryNameEx(uint32_t countryId, char* buffer, uint32_t size) {
+    return vexmor::SizedTextResult(buffer, size, [&](std::string& text) { vexmor::LoadCountryName(countryId, text); });
+}
+
+VEXMOR_API int32_t VEXMOR_CALL GetWebSiteEx(uint32_t countryId, const char* profilePath, char* buffer, uint32_t size) {
+    return vexmor::SizedTextResult(
+        buffer, size, [&](std::string& text) { vexmor::FindWebSite(countryId & 0xFFFFu, profilePath, text); });
+}
+
+VEXMOR_API int32_t VEXMOR_CALL GetTaxInformationEx(const char* profilePath, char* buffer, uint32_t size) {
+    return vexmor::SizedTextResult(buffer, size,
+                                   [&](std::string& text) { vexmor::ReadTaxInformation(profilePath, text); });
+}
+
 }  // extern "C"

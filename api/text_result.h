@@ -32,6 +32,26 @@ std::int32_t TextResult(char* buffer, Work&& work) noexcept {
     return result;
 }
 
+// The sized protocol: answers length + 1 like the query call, and copies at
+// most `size` bytes, NUL-terminated, like snprintf. A null buffer or size 0
+// writes nothing; a caught failure answers 0 and leaves the empty text.
+template <typename Work>
+std::int32_t SizedTextResult(char* buffer, std::uint32_t size, Work&& work) noexcept {
+    if (buffer == nullptr) size = 0;
+    std::int32_t result = 0;
+    const bool done = RunGuarded([&] {
+        std::string text;
+        work(text);
+        result = static_cast<std::int32_t>(text.size() + 1);
+        if (size == 0) return;
+        const std::size_t length = text.size() < size ? text.size() : size - 1;
+        std::memcpy(buffer, text.data(), length);
+        buffer[length] = '\0';
+    });
+    if (!done && size > 0) buffer[0] = '\0';
+    return result;
+}
+
 }  // namespace vexmor
 
 #endif

@@ -169,6 +169,17 @@ VEXMOR_API int32_t VEXMOR_CALL GetWebSite(uint32_t countryId, const char* profil
 /* The TaxRates text of the profile's [SalesInformation] section (empty when none). */
 VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char* profilePath, char* buffer);
 
+/* The same three texts with the size of the buffer, as snprintf takes it: the
+ * result is the text's length + 1 (0 after a caught failure); at most size
+ * bytes are written, always NUL-terminated when size > 0, so a short buffer is
+ * never overrun and one call with a big enough buffer suffices. A null buffer
+ * or size 0 writes nothing. After a caught failure a buffer of size > 0 holds
+ * the empty text. Unlike the calls above, no second call is needed, so a
+ * profile saved between two calls cannot make the copy outgrow the buffer. */
+VEXMOR_API int32_t VEXMOR_CALL GetCountryNameEx(uint32_t countryId, char* buffer, uint32_t size);
+VEXMOR_API int32_t VEXMOR_CALL GetWebSiteEx(uint32_t countryId, const char* profilePath, char* buffer, uint32_t size);
+VEXMOR_API int32_t VEXMOR_CALL GetTaxInformationEx(const char* profilePath, char* buffer, uint32_t size);
+
 #ifdef __cplusplus
 }
 #endif

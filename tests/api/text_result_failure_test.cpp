@@ -65,5 +65,24 @@ TEST(TextResultFailure, FailingCopyReturnsZeroAndWritesTheEmptyText) {
     EXPECT_GE(failures, 1);
 }
 
+// The sized call after a caught failure: 0, and the empty text in a buffer
+// that has room for it.
+TEST(TextResultFailure, FailingSizedCallReturnsZeroAndWritesTheEmptyText) {
+    const int failures = WalkAllocations([](auto refused) {
+        char buffer[64];
+        std::memset(buffer, 0x5A, sizeof buffer);
+        const int32_t result = GetCountryNameEx(1222, buffer, sizeof buffer);
+        if (refused()) {
+            EXPECT_EQ(result, 0);
+            ASSERT_EQ(buffer[0], '\0') << "a failed call left stale bytes as the text";
+            for (std::size_t i = 1; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0x5A) << "byte " << i << " written";
+        } else {
+            EXPECT_EQ(result, 25);
+            EXPECT_STREQ(buffer, "United States of America");
+        }
+    });
+    EXPECT_GE(failures, 1);
+}
+
 }  // namespace
 }  // namespace vexmor::test

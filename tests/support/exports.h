@@ -15,12 +15,19 @@ using FillCountryComboBoxFunction = int32_t(VEXMOR_CALL*)(VexmorComboBoxHandle c
 using GetCountryNameFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, char* buffer);
 using GetWebSiteFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath, char* buffer);
 using GetTaxInformationFunction = int32_t(VEXMOR_CALL*)(const char* profilePath, char* buffer);
+using GetCountryNameExFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, char* buffer, uint32_t size);
+using GetWebSiteExFunction = int32_t(VEXMOR_CALL*)(uint32_t countryId, const char* profilePath, char* buffer,
+                                                   uint32_t size);
+using GetTaxInformationExFunction = int32_t(VEXMOR_CALL*)(const char* profilePath, char* buffer, uint32_t size);
 
 inline constexpr int GET_INTERNATIONAL_DATA_ORDINAL = 1;
 inline constexpr int FILL_COUNTRY_COMBO_BOX_ORDINAL = 2;
 inline constexpr int GET_COUNTRY_NAME_ORDINAL = 3;
 inline constexpr int GET_WEB_SITE_ORDINAL = 4;
 inline constexpr int GET_TAX_INFORMATION_ORDINAL = 5;
+inline constexpr int GET_COUNTRY_NAME_EX_ORDINAL = 6;
+inline constexpr int GET_WEB_SITE_EX_ORDINAL = 7;
+inline constexpr int GET_TAX_INFORMATION_EX_ORDINAL = 8;
 
 class ExportsTest : public ::testing::Test {
 protected:
@@ -38,6 +45,13 @@ protected:
         fillCountryComboBox_ =
             library_.Get<FillCountryComboBoxFunction>("FillCountryComboBox", FILL_COUNTRY_COMBO_BOX_ORDINAL);
         ASSERT_NE(fillCountryComboBox_, nullptr);
+        getCountryNameEx_ = library_.Get<GetCountryNameExFunction>("GetCountryNameEx", GET_COUNTRY_NAME_EX_ORDINAL);
+        getWebSiteEx_ = library_.Get<GetWebSiteExFunction>("GetWebSiteEx", GET_WEB_SITE_EX_ORDINAL);
+        getTaxInformationEx_ =
+            library_.Get<GetTaxInformationExFunction>("GetTaxInformationEx", GET_TAX_INFORMATION_EX_ORDINAL);
+        ASSERT_NE(getCountryNameEx_, nullptr);
+        ASSERT_NE(getWebSiteEx_, nullptr);
+        ASSERT_NE(getTaxInformationEx_, nullptr);
     }
 
     // The text of a TextResult export, fetched by its query and copy calls;
@@ -70,6 +84,9 @@ protected:
     GetWebSiteFunction getWebSite_ = nullptr;
     GetTaxInformationFunction getTaxInformation_ = nullptr;
     FillCountryComboBoxFunction fillCountryComboBox_ = nullptr;
+    GetCountryNameExFunction getCountryNameEx_ = nullptr;
+    GetWebSiteExFunction getWebSiteEx_ = nullptr;
+    GetTaxInformationExFunction getTaxInformationEx_ = nullptr;
 };
 
 }  // namespace vexmor::test
