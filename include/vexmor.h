@@ -2,10 +2,13 @@
  * VEXMOR: which numbers, addresses and web address serve a user in a given
  * country, read from a profile (INI) file that the host names on every call.
  *
- * Text exports follow a two-call protocol: called with a null buffer they
- * return the text's length + 1 (0 only after an internal failure); called with
- * a buffer they copy length + 1 bytes into it and return 0. There is no size
- * argument, so the buffer must hold at least what the query call returned.
+ * The sized text exports (GetCountryNameEx, GetWebSiteEx, GetTaxInformationEx)
+ * take the buffer's size and answer like snprintf. The original three follow a
+ * two-call protocol: called with a null buffer they return the text's length +
+ * 1 (0 only after an internal failure); called with a buffer they copy length
+ * + 1 bytes into it and return 0. They have no size argument, so the buffer
+ * must hold at least what the query call returned, and a profile saved between
+ * the two calls can make the text outgrow it: prefer the sized calls.
  *
  * Country identifiers travel in 32-bit arguments of which only the low 16 bits
  * count. Every export may be called from any thread.
