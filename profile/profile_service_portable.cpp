@@ -85,7 +85,9 @@ bool StillHolds(int fd, std::string_view bytes) {
 // A host may rewrite the file in place while it is read, and one read() can
 // then return the start of the old text and the rest of the new: a mix that
 // never stood in the file. A second pass that finds the same bytes shows the
-// read was of one version; otherwise it is read again, a few times at most.
+// read was of one version; otherwise it is read again, a few times at most. A
+// file that changes under every pass is answered as missing: none of its
+// reads can be shown to be of one version, and a mix is never handed out.
 std::optional<std::string> ReadRegularFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -100,9 +102,10 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
         }
         bytes.reset();  // never two copies of a big file at once
         bytes = ReadFromStart(file.get(), static_cast<std::size_t>(status.st_size));
-        if (!bytes || StillHolds(file.get(), *bytes)) break;
+        if (!bytes) return std::nullopt;
+        if (StillHolds(file.get(), *bytes)) return bytes;
     }
-    return bytes;
+    return std::nullopt;
 }
 
 // Copies `text`, cut to size - 1 bytes and NUL-terminated. `size` is at
