@@ -21,9 +21,8 @@ void NumberEntry::DialPrefix(const CountryInfo& requested, char (&prefix)[64]) c
     std::size_t length = 0;
     const CountryInfo* officeCountry = Local == 0 ? FindCountryById(OfficeCountry) : nullptr;
     if (officeCountry != nullptr) {
-        for (const std::string_view part :
-             {std::string_view(requested.accessPrefix), std::string_view(" "),
-              std::string_view(officeCountry->callingCode), std::string_view(" ")}) {
+        for (const std::string_view part : {std::string_view(requested.accessPrefix), std::string_view(" "),
+                                            std::string_view(officeCountry->callingCode), std::string_view(" ")}) {
             for (const char c : part) {
                 if (length + 1 < sizeof prefix) prefix[length++] = c;
             }

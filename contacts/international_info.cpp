@@ -63,8 +63,7 @@ const CountryInfo* FindOfficeCountry(const OfficeRecord& office) {
     return FindCountryByText(office.CountryText.Text());
 }
 
-void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office,
-                                    OfficeTextCopies& texts) {
+void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office, OfficeTextCopies& texts) {
     const CountryInfo* officeCountry = FindOfficeCountry(office);
     if (officeCountry == nullptr) return;
     Registration.MergeService(requested, *officeCountry, office, office.Registration, texts);

@@ -84,7 +84,8 @@ public:
     void ForEachListed(OnId onId) const {
         for (std::size_t word = 0; word < words_.size(); ++word) {
             for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
-                onId(static_cast<CountryId>(FIRST_COUNTRY_ID + word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+                onId(static_cast<CountryId>(FIRST_COUNTRY_ID + word * 64 +
+                                            static_cast<std::size_t>(std::countr_zero(bits))));
             }
         }
     }

@@ -113,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\nRegistrationForeignModemFree=" + std::string(40, '1') + "\n",
                     1},
         // An empty name ends the walk; offices without a section are empty.
-        OfficesCase{"empty_name_ends", "[Offices]\nA=\nMissing=\n=\nB=\n[OfficeB]\nOffice=B\n[OfficeA]\nOffice=A\n",
-                    2},
+        OfficesCase{"empty_name_ends", "[Offices]\nA=\nMissing=\n=\nB=\n[OfficeB]\nOffice=B\n[OfficeA]\nOffice=A\n", 2},
         OfficesCase{"empty_first_name", "[Offices]\n=\nA=\n[OfficeA]\nOffice=A\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
