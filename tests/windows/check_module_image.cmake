@@ -1,7 +1,7 @@
-# Inspects VEXMOR.DLL with objdump: i386 PE, system DLL imports only, export
-# directory name, each export by plain name at its ordinal, and each export
-# removing its own argument bytes (ret $N).
-#   -DOBJDUMP=... -DMODULE=... -DEXPORTS=Name:ordinal:bytes;...
+# Inspects VEXMOR.DLL with objdump: i386 PE (or PE32+ x86-64), system DLL
+# imports only, export directory name, each export by plain name at its
+# ordinal, and on i386 each export removing its own argument bytes (ret $N).
+#   -DOBJDUMP=... -DMODULE=... -DEXPORTS=Name:ordinal:bytes|... -DPOINTER_BYTES=4|8
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${MODULE} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -9,7 +9,11 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(failures "")
-if(NOT headers MATCHES "file format pei-i386")
+if(POINTER_BYTES EQUAL 8)
+  if(NOT headers MATCHES "file format pei-x86-64" OR NOT headers MATCHES "Magic[ \t]+020b")
+    list(APPEND failures "not a PE32+ x86-64 image")
+  endif()
+elseif(NOT headers MATCHES "file format pei-i386")
   list(APPEND failures "not an i386 PE image")
 endif()
 if(NOT headers MATCHES "\n[ \t]+DLL\n")
@@ -57,6 +61,10 @@ foreach(export IN LISTS EXPORTS)
   list(GET parts 2 bytes)
   if(NOT "${name}:${ordinal}" IN_LIST exported)
     list(APPEND failures "${name} is not exported by name at ordinal ${ordinal}")
+  endif()
+  if(POINTER_BYTES EQUAL 8)
+    # One calling convention: the caller removes the arguments.
+    continue()
   endif()
   # The __stdcall symbol is decorated with its argument bytes; its body must
   # return with ret $bytes.
