@@ -11,7 +11,7 @@ for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchma
            g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
            g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
            wine wine32:i386 wine64 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
-           clang-tidy clang-format cppcheck; do
+           clang-tidy clang-format cppcheck lintian help2man dpkg-dev; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 
