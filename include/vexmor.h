@@ -12,6 +12,14 @@
  *
  * Country identifiers travel in 32-bit arguments of which only the low 16 bits
  * count. Every export may be called from any thread.
+ *
+ * Texts are bytes: on Linux the profile file's own bytes (UTF-8 for a UTF-16
+ * file), on Windows the system's ANSI code page. The builds agree byte for
+ * byte on ASCII text; they differ on a quoted value of exactly 259 bytes
+ * inside its quotes, which the Windows system functions cut one byte shorter.
+ * On Windows a profile path without a folder is looked for in the Windows
+ * folder, as the system's profile functions do, not in the current folder:
+ * pass a full path.
  */
 #ifndef VEXMOR_H
 #define VEXMOR_H

@@ -1,11 +1,14 @@
 // Writes what the library answers for every country on one profile, so that
-// the Windows build under Wine and the portable build can be compared byte for
-// byte: for each country its result, the 2848-byte record (filled with 0xFF
-// beforehand), its web address and the tax text.
+// the Windows builds under Wine and the portable build can be compared byte
+// for byte: for each country of the table, and 0, 999, 1236 and 66758
+// (1222 + 65536), its result, the 2848-byte record (filled with 0xFF
+// beforehand), its web address by both protocols (the sized one also into a
+// buffer too small for it) and its name; then the tax text.
 //   record_dump PROFILE OUTPUT
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/exports.h"
 
@@ -22,6 +25,16 @@ void PutText(std::FILE* out, Call call) {
     if (size > 0) call(text.data());
     Put(out, &size, sizeof size);
     Put(out, text.data(), text.size());
+}
+
+// A sized call into a buffer of `size` bytes filled with 0x7F first: its
+// answer and the whole buffer.
+template <typename Call>
+void PutSized(std::FILE* out, std::uint32_t size, Call call) {
+    std::string buffer(size, '\x7F');
+    const int32_t answer = call(buffer.data(), size);
+    Put(out, &answer, sizeof answer);
+    Put(out, buffer.data(), buffer.size());
 }
 
 }  // namespace
@@ -41,16 +54,28 @@ int main(int argc, char** argv) {
         library.Get<GetInternationalDataFunction>("GetInternationalData", GET_INTERNATIONAL_DATA_ORDINAL);
     const auto getWebSite = library.Get<GetWebSiteFunction>("GetWebSite", GET_WEB_SITE_ORDINAL);
     const auto getTax = library.Get<GetTaxInformationFunction>("GetTaxInformation", GET_TAX_INFORMATION_ORDINAL);
+    const auto getWebSiteEx = library.Get<GetWebSiteExFunction>("GetWebSiteEx", GET_WEB_SITE_EX_ORDINAL);
+    const auto getNameEx = library.Get<GetCountryNameExFunction>("GetCountryNameEx", GET_COUNTRY_NAME_EX_ORDINAL);
     std::FILE* out = std::fopen(argv[2], "wb");
-    if (out == nullptr || getData == nullptr || getWebSite == nullptr || getTax == nullptr) return 2;
+    if (out == nullptr || getData == nullptr || getWebSite == nullptr || getTax == nullptr || getWebSiteEx == nullptr ||
+        getNameEx == nullptr) {
+        return 2;
+    }
     const char* profile = argv[1];
-    for (uint32_t country = 999; country <= 1236; ++country) {
+    std::vector<uint32_t> countries = {0, 66758};
+    for (uint32_t country = 999; country <= 1236; ++country) countries.push_back(country);
+    for (const uint32_t country : countries) {
         InternationalData record;
         std::memset(&record, 0xFF, sizeof record);
         const int32_t result = getData(country, profile, &record);
         Put(out, &result, sizeof result);
         Put(out, &record, sizeof record);
         PutText(out, [&](char* buffer) { return getWebSite(country, profile, buffer); });
+        for (const std::uint32_t size : {12u, 512u}) {
+            PutSized(out, size,
+                     [&](char* buffer, std::uint32_t n) { return getWebSiteEx(country, profile, buffer, n); });
+            PutSized(out, size, [&](char* buffer, std::uint32_t n) { return getNameEx(country, buffer, n); });
+        }
     }
     PutText(out, [&](char* buffer) { return getTax(profile, buffer); });
     return std::fclose(out) == 0 ? 0 : 2;
