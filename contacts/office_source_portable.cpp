@@ -89,7 +89,9 @@ void VisitProfileOffices(ProfileReader& reader, OfficeVisitor& visitor) {
         // A section name that cannot be built leaves the office empty.
         const bool named = RunGuarded([&] { sectionName.assign(kOfficeSectionPrefix).append(name); });
         if (named) {
-            if (const ProfileSection* section = image->FindSection(sectionName)) {
+            // Trimmed as a keyed read trims it: a name cut at a NUL byte may
+            // end in blanks.
+            if (const ProfileSection* section = image->FindSection(TrimProfileBlanks(sectionName))) {
                 ReadOfficeSection(*image, *section, office);
             }
         }

@@ -114,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         // An empty name ends the walk; offices without a section are empty.
         OfficesCase{"empty_name_ends", "[Offices]\nA=\nMissing=\n=\nB=\n[OfficeB]\nOffice=B\n[OfficeA]\nOffice=A\n", 2},
-        OfficesCase{"empty_first_name", "[Offices]\n=\nA=\n[OfficeA]\nOffice=A\n", 0}),
+        OfficesCase{"empty_first_name", "[Offices]\n=\nA=\n[OfficeA]\nOffice=A\n", 0},
+        // A name cut at a NUL byte keeps the blanks before it; the section is
+        // looked up trimmed, as a keyed read looks it up.
+        OfficesCase{"name_cut_at_nul",
+                    std::string("[Offices]\nHead Office  \0x=\n[OfficeHead Office]\nCountry=1222\n", 60), 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
