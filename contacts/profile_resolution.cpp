@@ -10,11 +10,12 @@
 namespace vexmor {
 namespace {
 
-struct GroupOf {
+// Each service's contact set in an answer, and its contact data in an office.
+struct ServiceFields {
     ContactSet InternationalInfo::*set;
     ServiceSpec OfficeRecord::*service;
 };
-constexpr GroupOf kServices[] = {{&InternationalInfo::Registration, &OfficeRecord::Registration},
+constexpr ServiceFields kServices[] = {{&InternationalInfo::Registration, &OfficeRecord::Registration},
                                  {&InternationalInfo::InstantSales, &OfficeRecord::InstantSales}};
 
 // Merges each office it is handed into every requested country's answer.
@@ -47,7 +48,7 @@ public:
         if (officeCountry == nullptr) return;
         // Each group's list is read once for all countries; each country's
         // sets still take the Local group before the Foreign one.
-        for (const GroupOf& service : kServices) {
+        for (const ServiceFields& service : kServices) {
             const ServiceSpec& spec = office.*service.service;
             for (const auto& groupAndFlag : {std::pair{&spec.LocalGroup, 1}, std::pair{&spec.ForeignGroup, 0}}) {
                 const ContactSpec* group = groupAndFlag.first;
