@@ -16,7 +16,7 @@ struct ServiceFields {
     ServiceSpec OfficeRecord::*service;
 };
 constexpr ServiceFields kServices[] = {{&InternationalInfo::Registration, &OfficeRecord::Registration},
-                                 {&InternationalInfo::InstantSales, &OfficeRecord::InstantSales}};
+                                       {&InternationalInfo::InstantSales, &OfficeRecord::InstantSales}};
 
 // Merges each office it is handed into every requested country's answer.
 class Resolution final : public OfficeVisitor {

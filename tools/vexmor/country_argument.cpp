@@ -36,13 +36,19 @@ std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_
     return names;
 }
 
-const CountryInfo& ResolveCountry(const std::string& argument) {
-    unsigned long number = 0;
+const CountryInfo& ResolveCountry(const std::string& given) {
+    // Blanks around an argument are a slip of the shell, not part of it.
+    const std::size_t first = given.find_first_not_of(" \t");
+    const std::string argument =
+        first == std::string::npos ? std::string() : given.substr(first, given.find_last_not_of(" \t") - first + 1);
+    std::uint32_t number = 0;
     const char* end = argument.data() + argument.size();
     const auto [rest, error] = std::from_chars(argument.data(), end, number);
-    if (error == std::errc() && rest == end) {
-        if (number <= 0xFFFF) {
-            if (const CountryInfo* row = FindCountryById(static_cast<std::uint32_t>(number))) return *row;
+    if (!argument.empty() && rest == end) {
+        // Any identifier the library answers: it reads only the low 16 bits
+        // of its 32-bit argument, so 66758 is 1222.
+        if (error == std::errc()) {
+            if (const CountryInfo* row = FindCountryById(number)) return *row;
         }
         throw UnknownCountry("no country has the identifier " + argument + " (identifiers run from 1000 to 1235)");
     }

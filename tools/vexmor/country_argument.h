@@ -18,7 +18,8 @@ public:
 };
 
 // The row for "1222", "united states of america" or any other letter case of a
-// name. Throws UnknownCountry.
+// name, blanks around it ignored; an identifier counts by its low 16 bits, as
+// the library counts it (66758 is 1222). Throws UnknownCountry.
 const CountryInfo& ResolveCountry(const std::string& argument);
 
 // Up to `count` names closest to `text` (edit distance, ignoring case).

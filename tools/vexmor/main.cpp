@@ -1,8 +1,42 @@
 // vexmor: the command line for people who write and check profile files.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "vexmor/commands.h"
+#include "vexmor/edit_distance.h"
+
+namespace {
+
+// The subcommand a mistyped one was probably meant to be, or "".
+std::string ClosestSubcommand(const CLI::App& app, const std::string& typed) {
+    std::string best;
+    std::size_t bestDistance = 3;  // more than two slips is no suggestion
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        const std::size_t distance = vexmor::tool::EditDistance(vexmor::tool::Lower(typed), command->get_name());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = command->get_name();
+        }
+    }
+    return best;
+}
+
+// Standard output as written, all of it: a full disk or a closed pipe must not
+// pass for success.
+bool FlushStandardOutput() {
+    std::cout.flush();
+    // The failed write's reason is the last one set: fflush retries what is
+    // left in the buffer and fails the same way.
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good()) return true;
+    std::cerr << "vexmor: write error: " << (errno != 0 ? std::strerror(errno) : "standard output failed") << '\n';
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"vexmor: what the VEXMOR library answers for each country", "vexmor"};
@@ -16,12 +50,27 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        // CLI11 uses exit codes of 100 and up; ours are 0 for help, 2 for misuse.
-        const int code = app.exit(error);
-        return code == 0 ? vexmor::tool::EXIT_OK : vexmor::tool::EXIT_USAGE;
+        // --help and --version are answers; everything else is misuse, said
+        // with our prefix. CLI11's own exit codes (100 and up) become 2.
+        if (error.get_exit_code() == 0) {
+            app.exit(error);
+            return FlushStandardOutput() ? vexmor::tool::EXIT_OK : vexmor::tool::EXIT_USAGE;
+        }
+        const std::string first = argc > 1 ? argv[1] : "";
+        if (app.get_subcommands().empty() && !first.empty() && first.front() != '-') {
+            // A first word that is no command: say so, with the likely one.
+            const std::string suggestion = ClosestSubcommand(app, first);
+            std::cerr << "vexmor: '" << first << "' is not a vexmor command"
+                      << (suggestion.empty() ? "" : "; did you mean '" + suggestion + "'?") << '\n';
+        } else {
+            std::cerr << "vexmor: " << error.what() << '\n';
+        }
+        std::cerr << "Run 'vexmor --help' for the commands.\n";
+        return vexmor::tool::EXIT_USAGE;
     } catch (const std::exception& error) {
         std::cerr << "vexmor: " << error.what() << '\n';
         return vexmor::tool::EXIT_USAGE;
     }
+    if (!FlushStandardOutput()) return vexmor::tool::EXIT_USAGE;
     return status;
 }
