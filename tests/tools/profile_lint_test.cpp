@@ -262,6 +262,8 @@ TEST(ProfileLint, EmptyContactsAreCountedPerContact) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].line, 0u);
     EXPECT_EQ(found[0].code, "empty-number");
+    EXPECT_EQ(found[0].severity, Severity::Note) << "the built-in office leaves these empty itself";
+    EXPECT_EQ(found[0].countries.size(), 234u) << "every country, not the few the message names";
     EXPECT_EQ(found[0].message.find("Registration help: 234 of 236 countries end with an empty number"), 0u)
         << found[0].message;
     EXPECT_EQ(found[1].message.find("InstantSales help: 234 of 236 countries"), 0u) << found[1].message;

@@ -1,4 +1,5 @@
 // vexmor check: the profile author's linter, with compiler-style findings.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,11 +15,18 @@ namespace {
 struct Counts {
     std::size_t errors = 0;
     std::size_t warnings = 0;
+    std::size_t notes = 0;
 };
 
 Counts Count(const std::vector<Finding>& findings) {
     Counts counts;
-    for (const Finding& finding : findings) ++(finding.severity == Severity::Error ? counts.errors : counts.warnings);
+    for (const Finding& finding : findings) {
+        switch (finding.severity) {
+            case Severity::Error: ++counts.errors; break;
+            case Severity::Warning: ++counts.warnings; break;
+            case Severity::Note: ++counts.notes; break;
+        }
+    }
     return counts;
 }
 
@@ -39,24 +47,30 @@ void PrintText(const std::string& path, const std::vector<Finding>& findings) {
         std::cout << path << ": no findings\n";
     } else {
         std::cout << path << ": " << Plural(counts.errors, "error") << ", " << Plural(counts.warnings, "warning")
-                  << '\n';
+                  << ", " << Plural(counts.notes, "note") << '\n';
     }
 }
 
 void PrintJson(const std::string& path, const std::vector<Finding>& findings) {
     nlohmann::json list = nlohmann::json::array();
     for (const Finding& finding : findings) {
-        list.push_back({{"file", path},
-                        {"line", finding.line != 0 ? nlohmann::json(finding.line) : nullptr},
-                        {"severity", SeverityName(finding.severity)},
-                        {"code", finding.code},
-                        {"message", finding.message}});
+        nlohmann::json item = {{"file", path},
+                               {"line", finding.line != 0 ? nlohmann::json(finding.line) : nullptr},
+                               {"severity", SeverityName(finding.severity)},
+                               {"code", finding.code},
+                               {"message", finding.message}};
+        // Every country concerned, where the message names only a few.
+        if (!finding.countries.empty()) item["countries"] = finding.countries;
+        list.push_back(std::move(item));
     }
     const Counts counts = Count(findings);
-    const nlohmann::json document = {
-        {"file", path},
-        {"findings", std::move(list)},
-        {"summary", {{"errors", counts.errors}, {"warnings", counts.warnings}, {"findings", findings.size()}}}};
+    const nlohmann::json document = {{"file", path},
+                                     {"findings", std::move(list)},
+                                     {"summary",
+                                      {{"errors", counts.errors},
+                                       {"warnings", counts.warnings},
+                                       {"notes", counts.notes},
+                                       {"findings", findings.size()}}}};
     // Profile texts are 8-bit bytes in any code page, not necessarily UTF-8.
     std::cout << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
@@ -67,13 +81,20 @@ void AddCheckCommand(CLI::App& app, int& status) {
     struct Options {
         std::string profile;
         bool json = false;
+        std::string failOn = "warning";
     };
     auto options = std::make_shared<Options>();
     auto* check = app.add_subcommand(
         "check", "Report what in a profile will not work as its author meant, read as the library reads it");
     check->add_option("PROFILE", options->profile, "Profile (INI) file to check; - for standard input")->required();
     check->add_flag("--json", options->json, "Print the findings as JSON");
-    check->footer("Exit status: 0 no findings, 1 findings, 2 the file cannot be read or misuse.");
+    check->add_option("--fail-on", options->failOn, "The least severe finding that makes the exit status 1")
+        ->check(CLI::IsMember({"error", "warning", "note"}))
+        ->capture_default_str();
+    check->footer(
+        "Exit status: 0 nothing as severe as --fail-on (warning unless given), 1 something that severe, 2 the "
+        "file cannot be read or misuse. Notes say what is worth knowing but no mistake, such as numbers that "
+        "the built-in office itself leaves empty.");
     check->callback([&status, options] {
         const std::shared_ptr<const ProfileImage> image = LoadProfile(options->profile);
         if (!image) {
@@ -86,7 +107,12 @@ void AddCheckCommand(CLI::App& app, int& status) {
         } else {
             PrintText(options->profile, findings);
         }
-        status = findings.empty() ? EXIT_OK : EXIT_FINDINGS;
+        const Severity failOn = options->failOn == "error"  ? Severity::Error
+                                : options->failOn == "note" ? Severity::Note
+                                                            : Severity::Warning;
+        const bool failed = std::any_of(findings.begin(), findings.end(),
+                                        [failOn](const Finding& finding) { return finding.severity >= failOn; });
+        status = failed ? EXIT_FINDINGS : EXIT_OK;
     });
 }
 

@@ -139,7 +139,7 @@ public:
 
 private:
     void Add(std::uint32_t line, Severity severity, const char* code, std::string message) {
-        findings_.push_back(Finding{line, severity, code, std::move(message)});
+        findings_.push_back(Finding{line, severity, code, std::move(message), {}});
     }
 
     std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
@@ -613,7 +613,12 @@ private:
 }  // namespace
 
 const char* SeverityName(Severity severity) {
-    return severity == Severity::Error ? "error" : "warning";
+    switch (severity) {
+        case Severity::Note: return "note";
+        case Severity::Warning: return "warning";
+        case Severity::Error: return "error";
+    }
+    return "error";
 }
 
 std::vector<Finding> LintProfileText(const ProfileImage& image) {
@@ -625,22 +630,26 @@ std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileIma
     std::vector<Finding> findings;
     for (std::size_t column = 0; column < CONTACT_COLUMNS; ++column) {
         std::vector<std::string> names;
+        std::vector<std::uint16_t> countries;
         for (const MatrixRow& row : matrix.rows) {
-            if (row.cells[column].kind == CellKind::Empty) names.push_back(row.name);
+            if (row.cells[column].kind != CellKind::Empty) continue;
+            names.push_back(row.name);
+            countries.push_back(row.country);
         }
         if (names.empty()) continue;
         // The matrix names its columns "Registration phone", "InstantSales address".
         const std::string contact = kContactColumns[column];
         const bool address = contact.ends_with("address");
-        const std::string countries =
+        const std::string counted =
             names.size() == matrix.rows.size()
                 ? "all " + std::to_string(names.size()) + " countries"
                 : std::to_string(names.size()) + " of " + std::to_string(matrix.rows.size()) + " countries";
-        findings.push_back(Finding{0, Severity::Warning, address ? "empty-address" : "empty-number",
-                                   contact + ": " + countries + " end with an empty " +
-                                       (address ? "address" : "number") + " (" + ListSome(names) +
+        findings.push_back(Finding{0, Severity::Note, address ? "empty-address" : "empty-number",
+                                   contact + ": " + counted + " end with an empty " + (address ? "address" : "number") +
+                                       " (" + ListSome(names) +
                                        "): no office of the profile gives one for them, and the built-in "
-                                       "office's own entry is empty"});
+                                       "office's own entry is empty",
+                                   std::move(countries)});
     }
     return findings;
 }

@@ -12,18 +12,23 @@
 
 namespace vexmor::tool {
 
+// In rising order: what --fail-on names and beyond fails the check.
 enum class Severity {
+    Note,     // worth knowing, not a mistake: the built-in office's own empty numbers
     Warning,  // read, but not as meant: cut, shadowed, unreachable, empty
     Error,    // never read at all, or makes an office contribute nothing
 };
 
-const char* SeverityName(Severity severity);  // "warning", "error"
+const char* SeverityName(Severity severity);  // "note", "warning", "error"
 
 struct Finding {
     std::uint32_t line = 0;  // 1-based; 0 when it concerns the profile as a whole
     Severity severity = Severity::Warning;
     std::string code;     // the kind of finding, stable for scripts: "unknown-key"
     std::string message;  // one line
+    // The countries a finding on the answers concerns, all of them (the
+    // message names a few).
+    std::vector<std::uint16_t> countries;
 };
 
 // What the text says: sections, keys and values as the library's own parse
@@ -33,7 +38,7 @@ std::vector<Finding> LintProfileText(const ProfileImage& image);
 // What the library answers: for each of the ten contacts, the countries that
 // end with an empty number or address (the built-in office's present-empty
 // entries serve them), from the library's answers for every country. One
-// finding per contact, on line 0.
+// note per contact, on line 0: the built-in office leaves these empty itself.
 std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image);
 
 // Both for the profile whose parse is `image`: by line, the findings on the
