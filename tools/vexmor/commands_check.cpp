@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "profile/profile_image.h"
 #include "vexmor/commands.h"
@@ -51,7 +52,7 @@ void PrintText(const std::string& path, const std::vector<Finding>& findings) {
     }
 }
 
-void PrintJson(const std::string& path, const std::vector<Finding>& findings) {
+nlohmann::json JsonDocument(const std::string& path, const std::vector<Finding>& findings) {
     nlohmann::json list = nlohmann::json::array();
     for (const Finding& finding : findings) {
         nlohmann::json item = {{"file", path},
@@ -64,55 +65,68 @@ void PrintJson(const std::string& path, const std::vector<Finding>& findings) {
         list.push_back(std::move(item));
     }
     const Counts counts = Count(findings);
-    const nlohmann::json document = {{"file", path},
-                                     {"findings", std::move(list)},
-                                     {"summary",
-                                      {{"errors", counts.errors},
-                                       {"warnings", counts.warnings},
-                                       {"notes", counts.notes},
-                                       {"findings", findings.size()}}}};
-    // Profile texts are 8-bit bytes in any code page, not necessarily UTF-8.
-    std::cout << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return {{"file", path},
+            {"findings", std::move(list)},
+            {"summary",
+             {{"errors", counts.errors},
+              {"warnings", counts.warnings},
+              {"notes", counts.notes},
+              {"findings", findings.size()}}}};
+}
+
+Severity ParseSeverity(const std::string& name) {
+    if (name == "error") return Severity::Error;
+    if (name == "note") return Severity::Note;
+    return Severity::Warning;
 }
 
 }  // namespace
 
 void AddCheckCommand(CLI::App& app, int& status) {
     struct Options {
-        std::string profile;
+        std::vector<std::string> profiles;
         bool json = false;
         std::string failOn = "warning";
     };
     auto options = std::make_shared<Options>();
     auto* check = app.add_subcommand(
         "check", "Report what in a profile will not work as its author meant, read as the library reads it");
-    check->add_option("PROFILE", options->profile, "Profile (INI) file to check; - for standard input")->required();
-    check->add_flag("--json", options->json, "Print the findings as JSON");
+    check->add_option("PROFILE", options->profiles, "Profile (INI) files to check; - for standard input")->required();
+    check->add_flag("--json", options->json, "Print the findings as JSON (an array of documents for several files)");
     check->add_option("--fail-on", options->failOn, "The least severe finding that makes the exit status 1")
         ->check(CLI::IsMember({"error", "warning", "note"}))
         ->capture_default_str();
     check->footer(
-        "Exit status: 0 nothing as severe as --fail-on (warning unless given), 1 something that severe, 2 the "
-        "file cannot be read or misuse. Notes say what is worth knowing but no mistake, such as numbers that "
-        "the built-in office itself leaves empty.");
+        "Exit status, the worst over all files: 0 nothing as severe as --fail-on (warning unless given), 1 "
+        "something that severe, 2 a file cannot be read or misuse. Notes say what is worth knowing but no "
+        "mistake, such as numbers that the built-in office itself leaves empty.");
     check->callback([&status, options] {
-        const std::shared_ptr<const ProfileImage> image = LoadProfile(options->profile);
-        if (!image) {
-            status = EXIT_USAGE;
-            return;
+        const Severity failOn = ParseSeverity(options->failOn);
+        nlohmann::json documents = nlohmann::json::array();
+        status = EXIT_OK;
+        for (const std::string& profile : options->profiles) {
+            const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
+            if (!image) {
+                status = EXIT_USAGE;
+                continue;
+            }
+            const std::vector<Finding> findings = LintProfile(image);
+            if (options->json) {
+                documents.push_back(JsonDocument(profile, findings));
+            } else {
+                PrintText(profile, findings);
+            }
+            const bool failed = std::any_of(findings.begin(), findings.end(),
+                                            [failOn](const Finding& finding) { return finding.severity >= failOn; });
+            if (failed && status == EXIT_OK) status = EXIT_FINDINGS;
         }
-        const std::vector<Finding> findings = LintProfile(image);
-        if (options->json) {
-            PrintJson(options->profile, findings);
-        } else {
-            PrintText(options->profile, findings);
+        if (options->json && !documents.empty()) {
+            // One file, one document, as ever; several, an array of them.
+            const nlohmann::json& out =
+                documents.size() == 1 && options->profiles.size() == 1 ? documents[0] : documents;
+            // Profile texts are 8-bit bytes in any code page, not necessarily UTF-8.
+            std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         }
-        const Severity failOn = options->failOn == "error"  ? Severity::Error
-                                : options->failOn == "note" ? Severity::Note
-                                                            : Severity::Warning;
-        const bool failed = std::any_of(findings.begin(), findings.end(),
-                                        [failOn](const Finding& finding) { return finding.severity >= failOn; });
-        status = failed ? EXIT_FINDINGS : EXIT_OK;
     });
 }
 
