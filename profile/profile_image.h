@@ -65,6 +65,9 @@ public:
     ProfileImage& operator=(const ProfileImage&) = delete;
 
     std::string_view Text(ProfileTextRange range) const { return {text_.data() + range.offset, range.length}; }
+    // The whole text that was parsed: the file's bytes without a byte-order
+    // mark, or UTF-16 text as UTF-8.
+    std::string_view WholeText() const { return text_; }
     // The entry's value as a read hands it out; empty for a line without '='.
     std::string_view Value(const ProfileEntry& entry) const {
         return entry.HasValue() ? Text(entry.value) : std::string_view();

@@ -132,6 +132,8 @@ public:
         CheckSalesInformation();
         CheckRepeatedSections();
         CheckUnknownSections();
+        CheckQuotes();
+        CheckWholeFile();
         std::stable_sort(findings_.begin(), findings_.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
         return std::move(findings_);
@@ -274,9 +276,19 @@ private:
         for (const ProfileSection& section : image_.Sections()) {
             const std::string_view name = Name(section);
             if (!IsOfficeSectionName(name) || visitedOffices_.contains(Lower(name.substr(prefix)))) continue;
+            if (ExtraClosingBrackets(name, wanted)) {
+                return " (its header [" + std::string(name) + "] has a ']' too many: write [" + wanted + "])";
+            }
             if (EditDistance(Lower(name), Lower(wanted)) <= 2) return " (did you mean [" + std::string(name) + "]?)";
         }
         return "";
+    }
+
+    // "[OfficeBerlin]]": the name runs to the last ']', so it is "OfficeBerlin]".
+    static bool ExtraClosingBrackets(std::string_view name, std::string_view wanted) {
+        std::string_view meant = name;
+        while (meant.ends_with(']')) meant.remove_suffix(1);
+        return meant.size() < name.size() && SameName(meant, wanted);
     }
 
     static bool IsOfficeSectionName(std::string_view name) {
@@ -449,7 +461,12 @@ private:
             if (!IsOfficeSectionName(name) || !IsFirstOfName(section) || readSections_.contains(&section)) continue;
             const std::string office(name.substr(prefix));
             std::string why;
-            if (office.front() == ' ' || office.front() == '\t') {
+            if (office.ends_with(']')) {
+                std::string meant(name);
+                while (meant.ends_with(']')) meant.pop_back();
+                why = "its header has a ']' too many, and a section name runs to the last ']' of its line: write [" +
+                      meant + "]";
+            } else if (office.front() == ' ' || office.front() == '\t') {
                 why = "an office name stands right after \"" + std::string(kOfficeSectionPrefix) +
                       "\": [Offices] drops the blanks around its key names";
             } else if (offices_ == nullptr) {
@@ -496,6 +513,17 @@ private:
                         " lists no country, so it is never answered; list "
                         "identifiers, or 0 for every country");
                 continue;
+            }
+            if (name.starts_with('#')) {
+                Add(Line(*entry), Severity::Error, "web-site-comment",
+                    std::string(name) +
+                        " starts with '#', which starts no comment (a comment line starts with ';'): it is the "
+                        "web address of the countries it lists");
+            }
+            if (value.find('=') != std::string_view::npos) {
+                Add(Line(*entry), Severity::Error, "web-site-equals",
+                    "a key ends at the first '=', so this line gives the web address " + Shown(name) +
+                        " and the country list " + Shown(value) + ": a web address cannot hold '='");
             }
             CheckCountryList(*entry, std::string(name), value);
             const TokenList countries(ValueAsRead(value).c_str(), kListSeparator);
@@ -558,6 +586,37 @@ private:
                         "TaxInformation keeps its first " +
                         std::to_string(kTaxBytes));
             }
+        }
+    }
+
+    // A value that opens a quote and never closes it keeps the quote as text.
+    void CheckQuotes() {
+        for (const ProfileSection* section : readSections_) {
+            for (const ProfileEntry& entry : image_.Entries(*section)) {
+                const std::string_view value = image_.Value(entry);
+                if (value.empty() || (value.front() != '"' && value.front() != '\'')) continue;
+                if (value.size() >= 2 && value.back() == value.front()) continue;
+                Add(Line(entry), Severity::Warning, "unbalanced-quote",
+                    std::string(Name(entry)) + " opens a quote (" + value.front() +
+                        ") that the line never closes: the quote is part of the value; close it, or drop it");
+            }
+        }
+    }
+
+    // What the file as a whole says: nothing at all, or 16-bit text that lacks
+    // the byte-order mark that would have it read as such.
+    void CheckWholeFile() {
+        const std::string_view text = image_.WholeText();
+        if (TrimProfileBlanks(text).empty()) {
+            Add(0, Severity::Warning, "empty-profile",
+                "the profile is empty: every country gets the built-in office and the default web address");
+            return;
+        }
+        const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
+        if (text.size() >= 4 && nuls * 4 >= text.size()) {
+            Add(0, Severity::Error, "utf16-without-bom",
+                "the file looks like UTF-16 without a byte-order mark: it is read as 8-bit text, whose names and "
+                "values end at the first NUL byte; save it as UTF-8, or as UTF-16 with its byte-order mark");
         }
     }
 
