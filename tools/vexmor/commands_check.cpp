@@ -9,6 +9,7 @@
 #include "vexmor/commands.h"
 #include "vexmor/profile_argument.h"
 #include "vexmor/profile_lint.h"
+#include "vexmor/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
@@ -37,11 +38,14 @@ std::string Plural(std::size_t count, const char* word) {
 
 // FILE:LINE: warning: message [code], as compilers write it; a finding on the
 // profile as a whole has no line.
-void PrintText(const std::string& path, const std::vector<Finding>& findings) {
+void PrintText(const std::string& rawPath, const std::vector<Finding>& findings) {
+    // Messages quote the profile's own text.
+    const std::string path = TerminalSafe(rawPath);
     for (const Finding& finding : findings) {
         std::cout << path;
         if (finding.line != 0) std::cout << ':' << finding.line;
-        std::cout << ": " << SeverityName(finding.severity) << ": " << finding.message << " [" << finding.code << "]\n";
+        std::cout << ": " << SeverityName(finding.severity) << ": " << TerminalSafe(finding.message) << " ["
+                  << finding.code << "]\n";
     }
     const Counts counts = Count(findings);
     if (findings.empty()) {

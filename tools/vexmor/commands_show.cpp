@@ -8,6 +8,7 @@
 #include "vexmor/country_argument.h"
 #include "vexmor/library_texts.h"
 #include "vexmor/profile_argument.h"
+#include "vexmor/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
@@ -20,34 +21,36 @@ const NumberInfo* Numbers(const ContactInfo& set, int i) {
 }
 
 std::string Served(const std::string& office, uint16_t country, int32_t local) {
-    const std::string name = office.empty() ? "(office without a name)" : office;
+    const std::string name = office.empty() ? "(office without a name)" : TerminalSafe(office);
     return name + " (" + CountryName(country) + "), " + (local != 0 ? "local" : "from abroad");
 }
 
 void PrintText(const std::string& profile, const CountryInfo& country, const InternationalData& record) {
     std::printf("%s (%u) under %s\n", CountryName(country.id).c_str(), static_cast<unsigned>(country.id),
-                profile.c_str());
+                TerminalSafe(profile).c_str());
     for (const auto& [title, set] :
          {std::pair{"Registration", &record.Registration}, std::pair{"InstantSales", &record.InstantSales}}) {
         std::printf("\n%s\n", title);
         for (int i = 0; i < 4; ++i) {
             const NumberInfo& n = *Numbers(*set, i);
-            std::string number = FieldText(n.Number);
+            std::string number = TerminalSafe(FieldText(n.Number));
             number = number.empty() ? "(none)" : FieldText(n.DialPrefix) + number;
             if (n.TollFree != 0) number += " (toll-free)";
-            std::printf("  %-8s %-32s %s\n", kNumberNames[i], number.c_str(),
+            // Columns in characters: a number may hold any UTF-8 text.
+            if (DisplayWidth(number) < 32) number.append(32 - DisplayWidth(number), ' ');
+            std::printf("  %-8s %s %s\n", kNumberNames[i], number.c_str(),
                         Served(FieldText(n.OfficeName), n.OfficeCountry, n.Local).c_str());
         }
         const AddressInfo& a = set->MailAddress;
-        std::string address = FieldText(a.Address);
+        std::string address = TerminalSafe(FieldText(a.Address));
         for (std::size_t at = address.find('|'); at != std::string::npos; at = address.find('|', at)) {
             address.replace(at, 1, " / ");
         }
         std::printf("  %-8s %s\n  %-8s %s\n", "Address", address.empty() ? "(none)" : address.c_str(), "",
                     Served(FieldText(a.OfficeName), a.OfficeCountry, a.Local).c_str());
     }
-    std::printf("\nWeb site  %s\nTax       %s\n", FieldText(record.WebSite).c_str(),
-                FieldText(record.TaxInformation).c_str());
+    std::printf("\nWeb site  %s\nTax       %s\n", TerminalSafe(FieldText(record.WebSite)).c_str(),
+                TerminalSafe(FieldText(record.TaxInformation)).c_str());
 }
 
 nlohmann::json Office(const std::string& name, uint16_t country, int32_t northAmerica, int32_t local) {

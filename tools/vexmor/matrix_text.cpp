@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vexmor/contact_matrix.h"
+#include "vexmor/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
@@ -14,18 +15,16 @@ constexpr std::size_t kCellWidth = 18;
 std::string Short(const MatrixCell& cell) {
     std::string text;
     switch (cell.kind) {
-        case CellKind::Local: text = "L " + cell.office; break;
-        case CellKind::Abroad: text = "A " + cell.office; break;
-        case CellKind::Builtin: text = "B " + cell.office; break;
+        case CellKind::Local: text = "L " + TerminalSafe(cell.office); break;
+        case CellKind::Abroad: text = "A " + TerminalSafe(cell.office); break;
+        case CellKind::Builtin: text = "B " + TerminalSafe(cell.office); break;
         case CellKind::Empty: text = "- (empty)"; break;
     }
-    if (text.size() > kCellWidth) text = text.substr(0, kCellWidth - 1) + "~";
-    return text;
+    return FitColumns(text, kCellWidth, false);
 }
 
-std::string Pad(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
+std::string Pad(const std::string& text, std::size_t width) {
+    return FitColumns(text, width, true);
 }
 
 std::string CsvField(const std::string& text) {
@@ -41,7 +40,7 @@ std::string CsvField(const std::string& text) {
 }  // namespace
 
 std::string RenderMatrixText(const ContactMatrix& matrix) {
-    std::string out = "Profile: " + matrix.profilePath + "\n";
+    std::string out = "Profile: " + TerminalSafe(matrix.profilePath) + "\n";
     out += "L local, A from abroad, B built-in office, - empty; * after the web site: the default address\n\n";
     out += Pad("ID", 5) + Pad("COUNTRY", 24);
     const char* const headings[] = {"REG MODEM",   "REG PHONE",   "REG FAX",   "REG HELP",   "REG ADDRESS",
@@ -49,10 +48,9 @@ std::string RenderMatrixText(const ContactMatrix& matrix) {
     for (const char* heading : headings) out += Pad(heading, kCellWidth + 1);
     out += "WEB SITE\n";
     for (const MatrixRow& row : matrix.rows) {
-        std::string name = row.name.size() > 23 ? row.name.substr(0, 22) + "~" : row.name;
-        out += Pad(std::to_string(row.country), 5) + Pad(name, 24);
+        out += Pad(std::to_string(row.country), 5) + FitColumns(TerminalSafe(row.name), 23, true) + " ";
         for (const MatrixCell& cell : row.cells) out += Pad(Short(cell), kCellWidth + 1);
-        out += row.webSite + (row.defaultWebSite ? " *" : "") + "\n";
+        out += TerminalSafe(row.webSite) + (row.defaultWebSite ? " *" : "") + "\n";
     }
     return out;
 }

@@ -1,0 +1,101 @@
+#include "vexmor/terminal_text.h"
+
+namespace vexmor::tool {
+namespace {
+
+// The length of the well-formed UTF-8 character at `text[at]`, or 0.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    // Overlong forms, surrogates and what lies beyond U+10FFFF are no characters.
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+    return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+}
+
+}  // namespace
+
+std::string TerminalSafe(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharacterLength(text, at);
+        const auto lead = static_cast<unsigned char>(text[at]);
+        // C1 controls are two bytes in UTF-8: U+0080 to U+009F.
+        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0;
+        if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
+            const std::size_t count = length == 0 ? 1 : length;
+            for (std::size_t i = 0; i < count; ++i) AppendEscaped(out, static_cast<unsigned char>(text[at + i]));
+            at += count;
+            continue;
+        }
+        out.append(text.substr(at, length));
+        at += length;
+    }
+    return out;
+}
+
+std::size_t DisplayWidth(std::string_view safe) {
+    std::size_t width = 0;
+    for (char c : safe) {
+        if (!IsContinuation(c)) ++width;
+    }
+    return width;
+}
+
+std::string FitColumns(std::string_view safe, std::size_t width, bool pad) {
+    std::string out;
+    if (DisplayWidth(safe) <= width) {
+        out = safe;
+    } else if (width > 0) {
+        // Whole characters only, then the mark of the cut.
+        std::size_t columns = 0;
+        std::size_t at = 0;
+        while (at < safe.size()) {
+            std::size_t next = at + 1;
+            while (next < safe.size() && IsContinuation(safe[next])) ++next;
+            if (columns + 1 > width - 1) break;
+            ++columns;
+            at = next;
+        }
+        out = std::string(safe.substr(0, at)) + "~";
+    }
+    if (pad) {
+        const std::size_t used = DisplayWidth(out);
+        if (used < width) out.append(width - used, ' ');
+    }
+    return out;
+}
+
+}  // namespace vexmor::tool

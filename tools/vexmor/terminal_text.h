@@ -1,0 +1,27 @@
+// Profile text on its way to a terminal: a profile is anyone's bytes, and an
+// escape sequence in an office name must not retitle the window or move the
+// cursor. Control characters and bytes that are no UTF-8 are shown escaped;
+// columns are counted in characters and cut between them.
+#ifndef VEXMOR_TOOLS_TERMINAL_TEXT_H
+#define VEXMOR_TOOLS_TERMINAL_TEXT_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vexmor::tool {
+
+// `text` with each control character (C0, DEL, C1) and each byte that is not
+// part of a well-formed UTF-8 character written as \xNN; all else as it is.
+std::string TerminalSafe(std::string_view text);
+
+// The columns a TerminalSafe text takes: one per character.
+std::size_t DisplayWidth(std::string_view safe);
+
+// A TerminalSafe text cut to `width` columns, ending in '~' when cut, and
+// padded with blanks to `width` when `pad`.
+std::string FitColumns(std::string_view safe, std::size_t width, bool pad);
+
+}  // namespace vexmor::tool
+
+#endif
