@@ -26,6 +26,17 @@ void Report(const std::string& message) {
     }
 }
 
+// The usage, on standard output when there is one, else in a message box.
+void ShowUsage() {
+    const HANDLE stdoutHandle = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (stdoutHandle != nullptr && stdoutHandle != INVALID_HANDLE_VALUE) {
+        std::printf("%s\n", vexmor::demo::kUsage);
+        std::fflush(stdout);
+    } else {
+        MessageBoxA(nullptr, vexmor::demo::kUsage, "VEXMOR Demo Host", MB_OK | MB_ICONINFORMATION);
+    }
+}
+
 // The folder of this program, ending in a backslash.
 std::string ProgramFolder() {
     char path[MAX_PATH] = {};
@@ -43,6 +54,10 @@ int main(int argc, char** argv) {
     if (!options) {
         Report(error + "\n" + kUsage);
         return kBadCommandLine;
+    }
+    if (options->help) {
+        ShowUsage();
+        return 0;
     }
     const std::string folder = ProgramFolder();
     VexmorLibrary library;

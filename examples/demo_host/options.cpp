@@ -26,9 +26,17 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             error = std::string(arg) + " needs a value";
             return std::nullopt;
         }
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        }
         if (arg == "--select") {
-            if (!ParseNumber(argv[++i], options.select)) {
-                error = std::string("--select wants a country identifier, not \"") + argv[i] + "\"";
+            // 0 asks for the library's default; anything else must name a country.
+            const bool parsed = ParseNumber(argv[++i], options.select);
+            const std::uint32_t id = options.select & 0xFFFFu;
+            if (!parsed || (options.select != 0 && (id < 1000 || id > 1235))) {
+                error =
+                    std::string("--select wants a country identifier (1000 to 1235, or 0), not \"") + argv[i] + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--exit-after") {
