@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "profile/profile_image.h"
+#include "vexmor/check_ci_formats.h"
 #include "vexmor/commands.h"
 #include "vexmor/profile_argument.h"
 #include "vexmor/profile_lint.h"
@@ -90,13 +91,20 @@ void AddCheckCommand(CLI::App& app, int& status) {
     struct Options {
         std::vector<std::string> profiles;
         bool json = false;
+        std::string format = "text";
         std::string failOn = "warning";
     };
     auto options = std::make_shared<Options>();
     auto* check = app.add_subcommand(
         "check", "Report what in a profile will not work as its author meant, read as the library reads it");
     check->add_option("PROFILE", options->profiles, "Profile (INI) files to check; - for standard input")->required();
-    check->add_flag("--json", options->json, "Print the findings as JSON (an array of documents for several files)");
+    check->add_flag("--json", options->json, "The same as --format json");
+    check
+        ->add_option("--format", options->format,
+                     "text; json (an array of documents for several files); github (workflow annotations); "
+                     "sarif (one SARIF 2.1.0 log)")
+        ->check(CLI::IsMember({"text", "json", "github", "sarif"}))
+        ->capture_default_str();
     check->add_option("--fail-on", options->failOn, "The least severe finding that makes the exit status 1")
         ->check(CLI::IsMember({"error", "warning", "note"}))
         ->capture_default_str();
@@ -106,7 +114,9 @@ void AddCheckCommand(CLI::App& app, int& status) {
         "mistake, such as numbers that the built-in office itself leaves empty.");
     check->callback([&status, options] {
         const Severity failOn = ParseSeverity(options->failOn);
+        if (options->json) options->format = "json";
         nlohmann::json documents = nlohmann::json::array();
+        std::vector<std::pair<std::string, std::vector<Finding>>> checked;
         status = EXIT_OK;
         for (const std::string& profile : options->profiles) {
             const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
@@ -115,8 +125,12 @@ void AddCheckCommand(CLI::App& app, int& status) {
                 continue;
             }
             const std::vector<Finding> findings = LintProfile(image);
-            if (options->json) {
+            if (options->format == "json") {
                 documents.push_back(JsonDocument(profile, findings));
+            } else if (options->format == "github") {
+                std::cout << GithubAnnotations(profile, findings);
+            } else if (options->format == "sarif") {
+                checked.emplace_back(profile, findings);
             } else {
                 PrintText(profile, findings);
             }
@@ -124,7 +138,10 @@ void AddCheckCommand(CLI::App& app, int& status) {
                                             [failOn](const Finding& finding) { return finding.severity >= failOn; });
             if (failed && status == EXIT_OK) status = EXIT_FINDINGS;
         }
-        if (options->json && !documents.empty()) {
+        if (options->format == "sarif") {
+            std::cout << SarifLog(checked).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        }
+        if (options->format == "json" && !documents.empty()) {
             // One file, one document, as ever; several, an array of them.
             const nlohmann::json& out =
                 documents.size() == 1 && options->profiles.size() == 1 ? documents[0] : documents;

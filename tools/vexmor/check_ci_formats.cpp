@@ -1,0 +1,91 @@
+#include "vexmor/check_ci_formats.h"
+
+#include <set>
+
+#include "vexmor/terminal_text.h"
+
+namespace vexmor::tool {
+namespace {
+
+// Workflow commands end a value at a line end, and a property at ',' or ':'.
+std::string EscapeData(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '%') {
+            out += "%25";
+        } else if (c == '\r') {
+            out += "%0D";
+        } else if (c == '\n') {
+            out += "%0A";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string EscapeProperty(const std::string& text) {
+    std::string out;
+    for (char c : EscapeData(text)) {
+        if (c == ':') {
+            out += "%3A";
+        } else if (c == ',') {
+            out += "%2C";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const char* GithubLevel(Severity severity) {
+    switch (severity) {
+        case Severity::Error: return "error";
+        case Severity::Warning: return "warning";
+        case Severity::Note: return "notice";
+    }
+    return "error";
+}
+
+}  // namespace
+
+std::string GithubAnnotations(const std::string& path, const std::vector<Finding>& findings) {
+    std::string out;
+    for (const Finding& finding : findings) {
+        out += std::string("::") + GithubLevel(finding.severity) + " file=" + EscapeProperty(path);
+        if (finding.line != 0) out += ",line=" + std::to_string(finding.line);
+        // A CI log is a terminal too: the profile's text arrives escaped.
+        out += ",title=" + EscapeProperty("vexmor " + finding.code) + "::" + EscapeData(TerminalSafe(finding.message)) +
+               "\n";
+    }
+    return out;
+}
+
+nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Finding>>>& files) {
+    std::set<std::string> codes;
+    nlohmann::json results = nlohmann::json::array();
+    for (const auto& [path, findings] : files) {
+        for (const Finding& finding : findings) {
+            codes.insert(finding.code);
+            nlohmann::json location = {{"physicalLocation", {{"artifactLocation", {{"uri", path}}}}}};
+            if (finding.line != 0) location["physicalLocation"]["region"] = {{"startLine", finding.line}};
+            results.push_back({{"ruleId", finding.code},
+                               {"level", SeverityName(finding.severity)},
+                               {"message", {{"text", finding.message}}},
+                               {"locations", nlohmann::json::array({location})}});
+        }
+    }
+    nlohmann::json rules = nlohmann::json::array();
+    for (const std::string& code : codes) rules.push_back({{"id", code}});
+    return {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+            {"version", "2.1.0"},
+            {"runs", nlohmann::json::array({{{"tool",
+                                              {{"driver",
+                                                {{"name", "vexmor"},
+                                                 {"version", "1.0.0.1"},
+                                                 {"informationUri", "https://www.vexmor.example/"},
+                                                 {"rules", std::move(rules)}}}}},
+                                             {"results", std::move(results)}}})}};
+}
+
+}  // namespace vexmor::tool
