@@ -16,6 +16,7 @@ void AddCountriesCommands(CLI::App& app, int& status);
 void AddMatrixCommand(CLI::App& app, int& status);
 void AddShowCommand(CLI::App& app, int& status);
 void AddCheckCommand(CLI::App& app, int& status);
+void AddDiffCommand(CLI::App& app, int& status);
 
 }  // namespace vexmor::tool
 

@@ -101,6 +101,7 @@ ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shar
     const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
     // No profile at all: what the built-in office alone gives.
     const std::vector<CountryAnswer> builtin = AnswerCountries(nullptr, countries);
+    if (!answers.empty()) matrix.taxInformation = answers.front().taxInformation;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         MatrixRow row;
         row.country = countries[i]->id;

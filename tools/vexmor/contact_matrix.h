@@ -44,6 +44,7 @@ struct MatrixRow {
 
 struct ContactMatrix {
     std::string profilePath;
+    std::string taxInformation;
     std::vector<MatrixRow> rows;  // the 236 countries in table order
 };
 

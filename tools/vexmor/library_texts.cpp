@@ -24,6 +24,7 @@ std::vector<CountryAnswer> AnswerCountries(const std::shared_ptr<const ProfileIm
         answers[i].country = countries[i];
         infos[i].CopyToRecord(&answers[i].record);
         answers[i].webSite = infos[i].WebSite;
+        answers[i].taxInformation = infos[i].TaxInformation;
     }
     return answers;
 }

@@ -25,6 +25,7 @@ struct CountryAnswer {
     const CountryInfo* country = nullptr;
     InternationalData record{};
     std::string webSite;
+    std::string taxInformation;  // whole, as GetTaxInformation gives it
 };
 
 // The answers for `countries`, in their order, under the profile whose parse

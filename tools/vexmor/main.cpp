@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     vexmor::tool::AddShowCommand(app, status);
     vexmor::tool::AddMatrixCommand(app, status);
     vexmor::tool::AddCheckCommand(app, status);
+    vexmor::tool::AddDiffCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# vexmor as git's diff driver for profiles, in a throwaway repository: the
+# README's .gitattributes line and textconv setting, then `git diff` of an
+# edit shows the matrix lines that change, and `vexmor diff` of the committed
+# version against the edit names the change.
+#   git_diff_driver.sh TOOL PROFILE EDITED WORK_DIR
+set -euo pipefail
+tool=$1 profile=$2 edited=$3 work=$4
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
+git init -q .
+git config user.email tests@vexmor.example
+git config user.name "vexmor tests"
+echo '*.ini diff=vexmor' > .gitattributes
+git config diff.vexmor.textconv "$tool matrix --format text"
+cp "$profile" profile.ini
+git add .gitattributes profile.ini
+git commit -qm "profile"
+cp "$edited" profile.ini
+out=$(git diff)
+echo "$out"
+# The matrix rows of the four countries whose phone changed, not the INI lines.
+grep -q '^-1080 Germany ' <<<"$out"
+grep -q '^+1080 Germany ' <<<"$out"
+if grep -q 'RegistrationLocalPhoneNumber' <<<"$out"; then
+  echo "git diff shows the INI text, not the matrix" >&2
+  exit 1
+fi
+# The committed version through process substitution, against the edit.
+status=0
+changes=$("$tool" diff <(git show HEAD:profile.ini) profile.ini) || status=$?
+echo "$changes"
+[ "$status" -eq 1 ]
+grep -q '^Registration phone, 4 countries: Austria (1014), Germany (1080)' <<<"$changes"
