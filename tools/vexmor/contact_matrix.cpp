@@ -64,9 +64,12 @@ MatrixCell Cell(const ContactView& contact, const ContactView& builtin) {
     } else {
         cell.office = FieldText(contact.address->OfficeName);
         cell.officeCountry = contact.address->OfficeCountry;
-        cell.text = JoinLines(FieldText(contact.address->Address));
+        cell.raw = FieldText(contact.address->Address);
+        cell.text = JoinLines(cell.raw);
         local = contact.address->Local;
     }
+    if (contact.number != nullptr) cell.raw = cell.text;
+    cell.local = local != 0;
     if (cell.text.empty()) {
         cell.kind = CellKind::Empty;
     } else if (SameEntry(contact, builtin)) {

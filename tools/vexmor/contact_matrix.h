@@ -28,7 +28,9 @@ struct MatrixCell {
     std::uint16_t officeCountry = 0;
     bool tollFree = false;
     std::string dialPrefix;
-    std::string text;  // the number, or the address with its lines joined by " / "
+    std::string text;    // the number, or the address with its lines joined by " / "
+    std::string raw;     // the number, or the address as it stands, lines separated by "|"
+    bool local = false;  // from a Local group, also for the built-in office's entries
 };
 
 inline constexpr std::size_t CONTACT_COLUMNS = 10;

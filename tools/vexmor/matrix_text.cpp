@@ -55,20 +55,26 @@ std::string RenderMatrixText(const ContactMatrix& matrix) {
     return out;
 }
 
+// Every field of the record, one row per country, quoted as RFC 4180 has it.
 std::string RenderMatrixCsv(const ContactMatrix& matrix) {
     std::string out = "country_id,country_name";
     for (const char* column : kContactColumns) {
         std::string key(column);
         for (char& c : key) c = (c == ' ') ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        out += "," + key + "_kind," + key + "_office," + key + "_office_country," + key + "_text";
+        for (const char* field :
+             {"_kind", "_office", "_office_country", "_local", "_toll_free", "_dial_prefix", "_text"}) {
+            out += "," + key + field;
+        }
     }
     out += ",web_site,web_site_is_default\r\n";
     for (const MatrixRow& row : matrix.rows) {
         out += std::to_string(row.country) + "," + CsvField(row.name);
         for (const MatrixCell& cell : row.cells) {
+            const bool written = cell.officeCountry != 0;
             out += std::string(",") + CellKindName(cell.kind) + "," + CsvField(cell.office) + "," +
-                   std::to_string(cell.officeCountry) + "," +
-                   CsvField(cell.text.empty() ? "" : cell.dialPrefix + cell.text);
+                   std::to_string(cell.officeCountry) + "," + (written ? (cell.local ? "1" : "0") : "") + "," +
+                   (written ? (cell.tollFree ? "1" : "0") : "") + "," + CsvField(cell.dialPrefix) + "," +
+                   CsvField(cell.raw);
         }
         out += "," + CsvField(row.webSite) + "," + (row.defaultWebSite ? "1" : "0") + "\r\n";
     }
