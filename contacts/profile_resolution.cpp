@@ -49,8 +49,9 @@ public:
         // Each group's list is read once for all countries; each country's
         // sets still take the Local group before the Foreign one.
         for (const ServiceFields& service : kServices) {
-            const ServiceSpec& spec = office.*service.service;
-            for (const auto& groupAndFlag : {std::pair{&spec.LocalGroup, 1}, std::pair{&spec.ForeignGroup, 0}}) {
+            const ServiceSpec& contacts = office.*service.service;
+            for (const auto& groupAndFlag :
+                 {std::pair{&contacts.LocalGroup, 1}, std::pair{&contacts.ForeignGroup, 0}}) {
                 const ContactSpec* group = groupAndFlag.first;
                 const std::int32_t local = groupAndFlag.second;
                 const ListedCountries listed(group->Countries.Text(), profile_names::kListSeparator);
