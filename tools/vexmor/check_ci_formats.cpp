@@ -7,16 +7,16 @@
 namespace vexmor::tool {
 namespace {
 
-// Workflow commands end a value at a line end, and a property at ',' or ':'.
-std::string EscapeData(const std::string& text) {
+// Workflow commands end a value at a line end, and a property also at ',' or
+// ':'; those characters travel percent-encoded.
+std::string EscapeCommand(const std::string& text, bool property) {
     std::string out;
     for (char c : text) {
-        if (c == '%') {
-            out += "%25";
-        } else if (c == '\r') {
-            out += "%0D";
-        } else if (c == '\n') {
-            out += "%0A";
+        if (c == '%' || c == '\r' || c == '\n' || (property && (c == ':' || c == ','))) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[static_cast<unsigned char>(c) >> 4];
+            out += kHex[static_cast<unsigned char>(c) & 0x0F];
         } else {
             out += c;
         }
@@ -24,27 +24,9 @@ std::string EscapeData(const std::string& text) {
     return out;
 }
 
-std::string EscapeProperty(const std::string& text) {
-    std::string out;
-    for (char c : EscapeData(text)) {
-        if (c == ':') {
-            out += "%3A";
-        } else if (c == ',') {
-            out += "%2C";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
+// GitHub calls a note a notice.
 const char* GithubLevel(Severity severity) {
-    switch (severity) {
-        case Severity::Error: return "error";
-        case Severity::Warning: return "warning";
-        case Severity::Note: return "notice";
-    }
-    return "error";
+    return severity == Severity::Note ? "notice" : SeverityName(severity);
 }
 
 }  // namespace
@@ -52,11 +34,11 @@ const char* GithubLevel(Severity severity) {
 std::string GithubAnnotations(const std::string& path, const std::vector<Finding>& findings) {
     std::string out;
     for (const Finding& finding : findings) {
-        out += std::string("::") + GithubLevel(finding.severity) + " file=" + EscapeProperty(path);
+        out += std::string("::") + GithubLevel(finding.severity) + " file=" + EscapeCommand(path, true);
         if (finding.line != 0) out += ",line=" + std::to_string(finding.line);
         // A CI log is a terminal too: the profile's text arrives escaped.
-        out += ",title=" + EscapeProperty("vexmor " + finding.code) + "::" + EscapeData(TerminalSafe(finding.message)) +
-               "\n";
+        out += ",title=" + EscapeCommand("vexmor " + finding.code, true) +
+               "::" + EscapeCommand(TerminalSafe(finding.message), false) + "\n";
     }
     return out;
 }
