@@ -1,4 +1,6 @@
 // vexmor matrix: who serves each contact in every country under a profile.
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -36,10 +38,13 @@ void AddMatrixCommand(CLI::App& app, int& status) {
         if (options->output.empty()) {
             std::cout << text;
         } else {
+            errno = 0;
             std::ofstream out(options->output, std::ios::binary);
             out << text;
+            out.close();  // the last of the text is written here, and may fail here
             if (!out) {
-                std::cerr << "vexmor: cannot write " << options->output << "\n";
+                std::cerr << "vexmor: cannot write " << options->output << ": "
+                          << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
                 status = EXIT_USAGE;
                 return;
             }

@@ -47,7 +47,16 @@ std::optional<std::string> ReadStream(int fd, const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadProfileFile(const std::string& path) {
-    if (path == "-") return ReadStream(STDIN_FILENO, "standard input");
+    if (path == "-") {
+        // A second "-" would read an empty stream and pass for an empty profile.
+        static bool stdinRead = false;
+        if (stdinRead) {
+            Refuse("-", "standard input is read once; name it for one profile only");
+            return std::nullopt;
+        }
+        stdinRead = true;
+        return ReadStream(STDIN_FILENO, "standard input");
+    }
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         if (errno == ENOENT)
