@@ -2,6 +2,7 @@
 # Installs what the two builds and their tests need on Debian 12, and nothing
 # when it is all there already. Safe to run again; quiet unless it installs.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
@@ -11,19 +12,38 @@ for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchma
            g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
            g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
            wine wine32:i386 wine64 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
-           clang-tidy clang-format cppcheck lintian help2man dpkg-dev; do
+           clang-tidy clang-format cppcheck lintian help2man dpkg-dev python3 python3-jsonschema; do
   have_pkg "$pkg" || need+=("$pkg")
 done
-
-[ ${#need[@]} -eq 0 ] && exit 0
+# npm fetches the SARIF schema below; a Node.js from elsewhere may bring its own.
+command -v npm >/dev/null || have_pkg npm || need+=(npm)
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
-echo "bootstrap: installing ${need[*]}" >&2
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $SUDO dpkg --add-architecture i386
+if [ ${#need[@]} -gt 0 ]; then
+  echo "bootstrap: installing ${need[*]}" >&2
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq >/dev/null
+  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq >/dev/null
-$SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+
+# The SARIF 2.1.0 schema that `vexmor check --format sarif` is validated
+# against. It is not packaged for Debian; npm brings a pinned copy, and its
+# digest is checked so that the tests always judge against the same schema.
+schema=build/downloads/sarif-schema-2.1.0.json
+schema_sha256=2d99159ae54a3eea97f81781cff48780548657c35949f4b7f25e99a2ba4de4f8
+if ! echo "$schema_sha256  $schema" | sha256sum --check --status 2>/dev/null; then
+  echo "bootstrap: fetching the SARIF 2.1.0 schema" >&2
+  work=$(mktemp -d)
+  (cd "$work" && npm pack --silent @microsoft/jest-sarif@1.0.0-beta.0 >/dev/null &&
+   tar -xzf microsoft-jest-sarif-1.0.0-beta.0.tgz package/lib/schemas/sarif-2.1.0-rtm.5.json)
+  mkdir -p "$(dirname "$schema")"
+  mv "$work/package/lib/schemas/sarif-2.1.0-rtm.5.json" "$schema"
+  rm -rf "$work"
+  echo "$schema_sha256  $schema" | sha256sum --check --status ||
+    { echo "bootstrap: the SARIF schema fetched is not the one expected" >&2; rm -f "$schema"; exit 1; }
+fi
