@@ -1,8 +1,11 @@
-// The tool's commands; each registers itself as a CLI11 subcommand.
+// The tool's commands. Each is a Run function from its options to its exit
+// status, and an Add function that registers it as a CLI11 subcommand.
 #ifndef VEXMOR_TOOLS_COMMANDS_H
 #define VEXMOR_TOOLS_COMMANDS_H
 
 #include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
 
 namespace vexmor::tool {
 
@@ -11,7 +14,45 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FINDINGS = 1;
 inline constexpr int EXIT_USAGE = 2;
 
-// Each Add* registers a subcommand whose callback stores its exit code in `status`.
+struct CountriesOptions {
+    bool json = false;
+};
+int RunCountries(const CountriesOptions& options);
+
+struct NameOptions {
+    std::string country;
+};
+int RunName(const NameOptions& options);
+
+struct ShowOptions {
+    std::string profile;
+    std::string country;
+    bool json = false;
+};
+int RunShow(const ShowOptions& options);
+
+struct MatrixOptions {
+    std::string profile;
+    std::string format = "text";  // text, csv or html
+    std::string output;           // a file, or "" for standard output
+};
+int RunMatrix(const MatrixOptions& options);
+
+struct CheckOptions {
+    std::vector<std::string> profiles;
+    std::string format = "text";  // text, json, github or sarif
+    std::string failOn = "warning";
+};
+int RunCheck(const CheckOptions& options);
+
+struct DiffOptions {
+    std::string oldProfile;
+    std::string newProfile;
+    std::string format = "text";  // text, json or html
+};
+int RunDiff(const DiffOptions& options);
+
+// Each Add* registers a subcommand whose callback stores its Run's exit status in `status`.
 void AddCountriesCommands(CLI::App& app, int& status);
 void AddMatrixCommand(CLI::App& app, int& status);
 void AddShowCommand(CLI::App& app, int& status);

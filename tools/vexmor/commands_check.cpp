@@ -87,18 +87,50 @@ Severity ParseSeverity(const std::string& name) {
 
 }  // namespace
 
+int RunCheck(const CheckOptions& options) {
+    const Severity failOn = ParseSeverity(options.failOn);
+    nlohmann::json documents = nlohmann::json::array();
+    std::vector<std::pair<std::string, std::vector<Finding>>> checked;
+    int status = EXIT_OK;
+    for (const std::string& profile : options.profiles) {
+        const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
+        if (!image) {
+            status = EXIT_USAGE;
+            continue;
+        }
+        const std::vector<Finding> findings = LintProfile(image);
+        if (options.format == "json") {
+            documents.push_back(JsonDocument(profile, findings));
+        } else if (options.format == "github") {
+            std::cout << GithubAnnotations(profile, findings);
+        } else if (options.format == "sarif") {
+            checked.emplace_back(profile, findings);
+        } else {
+            PrintText(profile, findings);
+        }
+        const bool failed = std::any_of(findings.begin(), findings.end(),
+                                        [failOn](const Finding& finding) { return finding.severity >= failOn; });
+        if (failed && status == EXIT_OK) status = EXIT_FINDINGS;
+    }
+    if (options.format == "sarif") {
+        std::cout << SarifLog(checked).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    }
+    if (options.format == "json" && !documents.empty()) {
+        // One file, one document, as ever; several, an array of them.
+        const nlohmann::json& out = documents.size() == 1 && options.profiles.size() == 1 ? documents[0] : documents;
+        // Profile texts are 8-bit bytes in any code page, not necessarily UTF-8.
+        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    }
+    return status;
+}
+
 void AddCheckCommand(CLI::App& app, int& status) {
-    struct Options {
-        std::vector<std::string> profiles;
-        bool json = false;
-        std::string format = "text";
-        std::string failOn = "warning";
-    };
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<CheckOptions>();
+    auto json = std::make_shared<bool>(false);
     auto* check = app.add_subcommand(
         "check", "Report what in a profile will not work as its author meant, read as the library reads it");
     check->add_option("PROFILE", options->profiles, "Profile (INI) files to check; - for standard input")->required();
-    check->add_flag("--json", options->json, "The same as --format json");
+    check->add_flag("--json", *json, "The same as --format json");
     check
         ->add_option("--format", options->format,
                      "text; json (an array of documents for several files); github (workflow annotations); "
@@ -112,42 +144,9 @@ void AddCheckCommand(CLI::App& app, int& status) {
         "Exit status, the worst over all files: 0 nothing as severe as --fail-on (warning unless given), 1 "
         "something that severe, 2 a file cannot be read or misuse. Notes say what is worth knowing but no "
         "mistake, such as numbers that the built-in office itself leaves empty.");
-    check->callback([&status, options] {
-        const Severity failOn = ParseSeverity(options->failOn);
-        if (options->json) options->format = "json";
-        nlohmann::json documents = nlohmann::json::array();
-        std::vector<std::pair<std::string, std::vector<Finding>>> checked;
-        status = EXIT_OK;
-        for (const std::string& profile : options->profiles) {
-            const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
-            if (!image) {
-                status = EXIT_USAGE;
-                continue;
-            }
-            const std::vector<Finding> findings = LintProfile(image);
-            if (options->format == "json") {
-                documents.push_back(JsonDocument(profile, findings));
-            } else if (options->format == "github") {
-                std::cout << GithubAnnotations(profile, findings);
-            } else if (options->format == "sarif") {
-                checked.emplace_back(profile, findings);
-            } else {
-                PrintText(profile, findings);
-            }
-            const bool failed = std::any_of(findings.begin(), findings.end(),
-                                            [failOn](const Finding& finding) { return finding.severity >= failOn; });
-            if (failed && status == EXIT_OK) status = EXIT_FINDINGS;
-        }
-        if (options->format == "sarif") {
-            std::cout << SarifLog(checked).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        }
-        if (options->format == "json" && !documents.empty()) {
-            // One file, one document, as ever; several, an array of them.
-            const nlohmann::json& out =
-                documents.size() == 1 && options->profiles.size() == 1 ? documents[0] : documents;
-            // Profile texts are 8-bit bytes in any code page, not necessarily UTF-8.
-            std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        }
+    check->callback([&status, options, json] {
+        if (*json) options->format = "json";
+        status = RunCheck(*options);
     });
 }
 

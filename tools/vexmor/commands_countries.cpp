@@ -33,28 +33,33 @@ void PrintCountries(bool json) {
 
 }  // namespace
 
+int RunCountries(const CountriesOptions& options) {
+    PrintCountries(options.json);
+    return EXIT_OK;
+}
+
+int RunName(const NameOptions& options) {
+    try {
+        std::cout << CountryName(ResolveCountry(options.country).id) << '\n';
+        return EXIT_OK;
+    } catch (const UnknownCountry& unknown) {
+        std::cerr << "vexmor: " << unknown.what() << '\n';
+        return EXIT_USAGE;
+    }
+}
+
 void AddCountriesCommands(CLI::App& app, int& status) {
     auto* countries =
         app.add_subcommand("countries", "List the 236 countries: identifier, name, calling code, access prefix");
-    auto json = std::make_shared<bool>(false);
-    countries->add_flag("--json", *json, "Print the list as JSON");
-    countries->callback([&status, json] {
-        PrintCountries(*json);
-        status = EXIT_OK;
-    });
+    auto listOptions = std::make_shared<CountriesOptions>();
+    countries->add_flag("--json", listOptions->json, "Print the list as JSON");
+    countries->callback([&status, listOptions] { status = RunCountries(*listOptions); });
 
     auto* name = app.add_subcommand("name", "Print the name of a country");
-    auto country = std::make_shared<std::string>();
-    name->add_option("COUNTRY", *country, "Country identifier (1000-1235) or name, in any letter case")->required();
-    name->callback([&status, country] {
-        try {
-            std::cout << CountryName(ResolveCountry(*country).id) << '\n';
-            status = EXIT_OK;
-        } catch (const UnknownCountry& unknown) {
-            std::cerr << "vexmor: " << unknown.what() << '\n';
-            status = EXIT_USAGE;
-        }
-    });
+    auto nameOptions = std::make_shared<NameOptions>();
+    name->add_option("COUNTRY", nameOptions->country, "Country identifier (1000-1235) or name, in any letter case")
+        ->required();
+    name->callback([&status, nameOptions] { status = RunName(*nameOptions); });
 }
 
 }  // namespace vexmor::tool

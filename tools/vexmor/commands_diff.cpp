@@ -53,41 +53,38 @@ void PrintJson(const std::string& oldPath, const std::string& newPath, const std
 
 }  // namespace
 
+int RunDiff(const DiffOptions& options) {
+    const std::shared_ptr<const ProfileImage> oldImage = LoadProfile(options.oldProfile);
+    const std::shared_ptr<const ProfileImage> newImage = oldImage ? LoadProfile(options.newProfile) : nullptr;
+    if (!oldImage || !newImage) return EXIT_USAGE;
+    const std::vector<ProfileChange> changes = CompareMatrices(BuildContactMatrix(options.oldProfile, oldImage),
+                                                               BuildContactMatrix(options.newProfile, newImage));
+    if (options.format == "json") {
+        PrintJson(options.oldProfile, options.newProfile, changes);
+    } else if (options.format == "html") {
+        std::cout << RenderDiffHtml(options.oldProfile, options.newProfile, changes);
+    } else {
+        PrintText(changes);
+    }
+    return changes.empty() ? EXIT_OK : EXIT_FINDINGS;
+}
+
 void AddDiffCommand(CLI::App& app, int& status) {
-    struct Options {
-        std::string oldProfile;
-        std::string newProfile;
-        bool json = false;
-        std::string format = "text";
-    };
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<DiffOptions>();
+    auto json = std::make_shared<bool>(false);
     auto* diff = app.add_subcommand("diff", "Show what changes for the customers of each country between two profiles");
     diff->add_option("OLD", options->oldProfile, "The profile before; - for standard input, or a pipe")->required();
     diff->add_option("NEW", options->newProfile, "The profile after")->required();
     diff->add_option("--format", options->format, "Output format: text, json (every country of each change) or html")
         ->check(CLI::IsMember({"text", "json", "html"}))
         ->capture_default_str();
-    diff->add_flag("--json", options->json, "Same as --format json");
+    diff->add_flag("--json", *json, "Same as --format json");
     diff->footer(
         "Exit status: 0 nothing a customer sees changes, 1 something does, 2 a file cannot be read or "
         "misuse.\nWith git: vexmor diff <(git show HEAD:profile.ini) profile.ini");
-    diff->callback([&status, options] {
-        const std::shared_ptr<const ProfileImage> oldImage = LoadProfile(options->oldProfile);
-        const std::shared_ptr<const ProfileImage> newImage = oldImage ? LoadProfile(options->newProfile) : nullptr;
-        if (!oldImage || !newImage) {
-            status = EXIT_USAGE;
-            return;
-        }
-        const std::vector<ProfileChange> changes = CompareMatrices(BuildContactMatrix(options->oldProfile, oldImage),
-                                                                   BuildContactMatrix(options->newProfile, newImage));
-        if (options->json || options->format == "json") {
-            PrintJson(options->oldProfile, options->newProfile, changes);
-        } else if (options->format == "html") {
-            std::cout << RenderDiffHtml(options->oldProfile, options->newProfile, changes);
-        } else {
-            PrintText(changes);
-        }
-        status = changes.empty() ? EXIT_OK : EXIT_FINDINGS;
+    diff->callback([&status, options, json] {
+        if (*json) options->format = "json";
+        status = RunDiff(*options);
     });
 }
 

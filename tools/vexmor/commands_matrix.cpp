@@ -11,13 +11,31 @@
 
 namespace vexmor::tool {
 
+int RunMatrix(const MatrixOptions& options) {
+    const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
+    if (!image) return EXIT_USAGE;
+    const ContactMatrix built = BuildContactMatrix(options.profile, image);
+    const std::string text = options.format == "csv"    ? RenderMatrixCsv(built)
+                             : options.format == "html" ? RenderMatrixHtml(built)
+                                                        : RenderMatrixText(built);
+    if (options.output.empty()) {
+        std::cout << text;
+        return EXIT_OK;
+    }
+    errno = 0;
+    std::ofstream out(options.output, std::ios::binary);
+    out << text;
+    out.close();  // the last of the text is written here, and may fail here
+    if (!out) {
+        std::cerr << "vexmor: cannot write " << options.output << ": "
+                  << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
+        return EXIT_USAGE;
+    }
+    return EXIT_OK;
+}
+
 void AddMatrixCommand(CLI::App& app, int& status) {
-    struct Options {
-        std::string profile;
-        std::string format = "text";
-        std::string output;
-    };
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<MatrixOptions>();
     auto* matrix = app.add_subcommand(
         "matrix", "Show, for all 236 countries, which office serves each of the ten contacts and the web site");
     matrix->add_option("PROFILE", options->profile, "Profile (INI) file to read; - for standard input")->required();
@@ -25,32 +43,7 @@ void AddMatrixCommand(CLI::App& app, int& status) {
         ->check(CLI::IsMember({"text", "csv", "html"}))
         ->capture_default_str();
     matrix->add_option("-o,--output", options->output, "Write to this file instead of standard output");
-    matrix->callback([&status, options] {
-        const std::shared_ptr<const ProfileImage> image = LoadProfile(options->profile);
-        if (!image) {
-            status = EXIT_USAGE;
-            return;
-        }
-        const ContactMatrix built = BuildContactMatrix(options->profile, image);
-        const std::string text = options->format == "csv"    ? RenderMatrixCsv(built)
-                                 : options->format == "html" ? RenderMatrixHtml(built)
-                                                             : RenderMatrixText(built);
-        if (options->output.empty()) {
-            std::cout << text;
-        } else {
-            errno = 0;
-            std::ofstream out(options->output, std::ios::binary);
-            out << text;
-            out.close();  // the last of the text is written here, and may fail here
-            if (!out) {
-                std::cerr << "vexmor: cannot write " << options->output << ": "
-                          << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
-                status = EXIT_USAGE;
-                return;
-            }
-        }
-        status = EXIT_OK;
-    });
+    matrix->callback([&status, options] { status = RunMatrix(*options); });
 }
 
 }  // namespace vexmor::tool

@@ -87,40 +87,34 @@ void PrintJson(const std::string& profile, const InternationalData& record) {
 
 }  // namespace
 
+int RunShow(const ShowOptions& options) {
+    try {
+        const CountryInfo& country = ResolveCountry(options.country);
+        const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
+        if (!image) return EXIT_USAGE;
+        const CountryInfo* const countries[] = {&country};
+        const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
+        const InternationalData& record = answers.front().record;
+        if (options.json) {
+            PrintJson(options.profile, record);
+        } else {
+            PrintText(options.profile, country, record);
+        }
+        return EXIT_OK;
+    } catch (const UnknownCountry& unknown) {
+        std::cerr << "vexmor: " << unknown.what() << '\n';
+        return EXIT_USAGE;
+    }
+}
+
 void AddShowCommand(CLI::App& app, int& status) {
-    struct Options {
-        std::string profile;
-        std::string country;
-        bool json = false;
-    };
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<ShowOptions>();
     auto* show = app.add_subcommand("show", "Show what the library gives one country under a profile");
     show->add_option("PROFILE", options->profile, "Profile (INI) file to read; - for standard input")->required();
     show->add_option("COUNTRY", options->country, "Country identifier (1000-1235) or name, in any letter case")
         ->required();
     show->add_flag("--json", options->json, "Print the whole record as JSON");
-    show->callback([&status, options] {
-        try {
-            const CountryInfo& country = ResolveCountry(options->country);
-            const std::shared_ptr<const ProfileImage> image = LoadProfile(options->profile);
-            if (!image) {
-                status = EXIT_USAGE;
-                return;
-            }
-            const CountryInfo* const countries[] = {&country};
-            const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
-            const InternationalData& record = answers.front().record;
-            if (options->json) {
-                PrintJson(options->profile, record);
-            } else {
-                PrintText(options->profile, country, record);
-            }
-            status = EXIT_OK;
-        } catch (const UnknownCountry& unknown) {
-            std::cerr << "vexmor: " << unknown.what() << '\n';
-            status = EXIT_USAGE;
-        }
-    });
+    show->callback([&status, options] { status = RunShow(*options); });
 }
 
 }  // namespace vexmor::tool
