@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "vexmor/profile_lint.h"
+#include "vexmor/lint/profile_lint.h"
 
 namespace vexmor::tool {
 namespace {

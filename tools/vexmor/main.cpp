@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "vexmor/commands.h"
-#include "vexmor/edit_distance.h"
+#include "vexmor/commands/commands.h"
+#include "vexmor/text/edit_distance.h"
 
 namespace {
 

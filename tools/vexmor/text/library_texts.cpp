@@ -1,4 +1,4 @@
-#include "vexmor/library_texts.h"
+#include "vexmor/text/library_texts.h"
 
 #include "contacts/profile_resolution.h"
 #include "country/country_name.h"

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "vexmor/commands.h"
-#include "vexmor/country_argument.h"
-#include "vexmor/library_texts.h"
+#include "vexmor/commands/commands.h"
+#include "vexmor/commands/country_argument.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
 namespace {

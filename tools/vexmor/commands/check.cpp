@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "profile/profile_image.h"
-#include "vexmor/check_ci_formats.h"
-#include "vexmor/commands.h"
-#include "vexmor/profile_argument.h"
-#include "vexmor/profile_lint.h"
-#include "vexmor/terminal_text.h"
+#include "vexmor/commands/check_ci_formats.h"
+#include "vexmor/commands/commands.h"
+#include "vexmor/commands/profile_argument.h"
+#include "vexmor/lint/profile_lint.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {

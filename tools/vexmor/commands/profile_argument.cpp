@@ -1,4 +1,4 @@
-#include "vexmor/profile_argument.h"
+#include "vexmor/commands/profile_argument.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

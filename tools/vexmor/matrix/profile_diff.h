@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "vexmor/contact_matrix.h"
+#include "vexmor/matrix/contact_matrix.h"
 
 namespace vexmor::tool {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "vexmor/profile_lint.h"
+#include "vexmor/lint/profile_lint.h"
 
 namespace vexmor::tool {
 

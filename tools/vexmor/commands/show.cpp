@@ -4,11 +4,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "vexmor/commands.h"
-#include "vexmor/country_argument.h"
-#include "vexmor/library_texts.h"
-#include "vexmor/profile_argument.h"
-#include "vexmor/terminal_text.h"
+#include "vexmor/commands/commands.h"
+#include "vexmor/commands/country_argument.h"
+#include "vexmor/commands/profile_argument.h"
+#include "vexmor/text/library_texts.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {

@@ -1,10 +1,10 @@
-#include "vexmor/contact_matrix.h"
+#include "vexmor/matrix/contact_matrix.h"
 
 #include <cstring>
 
 #include "contacts/profile_resolution.h"
 #include "country/country_table.h"
-#include "vexmor/library_texts.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
 namespace {

@@ -1,5 +1,5 @@
 // The tool's HTML pages: escaping and the page frame they share.
-#include "vexmor/html_page.h"
+#include "vexmor/matrix/html_page.h"
 
 namespace vexmor::tool {
 

@@ -1,10 +1,10 @@
-#include "vexmor/country_argument.h"
+#include "vexmor/commands/country_argument.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "vexmor/edit_distance.h"
-#include "vexmor/library_texts.h"
+#include "vexmor/text/edit_distance.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
 namespace {

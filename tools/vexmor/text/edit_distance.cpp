@@ -1,4 +1,4 @@
-#include "vexmor/edit_distance.h"
+#include "vexmor/text/edit_distance.h"
 
 #include <algorithm>
 #include <vector>

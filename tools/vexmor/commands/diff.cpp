@@ -5,12 +5,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "vexmor/commands.h"
-#include "vexmor/contact_matrix.h"
-#include "vexmor/library_texts.h"
-#include "vexmor/profile_argument.h"
-#include "vexmor/profile_diff.h"
-#include "vexmor/terminal_text.h"
+#include "vexmor/commands/commands.h"
+#include "vexmor/commands/profile_argument.h"
+#include "vexmor/matrix/contact_matrix.h"
+#include "vexmor/matrix/profile_diff.h"
+#include "vexmor/text/library_texts.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {

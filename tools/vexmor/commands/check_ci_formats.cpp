@@ -1,8 +1,8 @@
-#include "vexmor/check_ci_formats.h"
+#include "vexmor/commands/check_ci_formats.h"
 
 #include <set>
 
-#include "vexmor/terminal_text.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {

@@ -2,9 +2,9 @@
 // or a build's artifacts: every affected country listed by name.
 #include <string>
 
-#include "vexmor/html_page.h"
-#include "vexmor/library_texts.h"
-#include "vexmor/profile_diff.h"
+#include "vexmor/matrix/html_page.h"
+#include "vexmor/matrix/profile_diff.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "vexmor/contact_matrix.h"
-#include "vexmor/html_page.h"
+#include "vexmor/matrix/contact_matrix.h"
+#include "vexmor/matrix/html_page.h"
 
 namespace vexmor::tool {
 namespace {

@@ -1,4 +1,4 @@
-#include "vexmor/office_keys.h"
+#include "vexmor/lint/office_keys.h"
 
 #include "contacts/office_keys.h"
 
@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "contacts/profile_names.h"
-#include "vexmor/edit_distance.h"
+#include "vexmor/text/edit_distance.h"
 
 namespace vexmor::tool {
 namespace {

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <memory>
 
-#include "vexmor/commands.h"
-#include "vexmor/contact_matrix.h"
-#include "vexmor/profile_argument.h"
+#include "vexmor/commands/commands.h"
+#include "vexmor/commands/profile_argument.h"
+#include "vexmor/matrix/contact_matrix.h"
 
 namespace vexmor::tool {
 

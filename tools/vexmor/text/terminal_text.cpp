@@ -1,4 +1,4 @@
-#include "vexmor/terminal_text.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {

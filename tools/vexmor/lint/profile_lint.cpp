@@ -1,4 +1,4 @@
-#include "vexmor/profile_lint.h"
+#include "vexmor/lint/profile_lint.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +12,10 @@
 #include "profile/profile_rules.h"
 #include "profile/token_list.h"
 #include "vexmor.h"
-#include "vexmor/contact_matrix.h"
-#include "vexmor/edit_distance.h"
-#include "vexmor/library_texts.h"
-#include "vexmor/office_keys.h"
+#include "vexmor/lint/office_keys.h"
+#include "vexmor/matrix/contact_matrix.h"
+#include "vexmor/text/edit_distance.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
 namespace {

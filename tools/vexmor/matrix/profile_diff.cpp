@@ -1,11 +1,11 @@
 // Comparing two profiles' matrices: what a customer of each country sees of
 // each contact, old against new.
-#include "vexmor/profile_diff.h"
+#include "vexmor/matrix/profile_diff.h"
 
 #include <map>
 #include <tuple>
 
-#include "vexmor/library_texts.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
 namespace {
