@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 #include "contacts/profile_names.h"
 #include "profile/profile_reader.h"
 #include "profile/token_list.h"

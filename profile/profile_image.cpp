@@ -1,5 +1,6 @@
 #include "profile/profile_image.h"
 
+#include "base/ascii.h"
 #include "profile/large_pages_portable.h"
 #include "profile/profile_rules.h"
 
@@ -17,40 +18,20 @@ std::atomic<std::uint64_t> gParseCount{0};
 
 static_assert(sizeof(ProfileEntry) == 16, "a big file has one entry per line");
 
-bool IsProfileBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // TrimProfileBlanks, inlined into the parse's loop.
 inline std::string_view TrimBlanks(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsProfileBlank(text[begin])) ++begin;
-    while (end > begin && IsProfileBlank(text[end - 1])) --end;
+    while (begin < end && IsAsciiBlank(text[begin])) ++begin;
+    while (end > begin && IsAsciiBlank(text[end - 1])) --end;
     return text.substr(begin, end - begin);
-}
-
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names match after folding ASCII letters; other bytes compare as
-// themselves, so non-ASCII names match only when their bytes are equal.
-bool EqualFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    // Names are mostly asked for as they are written.
-    if (a == b) return true;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    }
-    return true;
 }
 
 // FNV-1a over the folded name.
 std::size_t HashFolded(std::string_view name) {
     std::uint32_t hash = 2166136261u;
     for (char c : name) {
-        hash ^= static_cast<unsigned char>(FoldAscii(c));
+        hash ^= static_cast<unsigned char>(FoldAsciiCase(c));
         hash *= 16777619u;
     }
     return hash;
@@ -191,7 +172,7 @@ std::string_view TrimProfileBlanks(std::string_view text) {
 }
 
 bool ProfileNamesEqual(std::string_view a, std::string_view b) {
-    return EqualFolded(a, b);
+    return EqualIgnoringAsciiCase(a, b);
 }
 
 std::uint64_t ProfileImageParseCount() {
@@ -277,7 +258,7 @@ std::vector<std::uint32_t> FirstOfEachName(std::size_t count, NameOf nameOf) {
         std::size_t slot = HashFolded(name) & mask;
         bool repeated = false;
         while (table[slot] != 0) {
-            if (EqualFolded(nameOf(table[slot] - 1), name)) {
+            if (EqualIgnoringAsciiCase(nameOf(table[slot] - 1), name)) {
                 repeated = true;
                 break;
             }
@@ -293,7 +274,7 @@ template <typename NameOf>
 std::int64_t FindInTable(const std::vector<std::uint32_t>& table, std::string_view name, NameOf nameOf) {
     const std::size_t mask = table.size() - 1;
     for (std::size_t slot = HashFolded(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
-        if (EqualFolded(nameOf(table[slot] - 1), name)) return table[slot] - 1;
+        if (EqualIgnoringAsciiCase(nameOf(table[slot] - 1), name)) return table[slot] - 1;
     }
     return -1;
 }
@@ -324,7 +305,7 @@ const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section, std::
     const std::span<const ProfileEntry> entries = Entries(section);
     if (section.entryCount <= kScannedEntries) {
         for (const ProfileEntry& entry : entries) {
-            if (entry.name.length == name.size() && EqualFolded(Text(entry.name), name)) return &entry;
+            if (entry.name.length == name.size() && EqualIgnoringAsciiCase(Text(entry.name), name)) return &entry;
         }
         return nullptr;
     }
