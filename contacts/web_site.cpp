@@ -74,20 +74,4 @@ void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, T
     });
 }
 
-void ReadTaxInformation(const char* profilePath, std::string& text) {
-    text.clear();
-    const bool read = RunGuarded([&] {
-        ProfileReader reader;
-        reader.SetPath(profilePath);
-        ReadTaxInformation(reader, text);
-    });
-    if (!read) text.clear();
-}
-
-void ReadTaxInformation(ProfileReader& reader, std::string& text) {
-    text.clear();
-    const bool read = RunGuarded([&] { text = reader.ReadString(kSalesSection, kTaxRatesKey, ""); });
-    if (!read) text.clear();
-}
-
 }  // namespace vexmor
