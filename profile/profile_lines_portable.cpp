@@ -1,15 +1,16 @@
-#include "profile/profile_image.h"
-
-#include "base/ascii.h"
-#include "profile/large_pages_portable.h"
-#include "profile/profile_rules.h"
-
+// Splitting a profile's text into lines, and the lines into sections and
+// entries, as the Windows profile functions split them.
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
 #include <new>
-#include <span>
+
+#include "base/ascii.h"
+#include "profile/large_pages_portable.h"
+#include "profile/profile_image.h"
+#include "profile/profile_rules.h"
+#include "profile/profile_text_decoding_portable.h"
 
 namespace vexmor {
 namespace {
@@ -27,78 +28,9 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-// FNV-1a over the folded name.
-std::size_t HashFolded(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(FoldAsciiCase(c));
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
 // A name or value read as the C string it is handed on as: up to a NUL byte.
 std::string_view CutAtNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// UTF-16 text after its byte-order mark, as UTF-8 (the portable build's 8-bit
-// code page). An odd last byte is half a unit and dropped; a lone surrogate
-// becomes U+FFFD.
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-    const std::size_t units = bytes.size() / 2;
-    auto unitAt = [&](std::size_t i) -> char16_t {
-        const auto first = static_cast<unsigned char>(bytes[2 * i]);
-        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
-        return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    };
-    std::string out;
-    // Each unit gives at most 3 bytes; a pair of units gives 4.
-    out.reserve(units * 3);
-    for (std::size_t i = 0; i < units; ++i) {
-        const char16_t unit = unitAt(i);
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units) {
-            const char16_t low = unitAt(i + 1);
-            if (low >= 0xDC00 && low < 0xE000) {
-                AppendUtf8(out, char32_t{0x10000} + ((char32_t{unit} - char32_t{0xD800}) << 10) +
-                                    (char32_t{low} - char32_t{0xDC00}));
-                ++i;
-                continue;
-            }
-        }
-        AppendUtf8(out, (unit >= 0xD800 && unit < 0xE000) ? char32_t{0xFFFD} : char32_t{unit});
-    }
-    return out;
-}
-
-// The file's text in the 8-bit code page, without its byte-order mark.
-std::string DecodeFileText(std::string fileBytes) {
-    const std::string_view bytes(fileBytes);
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        fileBytes.erase(0, 3);
-        return fileBytes;
-    }
-    if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
-    return fileBytes;
 }
 
 // The next `kByte` of a text, for a walk from its start to its end. A byte
@@ -161,18 +93,10 @@ private:
 // touched. Files of shorter lines only make it grow.
 constexpr std::size_t kBytesPerEntryReserved = 24;
 
-// Names in a long section are found through a slot table, made on its first
-// lookup; a section of this many entries or fewer is scanned.
-constexpr std::uint32_t kScannedEntries = 16;
-
 }  // namespace
 
 std::string_view TrimProfileBlanks(std::string_view text) {
     return TrimBlanks(text);
-}
-
-bool ProfileNamesEqual(std::string_view a, std::string_view b) {
-    return EqualIgnoringAsciiCase(a, b);
 }
 
 std::uint64_t ProfileImageParseCount() {
@@ -182,7 +106,7 @@ std::uint64_t ProfileImageParseCount() {
 ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     ++gParseCount;
     ProfileImage image;
-    image.text_ = DecodeFileText(std::move(fileBytes));
+    image.text_ = DecodeProfileText(std::move(fileBytes));
     // The index addresses the text with 32-bit offsets.
     if (image.text_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
 
@@ -240,78 +164,6 @@ ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
     }
     image.IndexSections();
     return image;
-}
-
-namespace {
-
-// An open-addressing table over folded names, for items 0 .. count - 1 named
-// by nameOf(i): each slot holds the index + 1 (0 is free) of the first item of
-// its name, as the first section or key of a name is the one read.
-template <typename NameOf>
-std::vector<std::uint32_t> FirstOfEachName(std::size_t count, NameOf nameOf) {
-    std::size_t slots = 16;
-    while (slots < 2 * count) slots *= 2;
-    std::vector<std::uint32_t> table(slots, 0);
-    const std::size_t mask = slots - 1;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::string_view name = nameOf(i);
-        std::size_t slot = HashFolded(name) & mask;
-        bool repeated = false;
-        while (table[slot] != 0) {
-            if (EqualIgnoringAsciiCase(nameOf(table[slot] - 1), name)) {
-                repeated = true;
-                break;
-            }
-            slot = (slot + 1) & mask;
-        }
-        if (!repeated) table[slot] = i + 1;
-    }
-    return table;
-}
-
-// The item of `name` in a table made by FirstOfEachName, or -1.
-template <typename NameOf>
-std::int64_t FindInTable(const std::vector<std::uint32_t>& table, std::string_view name, NameOf nameOf) {
-    const std::size_t mask = table.size() - 1;
-    for (std::size_t slot = HashFolded(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
-        if (EqualIgnoringAsciiCase(nameOf(table[slot] - 1), name)) return table[slot] - 1;
-    }
-    return -1;
-}
-
-}  // namespace
-
-const ProfileSection* ProfileImage::FindSection(std::string_view name) const {
-    const std::int64_t found =
-        FindInTable(sectionSlots_, name, [this](std::uint32_t s) { return Text(sections_[s].name); });
-    return found < 0 ? nullptr : &sections_[static_cast<std::size_t>(found)];
-}
-
-void ProfileImage::IndexSections() {
-    sectionSlots_ = FirstOfEachName(sections_.size(), [this](std::uint32_t s) { return Text(sections_[s].name); });
-}
-
-const std::vector<std::uint32_t>& ProfileImage::SectionIndex(const ProfileSection& section) const {
-    const auto number = static_cast<std::uint32_t>(&section - sections_.data());
-    const auto known = entrySlots_.find(number);
-    if (known != entrySlots_.end()) return known->second;
-    const std::span<const ProfileEntry> entries = Entries(section);
-    return entrySlots_
-        .emplace(number, FirstOfEachName(entries.size(), [&](std::uint32_t e) { return Text(entries[e].name); }))
-        .first->second;
-}
-
-const ProfileEntry* ProfileImage::FindEntry(const ProfileSection& section, std::string_view name) const {
-    const std::span<const ProfileEntry> entries = Entries(section);
-    if (section.entryCount <= kScannedEntries) {
-        for (const ProfileEntry& entry : entries) {
-            if (entry.name.length == name.size() && EqualIgnoringAsciiCase(Text(entry.name), name)) return &entry;
-        }
-        return nullptr;
-    }
-    const std::int64_t found =
-        FindInTable(SectionIndex(section), name, [&](std::uint32_t e) { return Text(entries[e].name); });
-    return found < 0 ? nullptr : &entries[static_cast<std::size_t>(found)];
 }
 
 std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
