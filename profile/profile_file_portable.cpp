@@ -1,14 +1,14 @@
 // Reading a profile file whole, and from one version of it, with the POSIX
-// calls.
+// calls of FileCallsInUse().
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#include "profile/file_calls_portable.h"
 #include "profile/large_pages_portable.h"
 #include "profile/profile_file_portable.h"
 #include "profile/profile_image.h"
@@ -20,7 +20,7 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) close(fd_);
+        if (fd_ >= 0) FileCallsInUse().close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -36,14 +36,15 @@ private:
 // filled with zeros first, and a file that grew meanwhile is still read to
 // its end.
 std::optional<std::string> ReadFromStart(int fd, std::size_t expectedSize) {
-    if (lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
+    const FileCalls& calls = FileCallsInUse();
+    if (calls.lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
     std::string bytes;
     bytes.reserve(expectedSize);
     AdviseLargePages(bytes.data(), expectedSize);
     static constexpr std::size_t kPiece = 65536;
     const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
     for (;;) {
-        const ssize_t got = read(fd, piece.get(), kPiece);
+        const ssize_t got = calls.read(fd, piece.get(), kPiece);
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
@@ -57,13 +58,14 @@ std::optional<std::string> ReadFromStart(int fd, std::size_t expectedSize) {
 // True when the file, read again from its start, holds exactly `bytes`.
 // Compared piece by piece, so a big file costs no second copy.
 bool StillHolds(int fd, std::string_view bytes) {
-    if (lseek(fd, 0, SEEK_SET) != 0) return false;
+    const FileCalls& calls = FileCallsInUse();
+    if (calls.lseek(fd, 0, SEEK_SET) != 0) return false;
     static constexpr std::size_t kPiece = 65536;
     const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
     char* const piece = buffer.get();
     std::size_t at = 0;
     for (;;) {
-        const ssize_t got = read(fd, piece, kPiece);
+        const ssize_t got = calls.read(fd, piece, kPiece);
         if (got < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -72,6 +74,15 @@ bool StillHolds(int fd, std::string_view bytes) {
         const auto count = static_cast<std::size_t>(got);
         if (at + count > bytes.size() || std::memcmp(piece, bytes.data() + at, count) != 0) return false;
         at += count;
+    }
+}
+
+// A signal that interrupts open() says nothing about the file: it is opened
+// again, as an interrupted read() is made again.
+int OpenForReading(const FileCalls& calls, const std::string& path) {
+    for (;;) {
+        const int fd = calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 || errno != EINTR) return fd;
     }
 }
 
@@ -89,13 +100,14 @@ bool StillHolds(int fd, std::string_view bytes) {
 // reads can be shown to be of one version, and a mix is never handed out.
 std::optional<std::string> ReadRegularProfileFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileCalls& calls = FileCallsInUse();
+    const FileDescriptor file(OpenForReading(calls, path));
     if (file.get() < 0) return std::nullopt;
     constexpr int kAttempts = 8;
     std::optional<std::string> bytes;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat status {};
-        if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        if (calls.fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
         if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
             return std::nullopt;
         }
