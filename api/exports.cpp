@@ -3,6 +3,7 @@
 
 #include "api/text_result.h"
 #include "contacts/international_info.h"
+#include "contacts/tax_information.h"
 #include "contacts/web_site.h"
 #include "country/combo_box.h"
 #include "country/country_combo_box.h"

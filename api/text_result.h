@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 
 namespace vexmor {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 #include "contacts/profile_resolution.h"
 #include "profile/profile_reader.h"
 #include "vexmor.h"

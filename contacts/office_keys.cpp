@@ -2,14 +2,12 @@
 
 #include <cstring>
 
+#include "base/ascii.h"
+
 namespace vexmor {
 namespace {
 
 using namespace profile_names;
-
-constexpr char Fold(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 constexpr std::size_t Length(const char* word) {
     return std::char_traits<char>::length(word);
@@ -25,23 +23,24 @@ int CandidateSlot(std::string_view name) {
         }
         return -1;
     }
-    const int service = Fold(name[0]) == Fold(kInstantSales[0]) ? 1 : 0;
-    const int group = Fold(name[kServiceLength]) == Fold(kForeign[0]) ? 1 : 0;
+    const int service = FoldAsciiCase(name[0]) == FoldAsciiCase(kInstantSales[0]) ? 1 : 0;
+    const int group = FoldAsciiCase(name[kServiceLength]) == FoldAsciiCase(kForeign[0]) ? 1 : 0;
     const std::size_t itemAt = kServiceLength + (group == 1 ? Length(kForeign) : Length(kLocal));
     if (name.size() <= itemAt) return -1;
     const std::string_view item = name.substr(itemAt);
     const int first = OFFICE_TOP_KEYS + (service * 2 + group) * OFFICE_KEYS_PER_GROUP;
     // Within a group: the item word's first letter (and a second for "Mail"
     // beside "Modem"), then Number or Free by what is left.
-    const char letter = Fold(item[0]);
+    const char letter = FoldAsciiCase(item[0]);
     int number = -1;
-    if (letter == Fold(kCountries[0])) return first;
-    if (letter == Fold(kMailAddress[0]) && item.size() > 1 && Fold(item[1]) == Fold(kMailAddress[1])) {
+    if (letter == FoldAsciiCase(kCountries[0])) return first;
+    if (letter == FoldAsciiCase(kMailAddress[0]) && item.size() > 1 &&
+        FoldAsciiCase(item[1]) == FoldAsciiCase(kMailAddress[1])) {
         return first + OFFICE_KEYS_PER_GROUP - 1;
     }
     static constexpr std::string_view kNumbers[] = {kModem, kPhone, kFax, kHelp};
     for (int i = 0; i < 4; ++i) {
-        if (letter == Fold(kNumbers[i][0])) number = i;
+        if (letter == FoldAsciiCase(kNumbers[i][0])) number = i;
     }
     if (number < 0) return -1;
     const bool isNumber = item.size() == kNumbers[number].size() + Length(kNumber);
@@ -67,7 +66,7 @@ int OfficeKeySlot(std::string_view name) {
     }
     while (at < name.size() && wanted[at] == name[at]) ++at;
     for (; at < name.size(); ++at) {
-        if (Fold(wanted[at]) != Fold(name[at])) return -1;
+        if (FoldAsciiCase(wanted[at]) != FoldAsciiCase(name[at])) return -1;
     }
     return slot;
 }

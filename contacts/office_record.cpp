@@ -1,6 +1,6 @@
 #include "contacts/office_record.h"
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 #include "contacts/profile_names.h"
 #include "profile/heap_text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 #include "contacts/office_keys.h"
 #include "contacts/office_source.h"
 #include "contacts/profile_names.h"

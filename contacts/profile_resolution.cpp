@@ -4,6 +4,7 @@
 
 #include "contacts/office_source.h"
 #include "contacts/profile_names.h"
+#include "contacts/tax_information.h"
 #include "contacts/web_site.h"
 #include "profile/token_list.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 #include "contacts/profile_names.h"
 #include "profile/profile_reader.h"
 #include "profile/token_list.h"
@@ -72,22 +72,6 @@ void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, T
             if (text.empty()) text = kept;
         }
     });
-}
-
-void ReadTaxInformation(const char* profilePath, std::string& text) {
-    text.clear();
-    const bool read = RunGuarded([&] {
-        ProfileReader reader;
-        reader.SetPath(profilePath);
-        ReadTaxInformation(reader, text);
-    });
-    if (!read) text.clear();
-}
-
-void ReadTaxInformation(ProfileReader& reader, std::string& text) {
-    text.clear();
-    const bool read = RunGuarded([&] { text = reader.ReadString(kSalesSection, kTaxRatesKey, ""); });
-    if (!read) text.clear();
 }
 
 }  // namespace vexmor

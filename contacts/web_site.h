@@ -1,5 +1,5 @@
-// The two small lookups beside the offices: the web address that serves a
-// country and the tax text. Neither fails: each always leaves a text.
+// The web address that serves a country, the lookup beside the offices. It
+// never fails: it always leaves a text.
 #ifndef VEXMOR_CONTACTS_WEB_SITE_H
 #define VEXMOR_CONTACTS_WEB_SITE_H
 
@@ -21,13 +21,9 @@ namespace vexmor {
 // string is missing). A failure ends the scan and falls back to the default.
 void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text);
 
-// [SalesInformation] TaxRates, at most 259 bytes; empty when absent or after a failure.
-void ReadTaxInformation(const char* profilePath, std::string& text);
-
-// The same lookups through a reader that the caller already holds, so that one
+// The same lookup through a reader that the caller already holds, so that one
 // operation reads one version of the file.
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text);
-void ReadTaxInformation(ProfileReader& reader, std::string& text);
 
 // FindWebSite for many countries through one walk of [WebSites]: texts[i]
 // for countries[i], kept in `store`. A failure ends the walk; countries not

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 #include "country/country_name.h"
 #include "country/country_table.h"
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/ascii.h"
+
 namespace vexmor {
 namespace {
 
@@ -21,10 +23,6 @@ constexpr bool IdentifiersAreDense() {
     return true;
 }
 static_assert(IdentifiersAreDense(), "countries.inc must list 1000..1235 in order");
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 }  // namespace
 
@@ -53,7 +51,7 @@ const CountryInfo* FindCountryByText(const char* text) {
 
 const CountryInfo* FindCountryByText(std::string_view text) {
     std::size_t at = 0;
-    while (at < text.size() && IsBlank(text[at])) ++at;
+    while (at < text.size() && IsAsciiBlank(text[at])) ++at;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = (text[at++] == '-');
     // Unsigned arithmetic wraps modulo 2^32, which keeps the low 16 bits exact

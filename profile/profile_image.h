@@ -1,7 +1,9 @@
 // The image of one profile file as the portable profile service sees it: the
 // file read once and split into sections and entries the way the Windows
 // profile functions split it. Lookups here find what the file says; how an
-// answer is copied into a caller's buffer belongs to the service.
+// answer is copied into a caller's buffer belongs to the service. Portable
+// build only: parsed in profile_lines_portable.cpp, searched in
+// profile_index_portable.cpp.
 #ifndef VEXMOR_PROFILE_PROFILE_IMAGE_H
 #define VEXMOR_PROFILE_PROFILE_IMAGE_H
 

@@ -1,6 +1,6 @@
 #include "profile/profile_reader.h"
 
-#include "api/failure_guard.h"
+#include "base/failure_guard.h"
 
 namespace vexmor {
 namespace {

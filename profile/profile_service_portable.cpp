@@ -1,16 +1,10 @@
 // The profile service where the Windows profile functions do not exist: our
-// own reader, answering as those functions answer on the same file.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// own reader, answering from the image of the file as those functions answer
+// on the same file. Reading the file is profile_file_portable.cpp's job.
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
-#include "profile/large_pages_portable.h"
 #include "profile/profile_image.h"
 #include "profile/profile_rules.h"
 #include "profile/profile_service.h"
@@ -18,95 +12,6 @@
 
 namespace vexmor {
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Reads the whole file from its start, or nothing on a read error. The bytes
-// come in pieces small enough to stay in the cache and are appended to room
-// reserved for the size fstat() gave: the big buffer is written once, never
-// filled with zeros first, and a file that grew meanwhile is still read to
-// its end.
-std::optional<std::string> ReadFromStart(int fd, std::size_t expectedSize) {
-    if (lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(expectedSize);
-    AdviseLargePages(bytes.data(), expectedSize);
-    static constexpr std::size_t kPiece = 65536;
-    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
-    for (;;) {
-        const ssize_t got = read(fd, piece.get(), kPiece);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (got == 0) return bytes;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) return std::nullopt;
-        bytes.append(piece.get(), static_cast<std::size_t>(got));
-    }
-}
-
-// True when the file, read again from its start, holds exactly `bytes`.
-// Compared piece by piece, so a big file costs no second copy.
-bool StillHolds(int fd, std::string_view bytes) {
-    if (lseek(fd, 0, SEEK_SET) != 0) return false;
-    static constexpr std::size_t kPiece = 65536;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
-    char* const piece = buffer.get();
-    std::size_t at = 0;
-    for (;;) {
-        const ssize_t got = read(fd, piece, kPiece);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (got == 0) return at == bytes.size();
-        const auto count = static_cast<std::size_t>(got);
-        if (at + count > bytes.size() || std::memcmp(piece, bytes.data() + at, count) != 0) return false;
-        at += count;
-    }
-}
-
-// The whole file at `path`, or nothing when the path names no readable regular
-// file. O_NONBLOCK keeps open() from waiting for a FIFO's writer; the FIFO, a
-// device or a directory is then turned away by fstat() before any read.
-//
-// A host may rewrite the file in place while it is read, and one read() can
-// then return the start of the old text and the rest of the new: a mix that
-// never stood in the file. A second pass that finds the same bytes shows the
-// read was of one version; otherwise it is read again, a few times at most. A
-// file that changes under every pass is answered as missing: none of its
-// reads can be shown to be of one version, and a mix is never handed out.
-std::optional<std::string> ReadRegularFile(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) return std::nullopt;
-    constexpr int kAttempts = 8;
-    std::optional<std::string> bytes;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        struct stat status {};
-        if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-        if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
-            return std::nullopt;
-        }
-        bytes.reset();  // never two copies of a big file at once
-        bytes = ReadFromStart(file.get(), static_cast<std::size_t>(status.st_size));
-        if (!bytes) return std::nullopt;
-        if (StillHolds(file.get(), *bytes)) return bytes;
-    }
-    return std::nullopt;
-}
 
 // Copies `text`, cut to size - 1 bytes and NUL-terminated. `size` is at
 // least 1. (Wine cuts one byte more when a quoted value just fills size - 1
@@ -203,7 +108,7 @@ public:
     const ProfileImage* Image() {
         if (!loaded_) {
             // Given bytes are copied, so that a retry after a failed load has them.
-            std::optional<std::string> bytes = givenBytes_ ? givenBytes_ : ReadRegularFile(path_);
+            std::optional<std::string> bytes = givenBytes_ ? givenBytes_ : ReadRegularProfileFile(path_);
             if (bytes) image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes)));
             loaded_ = true;
         }
@@ -300,10 +205,6 @@ std::unique_ptr<ProfileService> OpenProfileService(const std::string& path) {
 
 std::unique_ptr<ProfileService> OpenProfileServiceOnBytes(std::string fileBytes) {
     return PortableProfileService::ForBytes(std::move(fileBytes));
-}
-
-std::optional<std::string> ReadRegularProfileFile(const std::string& path) {
-    return ReadRegularFile(path);
 }
 
 std::unique_ptr<ProfileService> OpenProfileServiceOnImage(std::shared_ptr<const ProfileImage> image) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "profile/profile_file_portable.h"
 #include "profile/profile_image.h"
 #include "profile/profile_service.h"
 
@@ -21,12 +22,6 @@ std::unique_ptr<ProfileService> OpenProfileServiceOnBytes(std::string fileBytes)
 // checks a file's text and asks what the library answers reads and parses
 // the file once. A null image answers as a missing file.
 std::unique_ptr<ProfileService> OpenProfileServiceOnImage(std::shared_ptr<const ProfileImage> image);
-
-// The bytes of the regular file at `path`, read as the service reads a
-// profile: all of them from one version of a file that someone rewrites
-// meanwhile. Nothing when the path names no readable regular file or one
-// larger than kMaxProfileFileBytes. May throw std::bad_alloc.
-std::optional<std::string> ReadRegularProfileFile(const std::string& path);
 
 // The image that `service` answers from, read on this first request if it was
 // not yet; null for a missing file and for a service of another kind. Readers

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "api/failure_guard.h"
+#include "base/ascii.h"
+#include "base/failure_guard.h"
 #include "profile/code_page.h"
 
 namespace vexmor {
@@ -53,18 +54,6 @@ bool NextToken(std::string_view& rest, char separator, std::string_view& token) 
         token = Trim(token);
     } while (token.empty() && !rest.empty());
     return !token.empty();
-}
-
-char FoldAsciiCase(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
-    }
-    return true;
 }
 
 // The identifier a token names: exactly its decimal digits, as the text

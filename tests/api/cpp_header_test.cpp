@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_profile.h"
+#include "support/temp_files.h"
 #include "vexmor.hpp"
 
 namespace {

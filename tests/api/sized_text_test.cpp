@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/exports.h"
-#include "support/temp_profile.h"
+#include "support/temp_files.h"
 
 namespace vexmor::test {
 namespace {

@@ -8,13 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/exports.h"
+#include "support/temp_files.h"
 
 namespace vexmor::test {
 namespace {
@@ -41,11 +40,6 @@ std::string Version(const std::string& marker) {
     return text;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 // Which markers a text holds: bit 0 alpha, bit 1 bravo.
 int Markers(const std::string& text) {
     return (text.find("alpha") != std::string::npos ? 1 : 0) | (text.find("bravo") != std::string::npos ? 2 : 0);
@@ -59,13 +53,9 @@ class RewriteConcurrency : public ExportsTest, public ::testing::WithParamInterf
 
 TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     const bool byRename = GetParam();
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vexmor-rewrite-" + std::to_string(std::random_device{}()) + (byRename ? "-rename" : "-inplace"));
-    std::filesystem::create_directories(dir);
-    const auto path = dir / "profile.ini";
+    const TempFolder folder;
     const std::string versions[] = {Version("alpha"), Version("bravo")};
-    WriteFile(path, versions[0]);
-    const std::string profile = path.string();
+    const std::string profile = folder.Write("profile.ini", versions[0]);
 
     std::atomic<bool> stop{false};
     std::atomic<long> calls{0}, mixed{0}, failed{0};
@@ -73,11 +63,10 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
         for (int round = 0; !stop; ++round) {
             const std::string& text = versions[round % 2];
             if (byRename) {
-                const auto staging = dir / ("next-" + std::to_string(round % 2) + ".ini");
-                WriteFile(staging, text);
-                std::filesystem::rename(staging, path);
+                const std::string staging = folder.Write("next-" + std::to_string(round % 2) + ".ini", text);
+                std::filesystem::rename(staging, profile);
             } else {
-                WriteFile(path, text);
+                folder.Write("profile.ini", text);
             }
         }
     });
@@ -107,7 +96,6 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     for (auto& reader : readers) reader.join();
     stop = true;
     writer.join();
-    std::filesystem::remove_all(dir);
 
     EXPECT_EQ(mixed.load(), 0) << "records mixed two versions of the file";
     EXPECT_EQ(failed.load(), 0);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "contacts/record_expectations.h"
-#include "support/failing_allocator.h"
-#include "support/temp_profile.h"
+#include "support/allocation_walk.h"
+#include "support/temp_files.h"
 #include "vexmor.h"
 
 namespace vexmor::test {
@@ -30,31 +30,6 @@ const char kProfile[] =
 
 constexpr std::int64_t kWalkLimit = 5000;
 
-// Runs `run(n, refused)` with the n-th allocation refused, for n = 1, 2, ...
-// until a run needs no refusal. `run` calls the library, then `refused()`,
-// which disarms the allocator (so the checks may allocate) and tells whether
-// the call met the refusal.
-template <typename Run>
-void WalkAllocations(Run run) {
-    std::int64_t n = 1;
-    for (; n < kWalkLimit; ++n) {
-        const std::int64_t live = LiveAllocations();
-        bool refused = false;
-        {
-            FailingAllocationScope scope(n);
-            run(n, [] {
-                StopFailingAllocations();
-                return AllocationWasRefused();
-            });
-            refused = AllocationWasRefused();
-        }
-        ASSERT_EQ(LiveAllocations(), live) << "leak after refusing allocation " << n;
-        if (!refused) break;
-    }
-    ASSERT_LT(n, kWalkLimit) << "the walk did not end";
-    EXPECT_GT(n, 1) << "the call allocated nothing: the walk proved nothing";
-}
-
 class AllocationWalk : public ::testing::Test {
 protected:
     TempProfile profile_{kProfile};
@@ -66,12 +41,14 @@ TEST_F(AllocationWalk, GetInternationalData) {
     std::memset(&expected, 0xA5, sizeof expected);
     ASSERT_EQ(GetInternationalData(1080, path.c_str(), &expected), 1);
     int failed = 0, absorbed = 0;
-    WalkAllocations([&](std::int64_t n, auto refused) {
+    const std::int64_t refusals = WalkAllocations(kWalkLimit, [&](AllocationRun& run) {
+        const std::int64_t n = run.Number();
         InternationalData record;
         std::memset(&record, 0xA5, sizeof record);
+        run.Arm();
         const int32_t result = GetInternationalData(1080, path.c_str(), &record);
         const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-        if (!refused()) {
+        if (!run.Refused()) {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0) << "the unhindered run differs";
             return;
@@ -92,6 +69,7 @@ TEST_F(AllocationWalk, GetInternationalData) {
         EXPECT_EQ(record.WebSite[255], '\0');
         EXPECT_EQ(record.TaxInformation[255], '\0');
     });
+    EXPECT_GE(refusals, 1) << "the call allocated nothing: the walk proved nothing";
     EXPECT_GT(failed, 0) << "no failure reached the export";
     EXPECT_GT(absorbed, 0) << "no failure was absorbed by a step";
 }
@@ -109,19 +87,24 @@ void WalkTextExport(Call call, const std::set<std::string>& fallbacks) {
 
     std::set<int32_t> fallbackSizes;
     for (const auto& text : fallbacks) fallbackSizes.insert(static_cast<int32_t>(text.size() + 1));
-    WalkAllocations([&](std::int64_t n, auto refused) {
+    const std::int64_t queryRefusals = WalkAllocations(kWalkLimit, [&](AllocationRun& run) {
+        run.Arm();
         const int32_t query = call(nullptr);
-        if (!refused()) {
+        if (!run.Refused()) {
             EXPECT_EQ(query, size);
         } else if (query != 0) {
-            EXPECT_TRUE(query == size || fallbackSizes.count(query) == 1) << "run " << n << " answered " << query;
+            EXPECT_TRUE(query == size || fallbackSizes.count(query) == 1)
+                << "run " << run.Number() << " answered " << query;
         }
     });
-    WalkAllocations([&](std::int64_t n, auto refused) {
+    EXPECT_GE(queryRefusals, 1) << "the query allocated nothing: the walk proved nothing";
+    const std::int64_t copyRefusals = WalkAllocations(kWalkLimit, [&](AllocationRun& run) {
+        const std::int64_t n = run.Number();
         char buffer[512];
         std::memset(buffer, 0x5A, sizeof buffer);
+        run.Arm();
         const int32_t result = call(buffer);
-        const bool wasRefused = refused();
+        const bool wasRefused = run.Refused();
         EXPECT_EQ(result, 0) << "a copy call returns 0 in every case";
         if (!wasRefused) {
             EXPECT_EQ(std::string(buffer), expected);
@@ -135,6 +118,7 @@ void WalkTextExport(Call call, const std::set<std::string>& fallbacks) {
             << "run " << n << " wrote \"" << text << "\"";
         for (std::size_t i = text.size() + 1; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0x5A) << "run " << n;
     });
+    EXPECT_GE(copyRefusals, 1) << "the copy allocated nothing: the walk proved nothing";
 }
 
 TEST_F(AllocationWalk, GetWebSite) {

@@ -5,7 +5,7 @@
 
 #include "contacts/record_expectations.h"
 #include "support/exports.h"
-#include "support/temp_profile.h"
+#include "support/temp_files.h"
 
 namespace vexmor::test {
 namespace {
@@ -30,45 +30,11 @@ std::string Office(const std::string& name, const std::string& keys) {
     return "[Office" + name + "]\n" + keys + "\n";
 }
 
-TEST_F(InternationalDataTest, EmptyProfileForTheUnitedStates) {
+// Which office serves each contact is in contact_precedence_test.cpp.
+TEST_F(InternationalDataTest, EmptyProfileGivesTheDefaultWebAddressAndNoTaxText) {
     const InternationalData r = Record(1222, "");
-    EXPECT_EQ(r.Country, 1222);
-    EXPECT_EQ(r.NorthAmerica, 1);
-    const ContactInfo& reg = r.Registration;
-    ExpectNumber(reg.Modem, BuiltinLocal(VEXMOR_OFFICE_NUMBER_A), "Registration modem");
-    ExpectNumber(reg.Phone, BuiltinForeign("", "011"), "Registration phone");
-    ExpectNumber(reg.Fax, BuiltinLocal(VEXMOR_OFFICE_NUMBER_B), "Registration fax");
-    ExpectNumber(reg.Help, BuiltinLocal(VEXMOR_OFFICE_NUMBER_C), "Registration help");
-    ExpectAddress(reg.MailAddress, {kBuiltinName, 1222, 1, kBuiltinLocalAddress}, "Registration address");
-    const ContactInfo& sales = r.InstantSales;
-    ExpectNumber(sales.Modem, BuiltinLocal(VEXMOR_OFFICE_NUMBER_A), "InstantSales modem");
-    ExpectNumber(sales.Phone, BuiltinLocal(VEXMOR_OFFICE_NUMBER_F), "InstantSales phone");
-    ExpectNumber(sales.Fax, BuiltinLocal(VEXMOR_OFFICE_NUMBER_B), "InstantSales fax");
-    ExpectNumber(sales.Help, BuiltinLocal(VEXMOR_OFFICE_NUMBER_C), "InstantSales help");
-    ExpectAddress(sales.MailAddress, {kBuiltinName, 1222, 1, kBuiltinLocalAddress}, "InstantSales address");
     EXPECT_TRUE(FieldHolds(r.WebSite, VEXMOR_DEFAULT_WEBSITE));
     EXPECT_TRUE(FieldHolds(r.TaxInformation, ""));
-}
-
-TEST_F(InternationalDataTest, CanadaIsServedLikeTheUnitedStates) {
-    const InternationalData r = Record(1038, "");
-    EXPECT_EQ(r.Country, 1038);
-    EXPECT_EQ(r.NorthAmerica, 1);
-    ExpectNumber(r.Registration.Modem, BuiltinLocal(VEXMOR_OFFICE_NUMBER_A), "modem");
-    ExpectNumber(r.Registration.Phone, BuiltinForeign("", "011"), "phone");
-}
-
-TEST_F(InternationalDataTest, EmptyProfileForGermany) {
-    const InternationalData r = Record(1080, "");
-    EXPECT_EQ(r.Country, 1080);
-    EXPECT_EQ(r.NorthAmerica, 0);
-    for (const ContactInfo* set : {&r.Registration, &r.InstantSales}) {
-        ExpectNumber(set->Modem, BuiltinForeign(VEXMOR_OFFICE_NUMBER_D, "00"), "modem");
-        ExpectNumber(set->Phone, BuiltinForeign("", "00"), "phone");
-        ExpectNumber(set->Fax, BuiltinForeign(VEXMOR_OFFICE_NUMBER_E, "00"), "fax");
-        ExpectNumber(set->Help, BuiltinForeign("", "00"), "help");
-        ExpectAddress(set->MailAddress, {kBuiltinName, 1222, 0, kBuiltinForeignAddress}, "address");
-    }
 }
 
 TEST_F(InternationalDataTest, MissingFileAndEmptyPathAnswerLikeAnEmptyProfile) {
@@ -132,65 +98,6 @@ TEST_F(InternationalDataTest, PaddingKeepsTheCallersBytesEverythingElseIsWritten
     }
 }
 
-TEST_F(InternationalDataTest, ForeignNumbersGetTheRequestedCountrysPrefix) {
-    const std::string profile = "[Offices]\nUS=\nDE=\n" +
-                                Office("US",
-                                       "Office=US office\nCountry=1222\n"
-                                       "RegistrationForeignCountries=1080|1220\n"
-                                       "RegistrationForeignModemNumber=555-1000\n"
-                                       "RegistrationForeignModemFree=2\n"
-                                       "RegistrationLocalCountries=1222\n"
-                                       "RegistrationLocalModemNumber=555-2000\n") +
-                                Office("DE",
-                                       "Office=DE office\nCountry=1080\n"
-                                       "InstantSalesForeignCountries=0\n"
-                                       "InstantSalesForeignFaxNumber=030-1\n");
-    const InternationalData germany = Record(1080, profile);
-    ExpectNumber(germany.Registration.Modem, {"US office", 1222, 0, 2, "555-1000", "00 1 "}, "foreign from the USA");
-    // An office's own country served through its Foreign group still gets a prefix.
-    ExpectNumber(germany.InstantSales.Fax, {"DE office", 1080, 0, 0, "030-1", "00 49 "}, "own country as foreign");
-    const InternationalData uk = Record(1220, profile);
-    ExpectNumber(uk.Registration.Modem, {"US office", 1222, 0, 2, "555-1000", "00 1 "}, "United Kingdom");
-    const InternationalData us = Record(1222, profile);
-    ExpectNumber(us.Registration.Modem, {"US office", 1222, 1, 0, "555-2000", ""}, "local number");
-    // For North America the fallback office's local fax replaces a foreign one.
-    ExpectNumber(us.InstantSales.Fax, BuiltinLocal(VEXMOR_OFFICE_NUMBER_B), "fallback local wins");
-    ExpectNumber(Record(1220, profile).InstantSales.Fax, {"DE office", 1080, 0, 0, "030-1", "00 49 "}, "foreign");
-}
-
-TEST_F(InternationalDataTest, PrecedenceBetweenOffices) {
-    const std::string profile =
-        "[Offices]\nFirst=\nSecond=\nThird=\n" +
-        Office("First",
-               "Office=First\nCountry=1080\nRegistrationLocalCountries=1080\n"
-               "RegistrationLocalFaxNumber=fax-1\nRegistrationForeignCountries=1080\n"
-               "RegistrationForeignModemNumber=modem-1\nRegistrationLocalMailAddress=addr-1\n") +
-        Office("Second",
-               "Office=Second\nCountry=1080\nRegistrationLocalCountries=1080\n"
-               "RegistrationLocalFaxNumber=fax-2\nRegistrationLocalModemNumber=modem-2\n"
-               "RegistrationLocalMailAddress=addr-2\n") +
-        Office("Third",
-               "Office=Third\nCountry=1080\nRegistrationLocalCountries=1080\n"
-               "RegistrationLocalModemNumber=modem-3\n");
-    const InternationalData r = Record(1080, profile);
-    ExpectNumber(r.Registration.Fax, {"First", 1080, 1, 0, "fax-1", ""}, "earlier local office wins");
-    ExpectNumber(r.Registration.Modem, {"Second", 1080, 1, 0, "modem-2", ""}, "local replaces foreign");
-    ExpectAddress(r.Registration.MailAddress, {"First", 1080, 1, "addr-1"}, "first local address");
-    // Nothing in the profile for InstantSales: the fallback office fills it.
-    ExpectNumber(r.InstantSales.Modem, BuiltinForeign(VEXMOR_OFFICE_NUMBER_D, "00"), "fallback");
-}
-
-TEST_F(InternationalDataTest, LocalGroupWithoutTheContactFallsBackToTheSameOfficesForeignGroup) {
-    const std::string profile =
-        "[Offices]\nA=\n" + Office("A",
-                                   "Office=A\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                                   "RegistrationLocalFaxNumber=fax\nRegistrationForeignCountries=1080\n"
-                                   "RegistrationForeignModemNumber=modem\n");
-    const InternationalData r = Record(1080, profile);
-    ExpectNumber(r.Registration.Modem, {"A", 1080, 0, 0, "modem", "00 49 "}, "modem");
-    ExpectNumber(r.Registration.Fax, {"A", 1080, 1, 0, "fax", ""}, "fax");
-}
-
 TEST_F(InternationalDataTest, OfficesWithoutAUsableCountryContributeNothing) {
     const std::string groups =
         "RegistrationLocalCountries=0\nRegistrationLocalModemNumber=bad\n"
@@ -202,62 +109,6 @@ TEST_F(InternationalDataTest, OfficesWithoutAUsableCountryContributeNothing) {
     EXPECT_EQ(std::memcmp(&withOffices, &empty, sizeof empty), 0);
 }
 
-// The built-in office's Local group gives an empty telephone number to its two
-// countries. It fills an entry that nothing filled, but never takes the place
-// of a number that the profile gives from abroad: the caller would be left
-// with no number at all.
-TEST_F(InternationalDataTest, AnEmptyBuiltinNumberNeverReplacesAProfileNumber) {
-    const std::string profile =
-        "[Offices]\nA=\n" + Office("A",
-                                   "Office=A\nCountry=1220\nRegistrationForeignCountries=1222|1038|1080\n"
-                                   "RegistrationForeignPhoneNumber=44-phone\n");
-    const struct {
-        uint32_t country;
-        Number phone;
-    } cases[] = {
-        {1222, {"A", 1220, 0, 0, "44-phone", "011 44 "}},
-        {1038, {"A", 1220, 0, 0, "44-phone", "011 44 "}},
-        {1080, {"A", 1220, 0, 0, "44-phone", "00 44 "}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.country);
-        const InternationalData r = Record(c.country, profile);
-        ExpectNumber(r.Registration.Phone, c.phone, "the profile's number stands");
-        // Where the profile gives nothing, the built-in office's empty entry still serves.
-        ExpectNumber(r.InstantSales.Phone,
-                     c.country == 1080 ? BuiltinForeign("", "00") : BuiltinLocal(VEXMOR_OFFICE_NUMBER_F),
-                     "InstantSales phone");
-    }
-    // Without such an entry the built-in office's empty number fills the entry as before.
-    ExpectNumber(Record(1222, "").Registration.Phone, BuiltinForeign("", "011"), "unfilled");
-}
-
-TEST_F(InternationalDataTest, OfficeNamesAreCutTo63Bytes) {
-    const std::string name63(63, 'n'), name64 = std::string(63, 'm') + "X";
-    const std::string profile = "[Offices]\nA=\nB=\nC=\n" +
-                                Office("A", "Office=" + name63 +
-                                                "\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                                                "RegistrationLocalModemNumber=1\n") +
-                                Office("B", "Office=" + name64 +
-                                                "\nCountry=1080\nRegistrationLocalCountries=1080\n"
-                                                "RegistrationLocalFaxNumber=2\n") +
-                                Office("C",
-                                       "Country=1080\nRegistrationLocalCountries=1080\n"
-                                       "RegistrationLocalHelpNumber=3\n");
-    const InternationalData r = Record(1080, profile);
-    ExpectNumber(r.Registration.Modem, {name63, 1080, 1, 0, "1", ""}, "63 bytes");
-    ExpectNumber(r.Registration.Fax, {std::string(63, 'm'), 1080, 1, 0, "2", ""}, "64 bytes");
-    ExpectNumber(r.Registration.Help, {"", 1080, 1, 0, "3", ""}, "no Office key");
-}
-
-TEST_F(InternationalDataTest, OfficeNamesWithBlanksNameTheirSections) {
-    const std::string profile =
-        "[Offices]\nWest Coast=\n" + Office("West Coast",
-                                            "Office=West\nCountry=1222\nRegistrationLocalCountries=1222\n"
-                                            "RegistrationLocalModemNumber=w\n");
-    ExpectNumber(Record(1222, profile).Registration.Modem, {"West", 1222, 1, 0, "w", ""}, "modem");
-}
-
 TEST_F(InternationalDataTest, LongWebAddressAndTaxTextAreCutInTheRecordOnly) {
     const std::string web(300, 'w'), tax(300, 't');
     TempProfile file("[WebSites]\n" + web + "=0\n[SalesInformation]\nTaxRates=" + tax + "\n");
@@ -266,28 +117,6 @@ TEST_F(InternationalDataTest, LongWebAddressAndTaxTextAreCutInTheRecordOnly) {
     EXPECT_TRUE(FieldHolds(r.TaxInformation, tax.substr(0, 255)));
     EXPECT_EQ(WebSite(1080, file.Path().c_str()), web);
     EXPECT_EQ(TaxInformation(file.Path().c_str()), tax.substr(0, 259));
-}
-
-TEST_F(InternationalDataTest, EveryOfficeOfALongOfficesListIsVisited) {
-    // 150 names of 20 bytes: a key list of 3150 bytes, read in a 4096-byte block.
-    std::string list = "[Offices]\n", sections;
-    for (int i = 0; i < 150; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Office-number-%06d", i);
-        list += std::string(name) + "=\n";
-        const int country = 1000 + i;
-        sections += Office(name, "Office=" + std::string(name) + "\nCountry=" + std::to_string(country) +
-                                     "\nRegistrationLocalCountries=" + std::to_string(country) +
-                                     "\nRegistrationLocalModemNumber=m" + std::to_string(i) + "\n");
-    }
-    TempProfile file(list + sections);
-    for (int i : {0, 75, 149}) {
-        const InternationalData r = RecordAt(static_cast<uint32_t>(1000 + i), file.Path().c_str());
-        char name[32];
-        std::snprintf(name, sizeof name, "Office-number-%06d", i);
-        ExpectNumber(r.Registration.Modem, {name, static_cast<uint16_t>(1000 + i), 1, 0, "m" + std::to_string(i), ""},
-                     name);
-    }
 }
 
 TEST_F(InternationalDataTest, ASecondCallGivesTheSameRecord) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "contacts/office_source.h"
-#include "support/temp_profile.h"
+#include "support/temp_files.h"
 
 namespace vexmor {
 namespace {

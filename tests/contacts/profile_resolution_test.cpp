@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contacts/profile_resolution.h"
-#include "support/temp_profile.h"
+#include "support/temp_files.h"
 #include "vexmor.h"
 
 namespace vexmor {

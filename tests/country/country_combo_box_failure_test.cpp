@@ -9,7 +9,7 @@
 
 #include "country/expected_countries.h"
 #include "country/recording_combo_box.h"
-#include "support/failing_allocator.h"
+#include "support/allocation_walk.h"
 #include "vexmor.h"
 
 namespace vexmor::test {
@@ -31,24 +31,18 @@ TEST(FillCountryComboBoxFailure, FailedFillKeepsItsItemsAndTurnsDrawingBackOn) {
     for (const std::uint32_t countryId : {0u, 1000u}) {
         SCOPED_TRACE("countryId " + std::to_string(countryId));
         int failuresAfterAdds = 0;
-        for (std::int64_t n = 1;; ++n) {
+        WalkAllocations(1000, [&](AllocationRun& run) {
             RecordingComboBox box;  // its storage is reserved here, outside the walk
-            const std::int64_t liveBefore = LiveAllocations();
-            std::int32_t result = -1;
-            bool refused = false;
-            {
-                FailingAllocationScope scope(n);
-                result = FillCountryComboBox(box.Record(), countryId);
-                refused = AllocationWasRefused();
-            }
-            EXPECT_EQ(LiveAllocations(), liveBefore) << "leak after refusing allocation " << n;
+            run.Arm();
+            const std::int32_t result = FillCountryComboBox(box.Record(), countryId);
+            const bool refused = run.Refused();
             ASSERT_FALSE(box.Overflowed());
             if (!refused) {
                 EXPECT_EQ(result, 1);
                 ExpectSameCalls(box.Calls(), ExpectedFill(0, countryId == 0 ? 1222 : countryId));
-                break;
+                return;
             }
-            SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
+            SCOPED_TRACE("allocation " + std::to_string(run.Number()) + " refused");
             EXPECT_EQ(result, 0);
             const std::size_t added = static_cast<std::size_t>(box.Count());
             ExpectSameCalls(box.Calls(), StoppedFill(added));
@@ -57,8 +51,7 @@ TEST(FillCountryComboBoxFailure, FailedFillKeepsItsItemsAndTurnsDrawingBackOn) {
             }
             EXPECT_EQ(box.Selection(), -1);
             if (added > 0) ++failuresAfterAdds;
-            ASSERT_LT(n, 1000) << "allocation walk does not end";
-        }
+        });
         EXPECT_GE(failuresAfterAdds, 1) << "no failure came after an add: the walk proved nothing";
     }
 }

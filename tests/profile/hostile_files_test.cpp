@@ -25,7 +25,7 @@
 
 #include "contacts/record_expectations.h"
 #include "support/exports.h"
-#include "support/temp_folder.h"
+#include "support/temp_files.h"
 
 namespace vexmor::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "profile/profile_reader.h"
-#include "support/failing_allocator.h"
-#include "support/temp_profile.h"
+#include "support/allocation_walk.h"
+#include "support/temp_files.h"
 
 namespace vexmor {
 namespace {
@@ -155,26 +155,19 @@ TEST(ProfileReaderOutOfMemory, ReadKeyNamesGivesNullAndNothingEscapes) {
     std::string text = "[Offices]\n";
     for (const auto& key : KeysFilling(3000)) text += key + "=\n";
     TempProfile file(text);
-    for (std::int64_t n = 1;; ++n) {
-        const std::int64_t live = test::LiveAllocations();
-        bool refused = false;
-        {
-            ProfileReader reader;
-            reader.SetPath(file.Path().c_str());
-            test::FailingAllocationScope scope(n);
-            HeapText list = reader.ReadKeyNames("Offices");
-            refused = test::AllocationWasRefused();
-            if (refused) {
-                EXPECT_EQ(list, nullptr) << "allocation " << n;
-            } else {
-                ASSERT_NE(list, nullptr);
-                EXPECT_EQ(std::strcmp(list.get(), "k00000000"), 0);
-            }
+    const std::int64_t refusals = test::WalkAllocations(10000, [&](test::AllocationRun& run) {
+        ProfileReader reader;
+        reader.SetPath(file.Path().c_str());
+        run.Arm();
+        HeapText list = reader.ReadKeyNames("Offices");
+        if (run.Refused()) {
+            EXPECT_EQ(list, nullptr) << "allocation " << run.Number();
+        } else {
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(std::strcmp(list.get(), "k00000000"), 0);
         }
-        EXPECT_EQ(test::LiveAllocations(), live) << "leak after refusing allocation " << n;
-        if (!refused) break;
-        ASSERT_LT(n, 10000);
-    }
+    });
+    EXPECT_GE(refusals, 1);
 }
 
 }  // namespace

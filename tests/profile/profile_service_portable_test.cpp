@@ -26,8 +26,8 @@
 #include "profile/profile_service.h"
 #include "profile/profile_service_cases.h"
 #include "profile/profile_service_portable.h"
-#include "support/failing_allocator.h"
-#include "support/temp_folder.h"
+#include "support/allocation_walk.h"
+#include "support/temp_files.h"
 
 namespace vexmor::test {
 namespace {
@@ -261,37 +261,25 @@ TEST(PortableProfileService, RunningOutOfMemoryLeaksNothing) {
     }
     const std::string path = folder.Write("u16.ini", bytes);
 
-    std::int64_t refusals = 0;
-    for (std::int64_t n = 1;; ++n) {
-        SCOPED_TRACE("refusing allocation " + std::to_string(n));
-        const std::int64_t liveBefore = LiveAllocations();
+    const std::int64_t refusals = WalkAllocations(200, [&](AllocationRun& run) {
+        SCOPED_TRACE("refusing allocation " + std::to_string(run.Number()));
         const std::size_t descriptorsBefore = OpenDescriptorCount();
-        bool refused = false;
         {
             const auto service = OpenProfileService(path);
             char buffer[64] = {};
             bool threw = false;
-            {
-                FailingAllocationScope scope(n);
-                try {
-                    service->GetString("b", "m", "", buffer, sizeof buffer);
-                } catch (const std::bad_alloc&) {
-                    threw = true;
-                }
-                refused = AllocationWasRefused();
+            run.Arm();
+            try {
+                service->GetString("b", "m", "", buffer, sizeof buffer);
+            } catch (const std::bad_alloc&) {
+                threw = true;
             }
-            EXPECT_EQ(threw, refused);
+            EXPECT_EQ(threw, run.Refused());
             if (threw) service->GetString("b", "m", "", buffer, sizeof buffer);
             EXPECT_STREQ(buffer, "two");
         }
-        EXPECT_EQ(LiveAllocations(), liveBefore);
         EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
-        if (!refused) break;
-        ++refusals;
-        if (n > 200) {
-            FAIL() << "the allocation walk does not end";
-        }
-    }
+    });
     // Reading the file, turning its UTF-16 into UTF-8 and indexing it allocate.
     EXPECT_GE(refusals, 4);
 }

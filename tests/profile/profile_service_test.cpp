@@ -4,14 +4,13 @@
 
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "profile/profile_service.h"
 #include "profile/profile_service_cases.h"
+#include "support/temp_files.h"
 
 namespace vexmor::test {
 namespace {
@@ -30,40 +29,19 @@ constexpr std::size_t kSlack = 16;
 // profile files it has read, so a name must never be reused for other bytes.
 class FixtureFolder {
 public:
-    FixtureFolder() {
-        const std::filesystem::path base = std::filesystem::temp_directory_path();
-        for (int n = 0;; ++n) {
-            folder_ = base / ("vexmor-profile-cases-" + std::to_string(n));
-            if (std::filesystem::create_directory(folder_)) break;
-        }
-    }
-    ~FixtureFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    FixtureFolder(const FixtureFolder&) = delete;
-    FixtureFolder& operator=(const FixtureFolder&) = delete;
-
     std::string PathOf(const ProfileFixture& fixture) {
         switch (fixture.kind) {
             case FixtureKind::kEmptyPath: return "";
-            case FixtureKind::kMissingFile: return (folder_ / "missing.ini").string();
+            case FixtureKind::kMissingFile: return folder_.Path("missing.ini");
             case FixtureKind::kBytes: break;
         }
         auto [entry, added] = written_.try_emplace(&fixture);
-        if (added) {
-            const std::filesystem::path file = folder_ / (std::string(fixture.name) + ".ini");
-            std::ofstream out(file, std::ios::binary);
-            out.write(fixture.bytes.data(), static_cast<std::streamsize>(fixture.bytes.size()));
-            out.close();
-            EXPECT_TRUE(out.good()) << "cannot write " << file.string();
-            entry->second = file.string();
-        }
+        if (added) entry->second = folder_.Write(std::string(fixture.name) + ".ini", fixture.bytes);
         return entry->second;
     }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     std::map<const ProfileFixture*, std::string> written_;
 };
 

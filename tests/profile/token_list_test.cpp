@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "profile/token_list.h"
-#include "support/failing_allocator.h"
+#include "support/allocation_walk.h"
 
 namespace vexmor {
 namespace {
@@ -141,18 +141,18 @@ TEST(TokenList, SplitClearsAFormerWildcard) {
 TEST(TokenList, OutOfMemoryKeepsTheTokensTakenSoFar) {
     // Tokens longer than the small-string buffer, so each one allocates.
     const std::string text = std::string(40, 'a') + "|" + std::string(40, 'b') + "|0";
-    for (std::int64_t n = 1;; ++n) {
-        test::FailingAllocationScope scope(n);
+    const std::int64_t refusals = test::WalkAllocations(100, [&](test::AllocationRun& run) {
+        run.Arm();
         TokenList list(text.c_str(), '|');
-        if (!test::AllocationWasRefused()) {
+        if (!run.Refused()) {
             EXPECT_EQ(list.GetSize(), 3);
             EXPECT_EQ(list.IsWildcard(), 1);
-            break;
+            return;
         }
-        ASSERT_LT(list.GetSize(), 3) << "allocation " << n;
+        ASSERT_LT(list.GetSize(), 3) << "allocation " << run.Number();
         EXPECT_EQ(list.IsWildcard(), 0) << "the wildcard token was never taken";
-        ASSERT_LT(n, 100);
-    }
+    });
+    EXPECT_GE(refusals, 1);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The library's one place that catches failures. Whatever escapes the work of
 // a call (in practice std::bad_alloc) stops at a guard: an exception must never
 // cross into the host, least of all through a DLL boundary.
-#ifndef VEXMOR_API_FAILURE_GUARD_H
-#define VEXMOR_API_FAILURE_GUARD_H
+#ifndef VEXMOR_BASE_FAILURE_GUARD_H
+#define VEXMOR_BASE_FAILURE_GUARD_H
 
 #include <exception>
 #include <utility>

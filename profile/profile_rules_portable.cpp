@@ -1,5 +1,7 @@
 #include "profile/profile_rules.h"
 
+#include "base/ascii.h"
+
 namespace vexmor {
 
 bool IsListedKey(const ProfileImage& image, const ProfileEntry& entry) {
@@ -17,7 +19,7 @@ std::string_view UnquoteProfileValue(std::string_view text) {
 
 std::int32_t ParseProfileInt(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    while (i < text.size() && IsAsciiBlank(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';

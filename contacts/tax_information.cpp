@@ -1,0 +1,26 @@
+#include "contacts/tax_information.h"
+
+#include "base/failure_guard.h"
+#include "contacts/profile_names.h"
+
+namespace vexmor {
+
+using namespace profile_names;
+
+void ReadTaxInformation(const char* profilePath, std::string& text) {
+    text.clear();
+    const bool read = RunGuarded([&] {
+        ProfileReader reader;
+        reader.SetPath(profilePath);
+        ReadTaxInformation(reader, text);
+    });
+    if (!read) text.clear();
+}
+
+void ReadTaxInformation(ProfileReader& reader, std::string& text) {
+    text.clear();
+    const bool read = RunGuarded([&] { text = reader.ReadString(kSalesSection, kTaxRatesKey, ""); });
+    if (!read) text.clear();
+}
+
+}  // namespace vexmor

@@ -1,0 +1,19 @@
+#include "profile/file_calls_portable.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vexmor {
+
+FileCalls SystemFileCalls() {
+    // open() is variadic; the reader never passes a mode.
+    return FileCalls{[](const char* path, int flags) { return ::open(path, flags); }, ::fstat, ::read, ::lseek,
+                     ::close};
+}
+
+FileCalls& FileCallsInUse() {
+    static FileCalls calls = SystemFileCalls();
+    return calls;
+}
+
+}  // namespace vexmor

@@ -1,0 +1,33 @@
+// The system calls through which the portable reader reaches a profile file,
+// in one table of function pointers so that a test can replace them and make
+// each call fail in turn. Internal to the library: not part of its API.
+#ifndef VEXMOR_PROFILE_FILE_CALLS_PORTABLE_H
+#define VEXMOR_PROFILE_FILE_CALLS_PORTABLE_H
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace vexmor {
+
+// Each entry has the contract of the POSIX call of its name; `open` is the
+// two-argument form (no file is created).
+struct FileCalls {
+    int (*open)(const char* path, int flags);
+    int (*fstat)(int fd, struct stat* status);
+    ssize_t (*read)(int fd, void* buffer, std::size_t size);
+    off_t (*lseek)(int fd, off_t offset, int whence);
+    int (*close)(int fd);
+};
+
+// The system's own calls.
+FileCalls SystemFileCalls();
+
+// The table the reader calls through: the system's calls unless a test has
+// put its own in. Changed only while no call of the library runs.
+FileCalls& FileCallsInUse();
+
+}  // namespace vexmor
+
+#endif

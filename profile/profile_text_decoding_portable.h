@@ -1,0 +1,18 @@
+// How the portable reader turns a profile file's bytes into the text it
+// parses: the text in the portable build's 8-bit code page, UTF-8.
+#ifndef VEXMOR_PROFILE_PROFILE_TEXT_DECODING_PORTABLE_H
+#define VEXMOR_PROFILE_PROFILE_TEXT_DECODING_PORTABLE_H
+
+#include <string>
+
+namespace vexmor {
+
+// The file's text without its byte-order mark. A UTF-8 mark is dropped;
+// UTF-16 text (little- or big-endian, by its mark) becomes UTF-8, an odd last
+// byte dropped and a lone surrogate becoming U+FFFD; anything else is kept as
+// it is. Throws std::bad_alloc.
+std::string DecodeProfileText(std::string fileBytes);
+
+}  // namespace vexmor
+
+#endif
