@@ -9,8 +9,8 @@
 #include "contacts/office_keys.h"
 #include "contacts/office_source.h"
 #include "contacts/profile_names.h"
-#include "profile/profile_image.h"
-#include "profile/profile_rules.h"
+#include "profile/profile_image_portable.h"
+#include "profile/profile_rules_portable.h"
 #include "profile/profile_service_portable.h"
 
 namespace vexmor {

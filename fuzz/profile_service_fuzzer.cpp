@@ -17,7 +17,7 @@
 
 #include "contacts/office_source.h"
 #include "fuzz/fuzz_support.h"
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 #include "profile/profile_reader.h"
 #include "profile/profile_service_portable.h"
 

@@ -11,7 +11,7 @@
 #include "profile/file_calls_portable.h"
 #include "profile/large_pages_portable.h"
 #include "profile/profile_file_portable.h"
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 
 namespace vexmor {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "base/ascii.h"
 #include "profile/large_pages_portable.h"
-#include "profile/profile_image.h"
-#include "profile/profile_rules.h"
+#include "profile/profile_image_portable.h"
+#include "profile/profile_rules_portable.h"
 #include "profile/profile_text_decoding_portable.h"
 
 namespace vexmor {

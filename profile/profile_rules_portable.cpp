@@ -1,4 +1,4 @@
-#include "profile/profile_rules.h"
+#include "profile/profile_rules_portable.h"
 
 #include "base/ascii.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "profile/profile_image.h"
-#include "profile/profile_rules.h"
+#include "profile/profile_image_portable.h"
+#include "profile/profile_rules_portable.h"
 #include "profile/profile_service.h"
 #include "profile/profile_service_portable.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "profile/profile_file_portable.h"
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 #include "profile/profile_service.h"
 
 namespace vexmor {

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 #include "profile/profile_service.h"
 #include "profile/profile_service_cases.h"
 #include "profile/profile_service_portable.h"

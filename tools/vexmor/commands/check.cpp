@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 #include "vexmor/commands/check_ci_formats.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/profile_argument.h"

@@ -9,7 +9,7 @@
 #include "contacts/profile_names.h"
 #include "country/country_table.h"
 #include "profile/profile_reader.h"
-#include "profile/profile_rules.h"
+#include "profile/profile_rules_portable.h"
 #include "profile/token_list.h"
 #include "vexmor.h"
 #include "vexmor/lint/office_keys.h"

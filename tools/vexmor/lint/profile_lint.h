@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 
 namespace vexmor::tool {
 

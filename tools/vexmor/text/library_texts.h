@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "country/country_table.h"
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 #include "vexmor.h"
 
 namespace vexmor::tool {

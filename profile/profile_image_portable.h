@@ -4,8 +4,8 @@
 // answer is copied into a caller's buffer belongs to the service. Portable
 // build only: parsed in profile_lines_portable.cpp, searched in
 // profile_index_portable.cpp.
-#ifndef VEXMOR_PROFILE_PROFILE_IMAGE_H
-#define VEXMOR_PROFILE_PROFILE_IMAGE_H
+#ifndef VEXMOR_PROFILE_PROFILE_IMAGE_PORTABLE_H
+#define VEXMOR_PROFILE_PROFILE_IMAGE_PORTABLE_H
 
 #include <cstdint>
 #include <span>

@@ -2,13 +2,13 @@
 // keys it lists, and how an entry's text becomes the value it hands out. Kept
 // apart from the service so that the vexmor tool's linter reads a profile by
 // the very same rules.
-#ifndef VEXMOR_PROFILE_PROFILE_RULES_H
-#define VEXMOR_PROFILE_PROFILE_RULES_H
+#ifndef VEXMOR_PROFILE_PROFILE_RULES_PORTABLE_H
+#define VEXMOR_PROFILE_PROFILE_RULES_PORTABLE_H
 
 #include <cstdint>
 #include <string_view>
 
-#include "profile/profile_image.h"
+#include "profile/profile_image_portable.h"
 
 namespace vexmor {
 
