@@ -14,6 +14,11 @@ constexpr char FoldAsciiCase(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// `c` in upper case when it is an ASCII letter, for texts shown in capitals.
+constexpr char UpperAsciiCase(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // Whether two texts are equal after folding ASCII letters; other bytes compare
 // as themselves, so non-ASCII text matches only when its bytes are equal.
 constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {

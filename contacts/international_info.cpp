@@ -6,6 +6,7 @@
 
 #include "base/failure_guard.h"
 #include "contacts/profile_resolution.h"
+#include "contacts/record_field.h"
 #include "profile/profile_reader.h"
 #include "vexmor.h"
 

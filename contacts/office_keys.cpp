@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/ascii.h"
+#include "contacts/profile_names.h"
 
 namespace vexmor {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::size_t Length(const char* word) {
 }
 
 // The candidate slot by the letters that tell the keys apart, or -1.
-int CandidateSlot(std::string_view name) {
+constexpr int CandidateSlot(std::string_view name) {
     constexpr std::size_t kServiceLength = Length(kRegistration);
     static_assert(Length(kInstantSales) == kServiceLength, "one length for both service words");
     if (name.size() <= kServiceLength + Length(kLocal)) {
@@ -38,7 +39,7 @@ int CandidateSlot(std::string_view name) {
         FoldAsciiCase(item[1]) == FoldAsciiCase(kMailAddress[1])) {
         return first + OFFICE_KEYS_PER_GROUP - 1;
     }
-    static constexpr std::string_view kNumbers[] = {kModem, kPhone, kFax, kHelp};
+    constexpr std::string_view kNumbers[] = {kModem, kPhone, kFax, kHelp};
     for (int i = 0; i < 4; ++i) {
         if (letter == FoldAsciiCase(kNumbers[i][0])) number = i;
     }
@@ -46,6 +47,14 @@ int CandidateSlot(std::string_view name) {
     const bool isNumber = item.size() == kNumbers[number].size() + Length(kNumber);
     return first + 1 + 2 * number + (isNumber ? 0 : 1);
 }
+
+constexpr bool EachKeyIsItsOwnCandidate() {
+    for (int slot = 0; slot < OFFICE_KEY_COUNT; ++slot) {
+        if (CandidateSlot(OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].View()) != slot) return false;
+    }
+    return true;
+}
+static_assert(EachKeyIsItsOwnCandidate(), "the letters looked at must tell the keys of office_keys.inc apart");
 
 }  // namespace
 

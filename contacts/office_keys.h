@@ -1,23 +1,52 @@
-// The 43 keys of an office section, in the order an office is read: "Office",
-// "Country", "Tax", then for Registration Local, Registration Foreign,
-// InstantSales Local and InstantSales Foreign the ten keys of a group
-// (Countries, Modem, Phone, Fax and Help each as Number and Free, MailAddress).
+// The 43 keys of an office section (contacts/office_keys.inc), in the order an
+// office is read: "Office", "Country", "Tax", then for Registration Local,
+// Registration Foreign, InstantSales Local and InstantSales Foreign the ten
+// keys of a group (Countries, Modem, Phone, Fax and Help each as Number and
+// Free, MailAddress).
 #ifndef VEXMOR_CONTACTS_OFFICE_KEYS_H
 #define VEXMOR_CONTACTS_OFFICE_KEYS_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
-
-#include "contacts/profile_names.h"
 
 namespace vexmor {
 
-inline constexpr int OFFICE_KEY_COUNT = 43;
-inline constexpr int OFFICE_TOP_KEYS = 3;  // Office, Country, Tax
-inline constexpr int OFFICE_KEYS_PER_GROUP = 10;
+// The words a key is made of, by their ids in the key table.
+enum class OfficeWord : std::uint8_t {
+#define OFFICE_WORD(id, text, wordClass) id,
+#include "contacts/office_keys.inc"
+};
 
-// A key name made of the fixed words, in a fixed buffer (the longest is 34 bytes).
+inline constexpr std::string_view OFFICE_WORD_TEXTS[] = {
+#define OFFICE_WORD(id, text, wordClass) text,
+#include "contacts/office_keys.inc"
+};
+
+constexpr std::string_view OfficeWordText(OfficeWord word) {
+    return OFFICE_WORD_TEXTS[static_cast<std::size_t>(word)];
+}
+
+namespace office_keys_detail {
+// One mark per key, to count them.
+inline constexpr char kKeyMarks[] = {
+#define OFFICE_KEY(kind, field, ...) 'k',
+#include "contacts/office_keys.inc"
+};
+}  // namespace office_keys_detail
+
+inline constexpr int OFFICE_KEY_COUNT = static_cast<int>(std::size(office_keys_detail::kKeyMarks));
+inline constexpr int OFFICE_TOP_KEYS = 3;  // Office, Country, Tax
+inline constexpr int OFFICE_GROUPS = 4;    // each service's Local and Foreign groups
+inline constexpr int OFFICE_KEYS_PER_GROUP = 10;
+static_assert(OFFICE_KEY_COUNT == OFFICE_TOP_KEYS + OFFICE_GROUPS * OFFICE_KEYS_PER_GROUP,
+              "office_keys.inc lists the three office keys, then ten keys per group");
+
+// A key name made of the fixed words, NUL-terminated in a fixed buffer (the
+// longest is 34 bytes).
 struct OfficeKeyName {
     char text[40] = {};
     std::uint32_t size = 0;
@@ -27,32 +56,20 @@ struct OfficeKeyName {
 
 namespace office_keys_detail {
 
-constexpr OfficeKeyName Join(std::initializer_list<std::string_view> words) {
+constexpr OfficeKeyName Join(std::initializer_list<OfficeWord> words) {
     OfficeKeyName name;
-    for (std::string_view word : words) {
-        for (char c : word) name.text[name.size++] = c;
+    for (OfficeWord word : words) {
+        for (char c : OfficeWordText(word)) name.text[name.size++] = c;
     }
     return name;
 }
 
 constexpr std::array<OfficeKeyName, OFFICE_KEY_COUNT> MakeNames() {
-    using namespace profile_names;
-    std::array<OfficeKeyName, OFFICE_KEY_COUNT> names{};
-    names[0] = Join({kOfficeNameKey});
-    names[1] = Join({kCountryKey});
-    names[2] = Join({kTaxKey});
-    int at = OFFICE_TOP_KEYS;
-    for (std::string_view service : {kRegistration, kInstantSales}) {
-        for (std::string_view group : {kLocal, kForeign}) {
-            names[at++] = Join({service, group, kCountries});
-            for (std::string_view item : {kModem, kPhone, kFax, kHelp}) {
-                names[at++] = Join({service, group, item, kNumber});
-                names[at++] = Join({service, group, item, kFree});
-            }
-            names[at++] = Join({service, group, kMailAddress});
-        }
-    }
-    return names;
+    using enum OfficeWord;
+    return {{
+#define OFFICE_KEY(kind, field, ...) Join({__VA_ARGS__}),
+#include "contacts/office_keys.inc"
+    }};
 }
 
 }  // namespace office_keys_detail

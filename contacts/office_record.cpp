@@ -1,10 +1,12 @@
 #include "contacts/office_record.h"
 
 #include "base/failure_guard.h"
+#include "contacts/office_keys.h"
 #include "contacts/profile_names.h"
 #include "profile/heap_text.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace vexmor {
 namespace {
@@ -17,8 +19,12 @@ void ReadText(const std::string& section, ProfileReader& reader, const char* key
     field = OfficeText::Owned(reader.ReadHeapText(section.c_str(), key).release());
 }
 
-void Release(OfficeText& field) {
-    field.Release();
+OfficeKeyField FieldOf(OfficeText& text) {
+    return {&text, nullptr};
+}
+
+OfficeKeyField FieldOf(std::int32_t& integer) {
+    return {nullptr, &integer};
 }
 
 }  // namespace
@@ -34,61 +40,19 @@ void OfficeText::Release() {
     *this = OfficeText{};
 }
 
-void KeyName::Append(std::string_view word) {
-    // Only the library's own words are appended; they always fit.
-    const std::size_t room = sizeof text_ - 1 - length_;
-    const std::size_t count = word.size() < room ? word.size() : room;
-    word.copy(text_ + length_, count);
-    length_ += count;
-    text_[length_] = '\0';
-}
-
-void NumberSpec::Read(const std::string& section, ProfileReader& reader, const KeyName& prefix) {
-    ReadText(section, reader, KeyName(prefix, kNumber).c_str(), Number);
-    TollFree = reader.ReadInt(section.c_str(), KeyName(prefix, kFree).c_str(), 0);
-}
-
-void NumberSpec::Clear() {
-    Release(Number);
-}
-
-void ContactSpec::Read(const std::string& section, ProfileReader& reader, const KeyName& prefix) {
-    ReadText(section, reader, KeyName(prefix, kCountries).c_str(), Countries);
-    Modem.Read(section, reader, KeyName(prefix, kModem));
-    Phone.Read(section, reader, KeyName(prefix, kPhone));
-    Fax.Read(section, reader, KeyName(prefix, kFax));
-    Help.Read(section, reader, KeyName(prefix, kHelp));
-    ReadText(section, reader, KeyName(prefix, kMailAddress).c_str(), MailAddress);
-}
-
-void ContactSpec::Clear() {
-    Release(Countries);
-    Modem.Clear();
-    Phone.Clear();
-    Fax.Clear();
-    Help.Clear();
-    Release(MailAddress);
-}
-
-void ServiceSpec::Read(const std::string& section, ProfileReader& reader, const char* serviceWord) {
-    LocalGroup.Read(section, reader, KeyName(KeyName(serviceWord), kLocal));
-    ForeignGroup.Read(section, reader, KeyName(KeyName(serviceWord), kForeign));
-}
-
-void ServiceSpec::Clear() {
-    LocalGroup.Clear();
-    ForeignGroup.Clear();
-}
-
 std::int32_t OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
     *this = OfficeRecord{};
     const bool completed = RunGuarded([&] {
         const std::string section = std::string(kOfficeSectionPrefix) + officeName;
-        ReadText(section, reader, kOfficeNameKey, OfficeName);
-        ReadText(section, reader, kCountryKey, CountryText);
-        ReadText(section, reader, kTaxKey, TaxText);
-        Registration.Read(section, reader, kRegistration);
-        InstantSales.Read(section, reader, kInstantSales);
+        for (int slot = 0; slot < OFFICE_KEY_COUNT; ++slot) {
+            const char* key = OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].text;
+            const OfficeKeyField field = FieldOfKey(*this, slot);
+            if (field.text != nullptr) {
+                ReadText(section, reader, key, *field.text);
+            } else {
+                *field.integer = reader.ReadInt(section.c_str(), key, 0);
+            }
+        }
     });
     if (completed) return 1;
     Clear();
@@ -96,11 +60,19 @@ std::int32_t OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
 }
 
 void OfficeRecord::Clear() {
-    Release(OfficeName);
-    Release(CountryText);
-    Release(TaxText);
-    Registration.Clear();
-    InstantSales.Clear();
+    for (int slot = 0; slot < OFFICE_KEY_COUNT; ++slot) {
+        if (OfficeText* text = FieldOfKey(*this, slot).text) text->Release();
+    }
+}
+
+OfficeKeyField FieldOfKey(OfficeRecord& record, int slot) {
+    using Access = OfficeKeyField (*)(OfficeRecord&);
+    static constexpr Access kFields[] = {
+#define OFFICE_KEY(kind, field, ...) [](OfficeRecord& office) { return FieldOf(office.field); },
+#include "contacts/office_keys.inc"
+    };
+    static_assert(std::size(kFields) == OFFICE_KEY_COUNT);
+    return kFields[slot](record);
 }
 
 }  // namespace vexmor

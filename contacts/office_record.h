@@ -36,27 +36,9 @@ struct OfficeText {
     void Release();
 };
 
-// A key name built from fixed words ("Registration" + "Local" + "Modem" +
-// "Number") without touching the heap: the longest is 30 bytes.
-class KeyName {
-public:
-    explicit KeyName(std::string_view word) { Append(word); }
-    KeyName(const KeyName& prefix, std::string_view word) : KeyName(prefix) { Append(word); }
-    const char* c_str() const { return text_; }
-
-private:
-    void Append(std::string_view word);
-
-    char text_[48] = {};
-    std::size_t length_ = 0;
-};
-
 struct NumberSpec {
     OfficeText Number;
     std::int32_t TollFree = 0;  // as read: any non-zero value is kept as it is
-
-    void Read(const std::string& section, ProfileReader& reader, const KeyName& prefix);
-    void Clear();
 };
 
 struct ContactSpec {
@@ -66,17 +48,11 @@ struct ContactSpec {
     NumberSpec Fax;
     NumberSpec Help;
     OfficeText MailAddress;  // lines separated by "|"
-
-    void Read(const std::string& section, ProfileReader& reader, const KeyName& prefix);
-    void Clear();
 };
 
 struct ServiceSpec {
     ContactSpec LocalGroup;
     ContactSpec ForeignGroup;
-
-    void Read(const std::string& section, ProfileReader& reader, const char* serviceWord);
-    void Clear();
 };
 
 struct OfficeRecord {
@@ -86,13 +62,21 @@ struct OfficeRecord {
     ServiceSpec Registration;
     ServiceSpec InstantSales;
 
-    // Fills the record from section "Office" + officeName: 43 reads in a fixed
-    // order. 1 when all reads completed; 0 after a failure, with the record
+    // Fills the record from section "Office" + officeName: one read per key
+    // of contacts/office_keys.inc, in its order. 1 when all reads completed; 0 after a failure, with the record
     // empty again. The record must be empty when called.
     std::int32_t Read(const char* officeName, ProfileReader& reader);
     // Releases every text and leaves it absent.
     void Clear();
 };
+
+// The field that the key in `slot` (see contacts/office_keys.h) fills: a text,
+// or for the Free keys an integer; the other pointer is null.
+struct OfficeKeyField {
+    OfficeText* text = nullptr;
+    std::int32_t* integer = nullptr;
+};
+OfficeKeyField FieldOfKey(OfficeRecord& record, int slot);
 
 // Clears a read record however the scope is left.
 class OfficeScope {

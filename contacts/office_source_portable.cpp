@@ -35,27 +35,11 @@ std::int32_t IntegerOf(const ProfileImage& image, const ProfileEntry& entry) {
 }
 
 void Store(OfficeRecord& office, int slot, const ProfileImage& image, const ProfileEntry& entry) {
-    if (slot < OFFICE_TOP_KEYS) {
-        OfficeText* const top[] = {&office.OfficeName, &office.CountryText, &office.TaxText};
-        *top[slot] = TextOf(image, entry);
-        return;
-    }
-    const int key = slot - OFFICE_TOP_KEYS;
-    ServiceSpec& service = key / (2 * OFFICE_KEYS_PER_GROUP) == 0 ? office.Registration : office.InstantSales;
-    ContactSpec& group = (key / OFFICE_KEYS_PER_GROUP) % 2 == 0 ? service.LocalGroup : service.ForeignGroup;
-    const int item = key % OFFICE_KEYS_PER_GROUP;
-    if (item == 0) {
-        group.Countries = TextOf(image, entry);
-    } else if (item == OFFICE_KEYS_PER_GROUP - 1) {
-        group.MailAddress = TextOf(image, entry);
+    const OfficeKeyField field = FieldOfKey(office, slot);
+    if (field.text != nullptr) {
+        *field.text = TextOf(image, entry);
     } else {
-        NumberSpec* const numbers[] = {&group.Modem, &group.Phone, &group.Fax, &group.Help};
-        NumberSpec& number = *numbers[(item - 1) / 2];
-        if (item % 2 == 1) {
-            number.Number = TextOf(image, entry);
-        } else {
-            number.TollFree = IntegerOf(image, entry);
-        }
+        *field.integer = IntegerOf(image, entry);
     }
 }
 

@@ -1,9 +1,9 @@
 // Private NUL-terminated copies of texts on the heap, as office records keep
-// profile values, and bounded copies into the fixed text fields of a record.
+// profile values.
 #ifndef VEXMOR_PROFILE_HEAP_TEXT_H
 #define VEXMOR_PROFILE_HEAP_TEXT_H
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -26,13 +26,6 @@ struct HeapTextDeleter {
 };
 // Owner of one heap block; null stands for "no text".
 using HeapText = std::unique_ptr<char, HeapTextDeleter>;
-
-// Copies `source` into a field of `size` bytes: at most size - 1 bytes of it,
-// then NUL bytes up to the field's end. `size` 0 or negative leaves the field
-// untouched. The cut falls on a byte, whatever the code page.
-void CopyBounded(char* field, const char* source, std::int32_t size);
-// The same for a source of known length, which ends at its end or at a NUL.
-void CopyBounded(char* field, std::string_view source, std::int32_t size);
 
 }  // namespace vexmor
 

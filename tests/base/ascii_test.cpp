@@ -21,6 +21,14 @@ TEST(Ascii, FoldsOnlyAsciiCapitals) {
     }
 }
 
+TEST(Ascii, UpperCaseChangesOnlyAsciiSmallLetters) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto c = static_cast<char>(byte);
+        const char expected = (byte >= 'a' && byte <= 'z') ? static_cast<char>(byte - 32) : c;
+        EXPECT_EQ(UpperAsciiCase(c), expected) << "byte " << byte;
+    }
+}
+
 TEST(Ascii, EqualIgnoringCaseFoldsLettersAndNothingElse) {
     struct Case {
         std::string_view a;

@@ -4,21 +4,16 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "contacts/office_keys.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/country_argument.h"
 #include "vexmor/commands/profile_argument.h"
+#include "vexmor/text/contact_names.h"
 #include "vexmor/text/library_texts.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
-
-const char* const kNumberNames[] = {"Modem", "Phone", "Fax", "Help"};
-
-const NumberInfo* Numbers(const ContactInfo& set, int i) {
-    const NumberInfo* numbers[] = {&set.Modem, &set.Phone, &set.Fax, &set.Help};
-    return numbers[i];
-}
 
 std::string Served(const std::string& office, uint16_t country, int32_t local) {
     const std::string name = office.empty() ? "(office without a name)" : TerminalSafe(office);
@@ -28,17 +23,17 @@ std::string Served(const std::string& office, uint16_t country, int32_t local) {
 void PrintText(const std::string& profile, const CountryInfo& country, const InternationalData& record) {
     std::printf("%s (%u) under %s\n", CountryName(country.id).c_str(), static_cast<unsigned>(country.id),
                 TerminalSafe(profile).c_str());
-    for (const auto& [title, set] :
-         {std::pair{"Registration", &record.Registration}, std::pair{"InstantSales", &record.InstantSales}}) {
-        std::printf("\n%s\n", title);
-        for (int i = 0; i < 4; ++i) {
-            const NumberInfo& n = *Numbers(*set, i);
+    for (std::size_t service = 0; service < CONTACT_SERVICES; ++service) {
+        const ContactInfo* set = &ServiceContacts(record, service);
+        std::printf("\n%s\n", std::string(ServiceName(service)).c_str());
+        for (std::size_t i = 0; i < CONTACT_NUMBERS; ++i) {
+            const NumberInfo& n = ServiceNumber(*set, i);
             std::string number = TerminalSafe(FieldText(n.Number));
             number = number.empty() ? "(none)" : FieldText(n.DialPrefix) + number;
             if (n.TollFree != 0) number += " (toll-free)";
             // Columns in characters: a number may hold any UTF-8 text.
             if (DisplayWidth(number) < 32) number.append(32 - DisplayWidth(number), ' ');
-            std::printf("  %-8s %s %s\n", kNumberNames[i], number.c_str(),
+            std::printf("  %-8s %s %s\n", std::string(NumberName(i)).c_str(), number.c_str(),
                         Served(FieldText(n.OfficeName), n.OfficeCountry, n.Local).c_str());
         }
         const AddressInfo& a = set->MailAddress;
@@ -46,7 +41,7 @@ void PrintText(const std::string& profile, const CountryInfo& country, const Int
         for (std::size_t at = address.find('|'); at != std::string::npos; at = address.find('|', at)) {
             address.replace(at, 1, " / ");
         }
-        std::printf("  %-8s %s\n  %-8s %s\n", "Address", address.empty() ? "(none)" : address.c_str(), "",
+        std::printf("  %-8s %s\n  %-8s %s\n", AddressName().c_str(), address.empty() ? "(none)" : address.c_str(), "",
                     Served(FieldText(a.OfficeName), a.OfficeCountry, a.Local).c_str());
     }
     std::printf("\nWeb site  %s\nTax       %s\n", TerminalSafe(FieldText(record.WebSite)).c_str(),
@@ -63,24 +58,22 @@ void PrintJson(const std::string& profile, const InternationalData& record) {
                           {"northAmerica", record.NorthAmerica},
                           {"webSite", FieldText(record.WebSite)},
                           {"taxInformation", FieldText(record.TaxInformation)}};
-    for (const auto& [title, set] :
-         {std::pair{"registration", &record.Registration}, std::pair{"instantSales", &record.InstantSales}}) {
+    for (std::size_t s = 0; s < CONTACT_SERVICES; ++s) {
+        const ContactInfo* set = &ServiceContacts(record, s);
         nlohmann::json service;
-        for (int i = 0; i < 4; ++i) {
-            const NumberInfo& n = *Numbers(*set, i);
+        for (std::size_t i = 0; i < CONTACT_NUMBERS; ++i) {
+            const NumberInfo& n = ServiceNumber(*set, i);
             nlohmann::json entry = Office(FieldText(n.OfficeName), n.OfficeCountry, n.OfficeNorthAmerica, n.Local);
             entry["tollFree"] = n.TollFree;
             entry["number"] = FieldText(n.Number);
             entry["dialPrefix"] = FieldText(n.DialPrefix);
-            std::string key = kNumberNames[i];
-            key[0] = static_cast<char>(key[0] - 'A' + 'a');
-            service[key] = entry;
+            service[JsonMemberName(NumberName(i))] = entry;
         }
         const AddressInfo& a = set->MailAddress;
         nlohmann::json address = Office(FieldText(a.OfficeName), a.OfficeCountry, a.OfficeNorthAmerica, a.Local);
         address["address"] = FieldText(a.Address);
-        service["mailAddress"] = address;
-        out[title] = service;
+        service[JsonMemberName(OfficeWordText(OfficeWord::MailAddress))] = address;
+        out[JsonMemberName(ServiceName(s))] = service;
     }
     std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }

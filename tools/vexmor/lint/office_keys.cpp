@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 #include "contacts/profile_names.h"
 #include "vexmor/text/edit_distance.h"
@@ -23,42 +24,15 @@ struct Word {
     WordClass wordClass;
 };
 
-// Every word a key of an office section is made of.
-constexpr std::array<Word, 15> kWords = {{
-    {kRegistration, WordClass::Service},
-    {kInstantSales, WordClass::Service},
-    {kLocal, WordClass::Group},
-    {kForeign, WordClass::Group},
-    {kCountries, WordClass::TextItem},
-    {kModem, WordClass::PhoneItem},
-    {kPhone, WordClass::PhoneItem},
-    {kFax, WordClass::PhoneItem},
-    {kHelp, WordClass::PhoneItem},
-    {kMailAddress, WordClass::TextItem},
-    {kNumber, WordClass::Suffix},
-    {kFree, WordClass::Suffix},
-    {kOfficeNameKey, WordClass::OfficeWord},
-    {kCountryKey, WordClass::OfficeWord},
-    {kTaxKey, WordClass::OfficeWord},
-}};
-
-enum WordIndex : std::size_t {
-    kWordRegistration,
-    kWordInstantSales,
-    kWordLocal,
-    kWordForeign,
-    kWordCountries,
-    kWordModem,
-    kWordPhone,
-    kWordFax,
-    kWordHelp,
-    kWordMailAddress,
-    kWordNumber,
-    kWordFree,
-    kWordOffice,
-    kWordCountry,
-    kWordTax,
+// Every word a key of an office section is made of, indexed by OfficeWord.
+constexpr Word kWords[] = {
+#define OFFICE_WORD(id, text, wordClass) {text, WordClass::wordClass},
+#include "contacts/office_keys.inc"
 };
+
+constexpr std::size_t WordIndex(OfficeWord word) {
+    return static_cast<std::size_t>(word);
+}
 
 using Words = std::vector<std::size_t>;  // indices into kWords
 
@@ -70,36 +44,25 @@ struct KeyTable {
 const KeyTable& Table() {
     static const KeyTable table = [] {
         KeyTable built;
-        auto add = [&built](Words words, OfficeKeyKind kind, std::size_t group, std::size_t slot) {
+        auto add = [&built](std::initializer_list<OfficeWord> ids, OfficeKeyKind kind) {
+            Words words;
+            for (OfficeWord id : ids) words.push_back(WordIndex(id));
+            // The linter speaks of the keys the library reads, in its order.
+            const std::size_t at = built.keys.size();
             OfficeKey key;
-            for (std::size_t word : words) key.name += kWords[word].text;
+            key.name = OFFICE_KEY_NAMES[at].View();
             key.kind = kind;
-            key.group = group;
-            key.slot = slot;
+            // The keys after the office's own three come in groups of ten.
+            if (at >= OFFICE_TOP_KEYS) {
+                key.group = (at - OFFICE_TOP_KEYS) / kKeysPerGroup;
+                key.slot = (at - OFFICE_TOP_KEYS) % kKeysPerGroup;
+            }
             built.keys.push_back(std::move(key));
             built.words.push_back(std::move(words));
         };
-        add({kWordOffice}, OfficeKeyKind::OfficeName, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
-        add({kWordCountry}, OfficeKeyKind::Country, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
-        add({kWordTax}, OfficeKeyKind::Tax, OfficeKey::kNotInGroup, OfficeKey::kNotInGroup);
-        std::size_t group = 0;
-        for (std::size_t service : {kWordRegistration, kWordInstantSales}) {
-            for (std::size_t groupWord : {kWordLocal, kWordForeign}) {
-                std::size_t slot = 0;
-                add({service, groupWord, kWordCountries}, OfficeKeyKind::Countries, group, slot++);
-                for (std::size_t item : {kWordModem, kWordPhone, kWordFax, kWordHelp}) {
-                    add({service, groupWord, item, kWordNumber}, OfficeKeyKind::Number, group, slot++);
-                    add({service, groupWord, item, kWordFree}, OfficeKeyKind::Free, group, slot++);
-                }
-                add({service, groupWord, kWordMailAddress}, OfficeKeyKind::MailAddress, group, slot++);
-                ++group;
-            }
-        }
-        if (built.keys.size() != kOfficeKeyCount) throw std::logic_error("the office keys do not add up");
-        // The linter speaks of the keys the library reads, in its order.
-        for (std::size_t i = 0; i < built.keys.size(); ++i) {
-            if (built.keys[i].name != OFFICE_KEY_NAMES[i].View()) throw std::logic_error("the office keys differ");
-        }
+        using enum OfficeWord;
+#define OFFICE_KEY(kind, field, ...) add({__VA_ARGS__}, OfficeKeyKind::kind);
+#include "contacts/office_keys.inc"
         return built;
     }();
     return table;
@@ -151,7 +114,7 @@ std::optional<Words> SplitIntoWords(std::string_view name) {
     best[0].count = 0;
     for (std::size_t at = 0; at < lower.size(); ++at) {
         if (best[at].count == kNone) continue;
-        for (std::size_t w = 0; w < kWords.size(); ++w) {
+        for (std::size_t w = 0; w < std::size(kWords); ++w) {
             const std::string word = Lower(kWords[w].text);
             if (lower.compare(at, word.size(), word) != 0) continue;
             Step& next = best[at + word.size()];
@@ -207,7 +170,7 @@ std::optional<Words> GuessWords(std::string_view name) {
         std::string joined;
         for (std::size_t take = 1; take <= 2 && at + take <= parts.size(); ++take) {
             joined += Lower(parts[at + take - 1]);
-            for (std::size_t w = 0; w < kWords.size(); ++w) {
+            for (std::size_t w = 0; w < std::size(kWords); ++w) {
                 const std::string word = Lower(kWords[w].text);
                 const std::size_t distance = EditDistance(joined, word);
                 const std::size_t allowed = word.size() >= 6 ? 2 : 1;
@@ -222,6 +185,20 @@ std::optional<Words> GuessWords(std::string_view name) {
     for (std::size_t at = parts.size(); at > 0; at = best[at].from) words.push_back(best[at].word);
     std::reverse(words.begin(), words.end());
     return words;
+}
+
+// "Countries, Modem, Phone, Fax, Help or MailAddress"
+std::string ItemWords() {
+    std::vector<std::string_view> items;
+    for (const Word& word : kWords) {
+        if (word.wordClass == WordClass::PhoneItem || word.wordClass == WordClass::TextItem) items.push_back(word.text);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ");
+        text += items[i];
+    }
+    return text;
 }
 
 // What a list of key words lacks or has too much of to be a key.
@@ -246,7 +223,7 @@ std::string WhatIsWrong(const Words& words) {
     if (services == 0)
         wrong.push_back(std::string("it has no service word (") + kRegistration + " or " + kInstantSales + ")");
     if (groups == 0) wrong.push_back(std::string("it has no group word (") + kLocal + " or " + kForeign + ")");
-    if (items == 0) wrong.push_back("it has no item word (Countries, Modem, Phone, Fax, Help or MailAddress)");
+    if (items == 0) wrong.push_back("it has no item word (" + ItemWords() + ")");
     if (services > 1) wrong.push_back("it has two service words");
     if (groups > 1) wrong.push_back("it has two group words");
     if (items > 1) wrong.push_back("it has two item words");
@@ -287,15 +264,15 @@ const OfficeKey& ClosestKey(std::string_view name, const Words& words) {
 std::string ExplainWords(std::string_view name, const Words& words, bool exact) {
     if (const OfficeKey* key = KeyOfWords(words)) {
         if (exact)
-            return "its words are in the wrong order: write " + key->name +
-                   " (service, group, item, then Number or Free)";
+            return "its words are in the wrong order: write " + key->name + " (service, group, item, then " + kNumber +
+                   " or " + kFree + ")";
         return "did you mean " + key->name + "?";
     }
-    const auto number = std::find(words.begin(), words.end(), kWordNumber);
-    const auto free = std::find(words.begin(), words.end(), kWordFree);
+    const auto number = std::find(words.begin(), words.end(), WordIndex(OfficeWord::Number));
+    const auto free = std::find(words.begin(), words.end(), WordIndex(OfficeWord::Free));
     if (number != words.end() && free != words.end()) {
-        const OfficeKey* numberKey = KeyOfWords(Without(words, kWordFree));
-        const OfficeKey* freeKey = KeyOfWords(Without(words, kWordNumber));
+        const OfficeKey* numberKey = KeyOfWords(Without(words, WordIndex(OfficeWord::Free)));
+        const OfficeKey* freeKey = KeyOfWords(Without(words, WordIndex(OfficeWord::Number)));
         if (numberKey != nullptr && freeKey != nullptr) {
             return std::string(kNumber) + " and " + kFree + " make two keys: " + numberKey->name +
                    " holds the number, " + freeKey->name + " is 1 when it is toll-free";
@@ -303,7 +280,7 @@ std::string ExplainWords(std::string_view name, const Words& words, bool exact) 
     }
     // A telephone-type item without its suffix most likely meant the number.
     Words withNumber = words;
-    withNumber.push_back(kWordNumber);
+    withNumber.push_back(WordIndex(OfficeWord::Number));
     const OfficeKey* completed = KeyOfWords(withNumber);
     const std::string wrong = WhatIsWrong(words);
     const std::string meant =

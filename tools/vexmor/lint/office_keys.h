@@ -1,6 +1,6 @@
-// The 43 keys an office section is read by, put together from the words the
-// library reads them by (contacts/profile_names.h), and why a key that is not
-// one of them was probably meant as one.
+// The 43 keys an office section is read by, as the library's key table
+// (contacts/office_keys.inc) has them, and why a key that is not one of them
+// was probably meant as one.
 #ifndef VEXMOR_TOOLS_OFFICE_KEYS_H
 #define VEXMOR_TOOLS_OFFICE_KEYS_H
 
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "contacts/office_keys.h"
 
 namespace vexmor::tool {
 
@@ -22,11 +24,11 @@ enum class OfficeKeyKind {
 };
 
 // The four contact groups in the order the library reads them.
-inline constexpr std::size_t kGroupCount = 4;
+inline constexpr std::size_t kGroupCount = OFFICE_GROUPS;
 // Keys per group: Countries, four Number and Free pairs, MailAddress.
-inline constexpr std::size_t kKeysPerGroup = 10;
+inline constexpr std::size_t kKeysPerGroup = OFFICE_KEYS_PER_GROUP;
 // "Office", "Country", "Tax" and the groups' keys.
-inline constexpr std::size_t kOfficeKeyCount = 3 + kGroupCount * kKeysPerGroup;
+inline constexpr std::size_t kOfficeKeyCount = OFFICE_KEY_COUNT;
 
 struct OfficeKey {
     std::string name;  // "RegistrationLocalPhoneNumber"
@@ -45,7 +47,7 @@ const std::vector<OfficeKey>& OfficeKeys();
 
 // Index in OfficeKeys() of a group's key.
 inline std::size_t GroupKeyIndex(std::size_t group, std::size_t slot) {
-    return 3 + group * kKeysPerGroup + slot;
+    return OFFICE_TOP_KEYS + group * kKeysPerGroup + slot;
 }
 
 // "RegistrationLocal", "RegistrationForeign", "InstantSalesLocal", "InstantSalesForeign".

@@ -56,6 +56,11 @@ std::string CountryLabel(CountryId id) {
     return std::to_string(id) + " (" + CountryName(id) + ")";
 }
 
+// "[Offices]": a section as messages name it.
+std::string Bracketed(std::string_view section) {
+    return "[" + std::string(section) + "]";
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     return ProfileNamesEqual(a, b);
 }
@@ -115,7 +120,7 @@ struct WalkedList {
 
 // What a list section's keys stand for, for its messages.
 struct ListWording {
-    const char* section;     // "[Offices]"
+    std::string section;     // "[Offices]"
     const char* keyMeaning;  // "the office is never read"
 };
 
@@ -229,7 +234,7 @@ private:
         offices_ = image_.FindSection(kOfficesSection);
         if (offices_ == nullptr) return;
         readSections_.insert(offices_);
-        const WalkedList list = WalkList(*offices_, {"[Offices]", "the office is never read"});
+        const WalkedList list = WalkList(*offices_, {Bracketed(kOfficesSection), "the office is never read"});
         for (const ProfileEntry* entry : list.beyondEnd) unreachedOffices_.insert(Lower(Name(*entry)));
         for (std::string_view name : list.withoutEquals) officesWithoutEquals_.insert(Lower(name));
         // Folded name -> the line that first lists it.
@@ -468,15 +473,15 @@ private:
                       meant + "]";
             } else if (office.front() == ' ' || office.front() == '\t') {
                 why = "an office name stands right after \"" + std::string(kOfficeSectionPrefix) +
-                      "\": [Offices] drops the blanks around its key names";
+                      "\": " + Bracketed(kOfficesSection) + " drops the blanks around its key names";
             } else if (offices_ == nullptr) {
-                why = "there is no [Offices] section to list office " + office;
+                why = "there is no " + Bracketed(kOfficesSection) + " section to list office " + office;
             } else if (unreachedOffices_.contains(Lower(office))) {
-                why = "[Offices] lists " + office + " only after a line with no key name";
+                why = Bracketed(kOfficesSection) + " lists " + office + " only after a line with no key name";
             } else if (officesWithoutEquals_.contains(Lower(office))) {
-                why = "[Offices] names " + office + " on a line without '='";
+                why = Bracketed(kOfficesSection) + " names " + office + " on a line without '='";
             } else {
-                why = "[Offices] does not list " + office + " (add " + office + "= there)";
+                why = Bracketed(kOfficesSection) + " does not list " + office + " (add " + office + "= there)";
             }
             Add(Line(section), Severity::Error, "unlisted-office",
                 "section [" + std::string(name) + "] is never read: " + why);
@@ -487,7 +492,7 @@ private:
         const ProfileSection* section = image_.FindSection(kWebSitesSection);
         if (section == nullptr) return;
         readSections_.insert(section);
-        const WalkedList list = WalkList(*section, {"[WebSites]", "the web address is never answered"});
+        const WalkedList list = WalkList(*section, {Bracketed(kWebSitesSection), "the web address is never answered"});
         std::array<bool, COUNTRY_COUNT> covered{};
         std::uint32_t coveredAllOn = 0;  // the line from which every country is covered
         for (const ProfileEntry* entry : list.walked) {
@@ -557,8 +562,8 @@ private:
             if (!SameName(name, kTaxRatesKey)) {
                 const bool near = EditDistance(Lower(name), Lower(kTaxRatesKey)) <= 2;
                 Add(Line(entry), Severity::Error, "unknown-key",
-                    std::string(name) + " is never read: [SalesInformation] has one key, " + kTaxRatesKey +
-                        (near ? " (did you mean it?)" : "") + CommentHint(name));
+                    std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " +
+                        kTaxRatesKey + (near ? " (did you mean it?)" : "") + CommentHint(name));
                 continue;
             }
             const ProfileEntry* first = image_.FindEntry(*section, name);
@@ -696,9 +701,8 @@ std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileIma
             countries.push_back(row.country);
         }
         if (names.empty()) continue;
-        // The matrix names its columns "Registration phone", "InstantSales address".
         const std::string contact = kContactColumns[column];
-        const bool address = contact.ends_with("address");
+        const bool address = IsAddressColumn(column);
         const std::string counted =
             names.size() == matrix.rows.size()
                 ? "all " + std::to_string(names.size()) + " countries"

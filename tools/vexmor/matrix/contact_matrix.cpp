@@ -18,10 +18,11 @@ struct ContactView {
 std::array<ContactView, CONTACT_COLUMNS> Contacts(const InternationalData& record) {
     std::array<ContactView, CONTACT_COLUMNS> contacts;
     std::size_t i = 0;
-    for (const ContactInfo* set : {&record.Registration, &record.InstantSales}) {
-        for (const NumberInfo* number : {&set->Modem, &set->Phone, &set->Fax, &set->Help})
-            contacts[i++].number = number;
-        contacts[i++].address = &set->MailAddress;
+    for (std::size_t service = 0; service < CONTACT_SERVICES; ++service) {
+        const ContactInfo& set = ServiceContacts(record, service);
+        for (std::size_t number = 0; number < CONTACT_NUMBERS; ++number)
+            contacts[i++].number = &ServiceNumber(set, number);
+        contacts[i++].address = &set.MailAddress;
     }
     return contacts;
 }
@@ -81,10 +82,6 @@ MatrixCell Cell(const ContactView& contact, const ContactView& builtin) {
 }
 
 }  // namespace
-
-const std::array<const char*, CONTACT_COLUMNS> kContactColumns = {
-    "Registration modem", "Registration phone", "Registration fax", "Registration help", "Registration address",
-    "InstantSales modem", "InstantSales phone", "InstantSales fax", "InstantSales help", "InstantSales address"};
 
 const char* CellKindName(CellKind kind) {
     switch (kind) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "profile/profile_image_portable.h"
+#include "vexmor/text/contact_names.h"
 
 namespace vexmor::tool {
 
@@ -32,9 +33,6 @@ struct MatrixCell {
     std::string raw;     // the number, or the address as it stands, lines separated by "|"
     bool local = false;  // from a Local group, also for the built-in office's entries
 };
-
-inline constexpr std::size_t CONTACT_COLUMNS = 10;
-extern const std::array<const char*, CONTACT_COLUMNS> kContactColumns;  // "Registration modem", ...
 
 struct MatrixRow {
     std::uint16_t country = 0;

@@ -33,9 +33,7 @@ std::string RenderMatrixText(const ContactMatrix& matrix) {
     std::string out = "Profile: " + TerminalSafe(matrix.profilePath) + "\n";
     out += "L local, A from abroad, B built-in office, - empty; * after the web site: the default address\n\n";
     out += Pad("ID", 5) + Pad("COUNTRY", 24);
-    const char* const headings[] = {"REG MODEM",   "REG PHONE",   "REG FAX",   "REG HELP",   "REG ADDRESS",
-                                    "SALES MODEM", "SALES PHONE", "SALES FAX", "SALES HELP", "SALES ADDRESS"};
-    for (const char* heading : headings) out += Pad(heading, kCellWidth + 1);
+    for (const char* heading : kContactHeadings) out += Pad(heading, kCellWidth + 1);
     out += "WEB SITE\n";
     for (const MatrixRow& row : matrix.rows) {
         out += Pad(std::to_string(row.country), 5) + FitColumns(TerminalSafe(row.name), 23, true) + " ";
