@@ -1,0 +1,70 @@
+// The sections the library walks key by key ([Offices], [WebSites]), and the
+// country lists their values hold.
+#include "vexmor/lint/linter.h"
+
+#include "profile/profile_rules_portable.h"
+
+namespace vexmor::tool::lint {
+
+WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWording& wording) {
+    WalkedList list;
+    for (const ProfileEntry& entry : image_.Entries(section)) {
+        const std::string_view name = Name(entry);
+        if (!entry.HasValue()) {
+            if (!IsComment(name) && !IsBrokenHeader(entry)) {
+                list.withoutEquals.emplace_back(name);
+                Add(Line(entry), Severity::Error, "no-equals",
+                    std::string(name) + " has no '=': " + wording.section + " does not list it, so " +
+                        wording.keyMeaning + "; write " + std::string(name) + "=" + CommentHint(name));
+            }
+            continue;
+        }
+        if (!IsListedKey(image_, entry)) continue;
+        if (list.end != nullptr) {
+            list.beyondEnd.push_back(&entry);
+        } else if (name.empty()) {
+            list.end = &entry;
+        } else {
+            list.walked.push_back(&entry);
+        }
+    }
+    if (list.end != nullptr) {
+        std::vector<std::string> names;
+        for (const ProfileEntry* entry : list.beyondEnd) names.emplace_back(Name(*entry));
+        if (names.empty()) {
+            Add(Line(*list.end), Severity::Warning, "empty-key-name", "a line with no name before '=' names nothing");
+        } else {
+            Add(Line(*list.end), Severity::Error, "empty-key-name",
+                std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
+                    Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
+                    ListSome(names) + ")");
+        }
+    }
+    return list;
+}
+
+// The entries of a country list that match no country, and those that a
+// cut value loses.
+void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::string& label, std::string_view value) {
+    const std::string asRead = ValueAsRead(value);
+    const std::vector<std::string> tokens = Tokens(asRead);
+    if (value.size() > kValueBytes) {
+        const std::vector<std::string> whole = Tokens(std::string(value));
+        std::vector<std::string> lost;
+        // The last entry read may be the front part of a longer one.
+        std::size_t kept = tokens.size();
+        if (kept > 0 && kept <= whole.size() && tokens[kept - 1] != whole[kept - 1]) --kept;
+        for (std::size_t i = kept; i < whole.size(); ++i) lost.push_back(whole[i]);
+        Add(Line(entry), Severity::Warning, "value-cut",
+            label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
+                std::to_string(kValueBytes) + " are read" +
+                (lost.empty() ? std::string() : ", which loses " + ListSome(lost)));
+    }
+    for (const std::string& token : tokens) {
+        if (token != "0" && !IsCountryToken(token)) {
+            Add(Line(entry), Severity::Error, "unknown-country-entry", label + ": " + TokenProblem(token));
+        }
+    }
+}
+
+}  // namespace vexmor::tool::lint

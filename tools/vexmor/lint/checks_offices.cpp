@@ -1,0 +1,249 @@
+// Checks of [Offices] and of every office section: names, countries, the
+// groups of numbers and addresses, and offices nothing reads.
+#include "vexmor/lint/linter.h"
+
+#include <map>
+
+#include "profile/profile_rules_portable.h"
+#include "vexmor/text/edit_distance.h"
+
+namespace vexmor::tool::lint {
+
+// [Offices] and the section of every office it lists.
+void ProfileLinter::CheckOffices() {
+    offices_ = image_.FindSection(kOfficesSection);
+    if (offices_ == nullptr) return;
+    readSections_.insert(offices_);
+    const WalkedList list = WalkList(*offices_, {Bracketed(kOfficesSection), "the office is never read"});
+    for (const ProfileEntry* entry : list.beyondEnd) unreachedOffices_.insert(Lower(Name(*entry)));
+    for (std::string_view name : list.withoutEquals) officesWithoutEquals_.insert(Lower(name));
+    // Folded name -> the line that first lists it.
+    std::map<std::string, std::uint32_t> firstListed;
+    std::vector<const ProfileEntry*> visited;
+    for (const ProfileEntry* entry : list.walked) {
+        const std::string_view name = Name(*entry);
+        const auto [earlier, fresh] = firstListed.emplace(Lower(name), Line(*entry));
+        if (!fresh) {
+            Add(Line(*entry), Severity::Warning, "repeated-office",
+                "office " + std::string(name) + " is listed again (first on line " + std::to_string(earlier->second) +
+                    "): reading it twice adds nothing");
+            continue;
+        }
+        visited.push_back(entry);
+        visitedOffices_.insert(Lower(name));
+    }
+    for (const ProfileEntry* entry : visited) CheckOffice(Name(*entry), *entry);
+}
+
+void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& listing) {
+    const std::string sectionName = std::string(kOfficeSectionPrefix) + std::string(office);
+    const ProfileSection* section = image_.FindSection(TrimProfileBlanks(sectionName));
+    if (section == nullptr) {
+        Add(Line(listing), Severity::Error, "missing-office-section",
+            "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
+                SimilarOfficeSection(sectionName) + CommentHint(office));
+        return;
+    }
+    readSections_.insert(section);
+    CheckOfficeKeys(*section);
+
+    std::array<const ProfileEntry*, kOfficeKeyCount> read{};
+    const std::vector<OfficeKey>& keys = OfficeKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) read[i] = image_.FindEntry(*section, keys[i].name);
+    CheckOfficeName(office, *section, read[0]);
+    CheckOfficeCountry(office, *section, read[1]);
+    for (std::size_t group = 0; group < kGroupCount; ++group) CheckGroup(group, read);
+}
+
+// An office section that no listed office reads, whose name is a slip away.
+std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const {
+    const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
+    for (const ProfileSection& section : image_.Sections()) {
+        const std::string_view name = Name(section);
+        if (!IsOfficeSectionName(name) || visitedOffices_.contains(Lower(name.substr(prefix)))) continue;
+        if (ExtraClosingBrackets(name, wanted)) {
+            return " (its header [" + std::string(name) + "] has a ']' too many: write [" + wanted + "])";
+        }
+        if (EditDistance(Lower(name), Lower(wanted)) <= 2) return " (did you mean [" + std::string(name) + "]?)";
+    }
+    return "";
+}
+
+// "[OfficeBerlin]]": the name runs to the last ']', so it is "OfficeBerlin]".
+bool ProfileLinter::ExtraClosingBrackets(std::string_view name, std::string_view wanted) {
+    std::string_view meant = name;
+    while (meant.ends_with(']')) meant.remove_suffix(1);
+    return meant.size() < name.size() && SameName(meant, wanted);
+}
+
+bool ProfileLinter::IsOfficeSectionName(std::string_view name) {
+    const std::string_view prefix = kOfficeSectionPrefix;
+    return name.size() > prefix.size() && SameName(name.substr(0, prefix.size()), prefix) &&
+           !SameName(name, kOfficesSection);
+}
+
+void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
+    for (const ProfileEntry& entry : image_.Entries(section)) {
+        const std::string_view name = Name(entry);
+        if (IsComment(name) || IsBrokenHeader(entry)) continue;
+        if (name.empty()) {
+            Add(Line(entry), Severity::Warning, "empty-key-name", "a line with no name before '=' is never read");
+            continue;
+        }
+        const OfficeKey* key = FindOfficeKey(name);
+        if (key == nullptr) {
+            const std::string why = ExplainUnknownOfficeKey(name);
+            Add(Line(entry), Severity::Error, "unknown-key",
+                std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
+                    CommentHint(name));
+            continue;
+        }
+        const ProfileEntry* first = image_.FindEntry(section, name);
+        if (first != &entry) {
+            Add(Line(entry), Severity::Warning, "repeated-key",
+                key->name + " repeats line " + std::to_string(Line(*first)) +
+                    ": the first is read, this one is ignored");
+            continue;
+        }
+        if (!entry.HasValue()) {
+            Add(Line(entry), Severity::Error, "no-equals",
+                key->name + " has no '=': it reads as " + (key->kind == OfficeKeyKind::Free ? "0" : "empty"));
+        }
+    }
+}
+
+void ProfileLinter::CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry) {
+    if (entry != nullptr && !entry->HasValue()) return;  // reported as a key without '='
+    const std::string_view value = Value(entry);
+    if (value.empty()) {
+        Add(entry != nullptr ? Line(*entry) : Line(section), Severity::Warning, "no-office-name",
+            "office " + std::string(office) + " has no " + kOfficeNameKey +
+                " name: its contacts carry an empty office name");
+    } else if (value.size() > kOfficeNameBytes) {
+        Add(Line(*entry), Severity::Warning, "name-cut",
+            "the office name is " + std::to_string(value.size()) + " bytes long: records keep its first " +
+                std::to_string(kOfficeNameBytes));
+    }
+}
+
+void ProfileLinter::CheckOfficeCountry(std::string_view office, const ProfileSection& section,
+                                       const ProfileEntry* entry) {
+    const std::string text = ValueAsRead(Value(entry));
+    if (text.empty()) {
+        Add(entry != nullptr ? Line(*entry) : Line(section), Severity::Error, "missing-country",
+            "office " + std::string(office) + " has no " + kCountryKey + ": it contributes nothing");
+        return;
+    }
+    const CountryInfo* row = FindCountryByText(text.c_str());
+    if (row == nullptr) {
+        const CountryInfo* named = CountryByName(text);
+        Add(Line(*entry), Severity::Error, "unknown-country",
+            std::string(kCountryKey) + " " + Shown(text) + " names no country of the table: office " +
+                std::string(office) + " contributes nothing" +
+                (named != nullptr ? "; write its identifier " + std::to_string(named->id) : ""));
+    } else if (text != std::to_string(row->id)) {
+        Add(Line(*entry), Severity::Warning, "country-read-as",
+            std::string(kCountryKey) + " " + Shown(text) + " is read as " + CountryLabel(row->id) + "; write " +
+                std::to_string(row->id));
+    }
+}
+
+void ProfileLinter::CheckGroup(std::size_t group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
+    const std::vector<OfficeKey>& keys = OfficeKeys();
+    auto entryAt = [&](std::size_t slot) { return read[GroupKeyIndex(group, slot)]; };
+    auto keyAt = [&](std::size_t slot) -> const std::string& { return keys[GroupKeyIndex(group, slot)].name; };
+
+    const ProfileEntry* firstContact = nullptr;
+    for (std::size_t slot = 1; slot < kKeysPerGroup; ++slot) {
+        const ProfileEntry* entry = entryAt(slot);
+        const std::string_view value = Value(entry);
+        switch (keys[GroupKeyIndex(group, slot)].kind) {
+            case OfficeKeyKind::Number:
+                if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
+                    firstContact = entry;
+                if (value.size() > kNumberBytes) {
+                    Add(Line(*entry), Severity::Warning, "number-cut",
+                        keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
+                            std::to_string(kNumberBytes));
+                }
+                break;
+            case OfficeKeyKind::Free:
+                CheckFree(entry, keyAt(slot), keyAt(slot - 1), Value(entryAt(slot - 1)).empty());
+                break;
+            case OfficeKeyKind::MailAddress:
+                if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
+                    firstContact = entry;
+                if (value.size() > kAddressBytes) {
+                    Add(Line(*entry), Severity::Warning, "address-cut",
+                        keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
+                            std::to_string(kAddressBytes));
+                }
+                break;
+            default: break;
+        }
+    }
+
+    const ProfileEntry* countries = entryAt(0);
+    const std::string_view list = Value(countries);
+    if (!list.empty()) {
+        CheckCountryList(*countries, keyAt(0), list);
+        if (firstContact == nullptr) {
+            Add(Line(*countries), Severity::Warning, "group-without-contacts",
+                keyAt(0) + " lists countries, but " + GroupName(group) +
+                    " gives no number or address: it serves nothing");
+        }
+    } else if (firstContact != nullptr) {
+        Add(Line(*firstContact), Severity::Warning, "contacts-without-countries",
+            GroupName(group) + " gives contacts but " +
+                (countries != nullptr ? keyAt(0) + " is empty" : "no " + keyAt(0)) + ": they are never used");
+    }
+}
+
+void ProfileLinter::CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey,
+                              bool noNumber) {
+    if (entry == nullptr || !entry->HasValue()) return;
+    // GetPrivateProfileIntA's way: the text first, cut to its buffer; no
+    // text gives the default, 0.
+    const std::string_view value = Value(entry);
+    const std::string_view text = value.substr(0, kProfileIntTextSize - 1);
+    if (noNumber) {
+        Add(Line(*entry), Severity::Warning, "free-without-number",
+            key + " is set, but there is no " + numberKey + " for it to apply to");
+    }
+    if (text.empty() || text == "0" || text == "1") return;
+    Add(Line(*entry), Severity::Warning, "free-value",
+        key + " is " + Shown(value) + ", read as " + std::to_string(ParseProfileInt(text)) +
+            ": write 1 for toll-free, 0 for not");
+}
+
+// Offices whose sections nothing reads.
+void ProfileLinter::CheckUnlistedOffices() {
+    const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
+    for (const ProfileSection& section : image_.Sections()) {
+        const std::string_view name = Name(section);
+        if (!IsOfficeSectionName(name) || !IsFirstOfName(section) || readSections_.contains(&section)) continue;
+        const std::string office(name.substr(prefix));
+        std::string why;
+        if (office.ends_with(']')) {
+            std::string meant(name);
+            while (meant.ends_with(']')) meant.pop_back();
+            why = "its header has a ']' too many, and a section name runs to the last ']' of its line: write [" +
+                  meant + "]";
+        } else if (office.front() == ' ' || office.front() == '\t') {
+            why = "an office name stands right after \"" + std::string(kOfficeSectionPrefix) +
+                  "\": " + Bracketed(kOfficesSection) + " drops the blanks around its key names";
+        } else if (offices_ == nullptr) {
+            why = "there is no " + Bracketed(kOfficesSection) + " section to list office " + office;
+        } else if (unreachedOffices_.contains(Lower(office))) {
+            why = Bracketed(kOfficesSection) + " lists " + office + " only after a line with no key name";
+        } else if (officesWithoutEquals_.contains(Lower(office))) {
+            why = Bracketed(kOfficesSection) + " names " + office + " on a line without '='";
+        } else {
+            why = Bracketed(kOfficesSection) + " does not list " + office + " (add " + office + "= there)";
+        }
+        Add(Line(section), Severity::Error, "unlisted-office",
+            "section [" + std::string(name) + "] is never read: " + why);
+    }
+}
+
+}  // namespace vexmor::tool::lint

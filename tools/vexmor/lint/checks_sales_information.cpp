@@ -1,0 +1,50 @@
+// Checks of the sales information: the tax text.
+#include "vexmor/lint/linter.h"
+
+#include "vexmor/text/edit_distance.h"
+
+namespace vexmor::tool::lint {
+
+void ProfileLinter::CheckSalesInformation() {
+    const ProfileSection* section = image_.FindSection(kSalesSection);
+    if (section == nullptr) return;
+    readSections_.insert(section);
+    for (const ProfileEntry& entry : image_.Entries(*section)) {
+        const std::string_view name = Name(entry);
+        if (IsComment(name) || IsBrokenHeader(entry)) continue;
+        if (!SameName(name, kTaxRatesKey)) {
+            const bool near = EditDistance(Lower(name), Lower(kTaxRatesKey)) <= 2;
+            Add(Line(entry), Severity::Error, "unknown-key",
+                std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " + kTaxRatesKey +
+                    (near ? " (did you mean it?)" : "") + CommentHint(name));
+            continue;
+        }
+        const ProfileEntry* first = image_.FindEntry(*section, name);
+        if (first != &entry) {
+            Add(Line(entry), Severity::Warning, "repeated-key",
+                std::string(kTaxRatesKey) + " repeats line " + std::to_string(Line(*first)) +
+                    ": the first is read, this one is ignored");
+            continue;
+        }
+        if (!entry.HasValue()) {
+            Add(Line(entry), Severity::Error, "no-equals",
+                std::string(kTaxRatesKey) + " has no '=': the tax text reads as empty");
+            continue;
+        }
+        const std::size_t length = Value(&entry).size();
+        if (length > kValueBytes) {
+            Add(Line(entry), Severity::Warning, "tax-cut",
+                "the tax text is " + std::to_string(length) + " bytes long: GetTaxInformation hands out its first " +
+                    std::to_string(kValueBytes) + ", the record's TaxInformation its first " +
+                    std::to_string(kTaxBytes));
+        } else if (length > kTaxBytes) {
+            Add(Line(entry), Severity::Warning, "tax-cut",
+                "the tax text is " + std::to_string(length) +
+                    " bytes long: GetTaxInformation hands it out whole, the record's "
+                    "TaxInformation keeps its first " +
+                    std::to_string(kTaxBytes));
+        }
+    }
+}
+
+}  // namespace vexmor::tool::lint

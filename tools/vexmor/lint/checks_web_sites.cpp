@@ -1,0 +1,75 @@
+// Checks of [WebSites]: addresses never answered, comments and '=' in
+// addresses, and their country lists.
+#include "vexmor/lint/linter.h"
+
+#include <algorithm>
+
+#include "profile/token_list.h"
+
+namespace vexmor::tool::lint {
+
+void ProfileLinter::CheckWebSites() {
+    const ProfileSection* section = image_.FindSection(kWebSitesSection);
+    if (section == nullptr) return;
+    readSections_.insert(section);
+    const WalkedList list = WalkList(*section, {Bracketed(kWebSitesSection), "the web address is never answered"});
+    std::array<bool, COUNTRY_COUNT> covered{};
+    std::uint32_t coveredAllOn = 0;  // the line from which every country is covered
+    for (const ProfileEntry* entry : list.walked) {
+        const std::string_view name = Name(*entry);
+        const ProfileEntry* first = image_.FindEntry(*section, name);
+        if (first != entry) {
+            Add(Line(*entry), Severity::Warning, "repeated-key",
+                std::string(name) + " repeats line " + std::to_string(Line(*first)) +
+                    ": the value there is read for both, so this line is never answered");
+            continue;
+        }
+        if (name.size() > kWebSiteBytes) {
+            Add(Line(*entry), Severity::Warning, "web-site-cut",
+                "the web address is " + std::to_string(name.size()) +
+                    " bytes long: GetWebSite hands it out whole, the record's WebSite keeps "
+                    "its first " +
+                    std::to_string(kWebSiteBytes));
+        }
+        const std::string_view value = Value(entry);
+        if (value.empty()) {
+            Add(Line(*entry), Severity::Warning, "empty-country-list",
+                std::string(name) +
+                    " lists no country, so it is never answered; list "
+                    "identifiers, or 0 for every country");
+            continue;
+        }
+        if (name.starts_with('#')) {
+            Add(Line(*entry), Severity::Error, "web-site-comment",
+                std::string(name) +
+                    " starts with '#', which starts no comment (a comment line starts with ';'): it is the "
+                    "web address of the countries it lists");
+        }
+        if (value.find('=') != std::string_view::npos) {
+            Add(Line(*entry), Severity::Error, "web-site-equals",
+                "a key ends at the first '=', so this line gives the web address " + Shown(name) +
+                    " and the country list " + Shown(value) + ": a web address cannot hold '='");
+        }
+        CheckCountryList(*entry, std::string(name), value);
+        const TokenList countries(ValueAsRead(value).c_str(), kListSeparator);
+        bool any = false;
+        bool fresh = false;
+        for (std::int32_t i = 0; i < CountryCount(); ++i) {
+            if (countries.ContainsCountry(CountryAt(i)->id) == 0) continue;
+            any = true;
+            fresh = fresh || !covered[static_cast<std::size_t>(i)];
+            covered[static_cast<std::size_t>(i)] = true;
+        }
+        if (any && !fresh) {
+            Add(Line(*entry), Severity::Warning, "web-site-unreachable",
+                std::string(name) +
+                    " is never answered: the keys above it already cover every country it "
+                    "lists" +
+                    (coveredAllOn != 0 ? " (from line " + std::to_string(coveredAllOn) + " on, all of them)" : ""));
+        }
+        if (coveredAllOn == 0 && std::all_of(covered.begin(), covered.end(), [](bool c) { return c; }))
+            coveredAllOn = Line(*entry);
+    }
+}
+
+}  // namespace vexmor::tool::lint

@@ -1,0 +1,84 @@
+// The wording the linter's messages share: quoted texts, counted lists,
+// country labels and why a list token names no country.
+#include "vexmor/lint/linter.h"
+
+#include "profile/token_list.h"
+#include "vexmor/text/library_texts.h"
+
+namespace vexmor::tool::lint {
+
+std::string Shown(std::string_view text) {
+    if (text.size() > kShownBytes) return "\"" + std::string(text.substr(0, kShownBytes - 3)) + "...\"";
+    return "\"" + std::string(text) + "\"";
+}
+
+// "a, b, c and 4 more"
+std::string ListSome(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size() && i < kNamesShown; ++i) text += (i == 0 ? "" : ", ") + items[i];
+    if (items.size() > kNamesShown) text += " and " + std::to_string(items.size() - kNamesShown) + " more";
+    return text;
+}
+
+std::string Plural(std::size_t count, const char* word) {
+    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+std::string CountryLabel(CountryId id) {
+    return std::to_string(id) + " (" + CountryName(id) + ")";
+}
+
+// "[Offices]": a section as messages name it.
+std::string Bracketed(std::string_view section) {
+    return "[" + std::string(section) + "]";
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return ProfileNamesEqual(a, b);
+}
+
+bool IsComment(std::string_view name) {
+    return !name.empty() && name.front() == ';';
+}
+
+std::string CommentHint(std::string_view name) {
+    return !name.empty() && name.front() == '#' ? " (a comment line starts with ';', not '#')" : "";
+}
+
+// A list token that names a country: exactly the identifier's decimal text,
+// the way TokenList::ContainsCountry compares.
+bool IsCountryToken(const std::string& token) {
+    if (token.empty() || token.size() > 5 || token.front() == '0') return false;
+    if (token.find_first_not_of("0123456789") != std::string::npos) return false;
+    return FindCountryById(static_cast<std::uint32_t>(std::stoul(token))) != nullptr && std::stoul(token) <= 0xFFFF;
+}
+
+const CountryInfo* CountryByName(std::string_view text) {
+    for (std::int32_t i = 0; i < CountryCount(); ++i) {
+        if (SameName(CountryName(CountryAt(i)->id), text)) return CountryAt(i);
+    }
+    return nullptr;
+}
+
+// Why a list token matches no country.
+std::string TokenProblem(const std::string& token) {
+    if (token.find_first_of(" \t,;/") != std::string::npos)
+        return Shown(token) + " is one entry: separate identifiers with '|'";
+    if (token.find_first_not_of('0') == std::string::npos)
+        return Shown(token) + " is not 0, the entry for every country";
+    if (const CountryInfo* row = FindCountryByText(token.c_str())) {
+        return Shown(token) + " matches no country: entries are compared as text, so write " + CountryLabel(row->id);
+    }
+    if (const CountryInfo* row = CountryByName(token))
+        return Shown(token) + " is a name: write its identifier " + std::to_string(row->id);
+    return Shown(token) + " is not a country identifier (1000 to 1235, see 'vexmor countries')";
+}
+
+std::vector<std::string> Tokens(const std::string& text) {
+    const TokenList list(text.c_str(), kListSeparator);
+    std::vector<std::string> tokens;
+    for (std::int32_t i = 0; i < list.GetSize(); ++i) tokens.push_back(list.GetAt(i));
+    return tokens;
+}
+
+}  // namespace vexmor::tool::lint

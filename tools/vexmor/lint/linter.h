@@ -1,0 +1,164 @@
+// The profile linter's inside: one class whose checks are spread over one file
+// per family (the file's layout, list sections, offices, web sites, the sales
+// information), and the wording its messages share.
+#ifndef VEXMOR_TOOLS_LINT_LINTER_H
+#define VEXMOR_TOOLS_LINT_LINTER_H
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contacts/profile_names.h"
+#include "country/country_table.h"
+#include "profile/profile_image_portable.h"
+#include "profile/profile_reader.h"
+#include "vexmor.h"
+#include "vexmor/lint/office_keys.h"
+#include "vexmor/lint/profile_lint.h"
+
+namespace vexmor::tool::lint {
+
+using namespace profile_names;
+
+// What survives of a value: ReadString's buffer, then the record's fields.
+constexpr std::size_t kValueBytes = VALUE_BUFFER_SIZE - 1;
+constexpr std::size_t kOfficeNameBytes = sizeof(NumberInfo::OfficeName) - 1;
+constexpr std::size_t kNumberBytes = sizeof(NumberInfo::Number) - 1;
+constexpr std::size_t kAddressBytes = sizeof(AddressInfo::Address) - 1;
+constexpr std::size_t kWebSiteBytes = sizeof(InternationalData::WebSite) - 1;
+constexpr std::size_t kTaxBytes = sizeof(InternationalData::TaxInformation) - 1;
+
+// Texts quoted in a message are cut to keep it on one readable line.
+constexpr std::size_t kShownBytes = 40;
+
+// Names listed in a message, before "and N more".
+constexpr std::size_t kNamesShown = 3;
+
+// The keys of a section that the library walks ([Offices], [WebSites]): those
+// it lists, up to the first empty name, where its walk ends.
+struct WalkedList {
+    std::vector<const ProfileEntry*> walked;
+    std::vector<const ProfileEntry*> beyondEnd;   // listed after the empty name
+    const ProfileEntry* end = nullptr;            // the empty name
+    std::vector<std::string_view> withoutEquals;  // names on lines without '='
+};
+
+// What a list section's keys stand for, for its messages.
+struct ListWording {
+    std::string section;     // "[Offices]"
+    const char* keyMeaning;  // "the office is never read"
+};
+
+std::string Shown(std::string_view text);
+
+// "a, b, c and 4 more"
+std::string ListSome(const std::vector<std::string>& items);
+
+std::string Plural(std::size_t count, const char* word);
+
+std::string CountryLabel(CountryId id);
+
+// "[Offices]": a section as messages name it.
+std::string Bracketed(std::string_view section);
+
+bool SameName(std::string_view a, std::string_view b);
+
+bool IsComment(std::string_view name);
+
+std::string CommentHint(std::string_view name);
+
+// A list token that names a country: exactly the identifier's decimal text,
+// the way TokenList::ContainsCountry compares.
+bool IsCountryToken(const std::string& token);
+
+const CountryInfo* CountryByName(std::string_view text);
+
+// Why a list token matches no country.
+std::string TokenProblem(const std::string& token);
+
+std::vector<std::string> Tokens(const std::string& text);
+
+class ProfileLinter {
+public:
+    explicit ProfileLinter(const ProfileImage& image) : image_(image) {}
+    std::vector<Finding> Run();
+
+private:
+    void Add(std::uint32_t line, Severity severity, const char* code, std::string message) {
+        findings_.push_back(Finding{line, severity, code, std::move(message), {}});
+    }
+    std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
+    std::uint32_t Line(const ProfileSection& section) const { return image_.LineOf(section); }
+    std::uint32_t Line(const ProfileEntry& entry) const { return image_.LineOf(entry); }
+    std::string_view Name(const ProfileEntry& entry) const { return image_.Text(entry.name); }
+
+    // The text a keyed read hands out, before ReadString cuts it; empty for a
+    // missing entry or one without '='.
+    std::string_view Value(const ProfileEntry* entry) const {
+        if (entry == nullptr || !entry->HasValue()) return {};
+        return image_.Value(*entry);
+    }
+    static std::string ValueAsRead(std::string_view value) { return std::string(value.substr(0, kValueBytes)); }
+    bool IsFirstOfName(const ProfileSection& section) const { return image_.FindSection(Name(section)) == &section; }
+
+    // "[name" without its ']' is a key without a value of the section above.
+    bool IsBrokenHeader(const ProfileEntry& entry) const { return !entry.HasValue() && Name(entry).starts_with('['); }
+    void CheckBrokenHeaders();
+    void CheckTopKeys();
+    WalkedList WalkList(const ProfileSection& section, const ListWording& wording);
+
+    // [Offices] and the section of every office it lists.
+    void CheckOffices();
+    void CheckOffice(std::string_view office, const ProfileEntry& listing);
+
+    // An office section that no listed office reads, whose name is a slip away.
+    std::string SimilarOfficeSection(const std::string& wanted) const;
+
+    // "[OfficeBerlin]]": the name runs to the last ']', so it is "OfficeBerlin]".
+    static bool ExtraClosingBrackets(std::string_view name, std::string_view wanted);
+    static bool IsOfficeSectionName(std::string_view name);
+    void CheckOfficeKeys(const ProfileSection& section);
+    void CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
+    void CheckOfficeCountry(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
+    void CheckGroup(std::size_t group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
+    void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey, bool noNumber);
+
+    // The entries of a country list that match no country, and those that a
+    // cut value loses.
+    void CheckCountryList(const ProfileEntry& entry, const std::string& label, std::string_view value);
+
+    // Offices whose sections nothing reads.
+    void CheckUnlistedOffices();
+    void CheckWebSites();
+    void CheckSalesInformation();
+
+    // A value that opens a quote and never closes it keeps the quote as text.
+    void CheckQuotes();
+
+    // What the file as a whole says: nothing at all, or 16-bit text that lacks
+    // the byte-order mark that would have it read as such.
+    void CheckWholeFile();
+
+    // Only the first section of a name is ever read; nothing is merged.
+    void CheckRepeatedSections();
+
+    // Sections that are a slip away from one the library reads.
+    void CheckUnknownSections();
+    const ProfileImage& image_;
+    std::vector<Finding> findings_;
+    const ProfileSection* offices_ = nullptr;
+    std::set<const ProfileSection*> readSections_;
+
+    // Office names, folded to lower case: those the library reads, those
+    // listed after the end of its walk, those on lines without '='.
+    std::set<std::string> visitedOffices_;
+    std::set<std::string> unreachedOffices_;
+    std::set<std::string> officesWithoutEquals_;
+};
+
+}  // namespace vexmor::tool::lint
+
+#endif
