@@ -1,7 +1,8 @@
 # The one list of the library's exports, in ordinal order, each with the bytes
 # of arguments that a 32-bit __stdcall caller pushes. From it come the module
-# definition file of each Windows build, the version script of libvexmor.so
-# and the list the module-image test checks the DLL against.
+# definition file of each Windows build, the version script of libvexmor.so,
+# the list the module-image test checks the DLL against and the tests' header
+# that resolves every export (support/exports.h).
 set(VEXMOR_EXPORTS
   GetInternationalData:12
   FillCountryComboBox:8
@@ -19,6 +20,10 @@ set(VEXMOR_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/generated/vexmor.map)
 set(VEXMOR_EXPORT_TABLE "")
 set(def_lines "")
 set(map_lines "")
+set(VEXMOR_TEST_EXPORT_TYPES "")
+set(VEXMOR_TEST_EXPORT_IDS "")
+set(VEXMOR_TEST_EXPORT_RESOLVES "")
+set(VEXMOR_TEST_EXPORT_MEMBERS "")
 set(ordinal 0)
 foreach(export IN LISTS VEXMOR_EXPORTS)
   math(EXPR ordinal "${ordinal} + 1")
@@ -39,6 +44,22 @@ foreach(export IN LISTS VEXMOR_EXPORTS)
     string(APPEND VEXMOR_EXPORT_TABLE "|")
   endif()
   string(APPEND VEXMOR_EXPORT_TABLE "${name}:${ordinal}:${bytes}")
+
+  # GetWebSiteEx: GetWebSiteExFunction, GET_WEB_SITE_EX_ORDINAL, getWebSiteEx_.
+  string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" constant "${name}")
+  string(TOUPPER "${constant}" constant)
+  string(SUBSTRING "${name}" 0 1 first)
+  string(SUBSTRING "${name}" 1 -1 rest)
+  string(TOLOWER "${first}" first)
+  set(member "${first}${rest}_")
+  string(APPEND VEXMOR_TEST_EXPORT_TYPES "using ${name}Function = decltype(&::${name});\n")
+  string(APPEND VEXMOR_TEST_EXPORT_IDS
+    "inline constexpr const char* ${constant}_NAME = \"${name}\";\n"
+    "inline constexpr int ${constant}_ORDINAL = ${ordinal};\n")
+  string(APPEND VEXMOR_TEST_EXPORT_RESOLVES
+    "        ${member} = library_.Get<${name}Function>(${constant}_NAME, ${constant}_ORDINAL);\n"
+    "        ASSERT_NE(${member}, nullptr) << ${constant}_NAME;\n")
+  string(APPEND VEXMOR_TEST_EXPORT_MEMBERS "    ${name}Function ${member} = nullptr;\n")
 endforeach()
 
 file(CONFIGURE OUTPUT ${VEXMOR_DEF_FILE} CONTENT
@@ -46,6 +67,8 @@ file(CONFIGURE OUTPUT ${VEXMOR_DEF_FILE} CONTENT
 LIBRARY \"VEXMOR.dll\"
 EXPORTS
 ${def_lines}")
+configure_file(${PROJECT_SOURCE_DIR}/tests/support/exports.h.in
+  ${CMAKE_BINARY_DIR}/generated/tests/support/exports.h @ONLY)
 file(CONFIGURE OUTPUT ${VEXMOR_VERSION_SCRIPT} CONTENT
 "/* The C ABI of libvexmor.so: these symbols and nothing else (from cmake/VexmorExports.cmake). */
 {
