@@ -24,8 +24,7 @@ VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer) 
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetWebSite(uint32_t countryId, const char* profilePath, char* buffer) {
-    return vexmor::TextResult(buffer,
-                              [&](std::string& text) { vexmor::FindWebSite(countryId & 0xFFFFu, profilePath, text); });
+    return vexmor::TextResult(buffer, [&](std::string& text) { vexmor::FindWebSite(countryId, profilePath, text); });
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetTaxInformation(const char* profilePath, char* buffer) {
@@ -37,8 +36,8 @@ VEXMOR_API int32_t VEXMOR_CALL GetCountryNameEx(uint32_t countryId, char* buffer
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetWebSiteEx(uint32_t countryId, const char* profilePath, char* buffer, uint32_t size) {
-    return vexmor::SizedTextResult(
-        buffer, size, [&](std::string& text) { vexmor::FindWebSite(countryId & 0xFFFFu, profilePath, text); });
+    return vexmor::SizedTextResult(buffer, size,
+                                   [&](std::string& text) { vexmor::FindWebSite(countryId, profilePath, text); });
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetTaxInformationEx(const char* profilePath, char* buffer, uint32_t size) {

@@ -17,7 +17,7 @@ void NumberEntry::Write(const CountryInfo& officeCountry, const OfficeRecord& of
     Number = texts.Take(source.Number);
 }
 
-void NumberEntry::DialPrefix(const CountryInfo& requested, char (&prefix)[64]) const {
+void NumberEntry::DialPrefix(const CountryInfo& requested, char (&prefix)[sizeof(NumberInfo::DialPrefix)]) const {
     std::size_t length = 0;
     const CountryInfo* officeCountry = Local == 0 ? FindCountryById(OfficeCountry) : nullptr;
     if (officeCountry != nullptr) {

@@ -10,6 +10,7 @@
 #include "contacts/office_record.h"
 #include "contacts/text_store.h"
 #include "country/country_table.h"
+#include "vexmor.h"
 
 namespace vexmor {
 
@@ -48,9 +49,9 @@ struct NumberEntry {
     // What to dial ahead of the number from `requested`: nothing for a local
     // entry or one no office wrote; else the requested country's access
     // prefix, a blank, the office country's calling code and a blank, also
-    // when the office is in the requested country. At most 63 bytes are kept,
-    // and `prefix` holds them NUL-terminated.
-    void DialPrefix(const CountryInfo& requested, char (&prefix)[64]) const;
+    // when the office is in the requested country. As much as the record's
+    // field holds is kept, and `prefix` holds it NUL-terminated.
+    void DialPrefix(const CountryInfo& requested, char (&prefix)[sizeof(NumberInfo::DialPrefix)]) const;
 };
 
 struct AddressEntry {

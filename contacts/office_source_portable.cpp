@@ -18,9 +18,6 @@ namespace {
 
 using namespace profile_names;
 
-// A keyed read hands out at most this many bytes of a value.
-constexpr std::size_t kValueBytes = VALUE_BUFFER_SIZE - 1;
-
 // What a keyed read gives for the entry: its value cut as ReadString cuts it,
 // absent when empty.
 OfficeText TextOf(const ProfileImage& image, const ProfileEntry& entry) {

@@ -22,7 +22,7 @@ void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& 
 
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text) {
     text.clear();
-    const CountryId countries[] = {static_cast<CountryId>(countryId & 0xFFFFu)};
+    const CountryId countries[] = {CountryIdOf(countryId)};
     // Without room for the one answer the text stays empty, as after a failed
     // load of the default.
     RunGuarded([&] {

@@ -17,7 +17,7 @@ struct WantedItem {
 };
 
 CountryId WantedCountry(std::uint32_t countryId) {
-    const auto id = static_cast<CountryId>(countryId & 0xFFFFu);
+    const CountryId id = CountryIdOf(countryId);
     return id == 0 ? DEFAULT_COUNTRY_ID : id;
 }
 

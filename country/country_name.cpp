@@ -1,11 +1,12 @@
 #include "country/country_name.h"
 
+#include "country/country_table.h"
 #include "resources/string_resources.h"
 
 namespace vexmor {
 
 void LoadCountryName(std::uint32_t countryId, std::string& name) {
-    LoadStringResource(static_cast<std::uint16_t>(countryId & 0xFFFFu), name);
+    LoadStringResource(CountryIdOf(countryId), name);
 }
 
 }  // namespace vexmor

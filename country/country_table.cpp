@@ -36,7 +36,7 @@ const CountryInfo* CountryAt(std::int32_t index) {
 }
 
 const CountryInfo* FindCountryById(std::uint32_t id) {
-    const auto wanted = static_cast<CountryId>(id & 0xFFFFu);
+    const CountryId wanted = CountryIdOf(id);
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
         const CountryInfo* row = CountryAt(i);
         if (row->id == wanted) return row;
@@ -61,7 +61,7 @@ const CountryInfo* FindCountryByText(std::string_view text) {
         value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
     }
     if (negative) value = 0u - value;
-    if ((value & 0xFFFFu) == 0) return nullptr;
+    if (CountryIdOf(value) == 0) return nullptr;
     return FindCountryById(value);
 }
 

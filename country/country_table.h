@@ -29,6 +29,12 @@ std::int32_t CountryCount();
 // The row at a zero-based index, or null outside 0..235.
 const CountryInfo* CountryAt(std::int32_t index);
 
+// The country a 32-bit country argument names: its low 16 bits. Hosts pass
+// identifiers in a wider argument whose upper half never counted.
+constexpr CountryId CountryIdOf(std::uint32_t argument) {
+    return static_cast<CountryId>(argument & 0xFFFFu);
+}
+
 // The row whose identifier equals the low 16 bits of `id`, or null.
 const CountryInfo* FindCountryById(std::uint32_t id);
 

@@ -45,22 +45,22 @@ HeapText ProfileReader::ReadKeyNames(const char* section) {
 std::string ProfileReader::ReadString(const char* section, const char* key, const char* defaultText) {
     if (defaultText == nullptr) defaultText = "";
     if (path_.empty()) return defaultText;
-    char buffer[VALUE_BUFFER_SIZE];
+    char buffer[kValueBufferSize];
     ReadValue(section, key, defaultText, buffer);
     return buffer;
 }
 
 HeapText ProfileReader::ReadHeapText(const char* section, const char* key) {
     if (path_.empty()) return nullptr;
-    char buffer[VALUE_BUFFER_SIZE];
+    char buffer[kValueBufferSize];
     ReadValue(section, key, "", buffer);
     return HeapText(CopyToHeap(buffer));
 }
 
 void ProfileReader::ReadValue(const char* section, const char* key, const char* defaultText,
-                              char (&buffer)[VALUE_BUFFER_SIZE]) {
-    Service().GetString(section, key, defaultText, buffer, VALUE_BUFFER_SIZE);
-    buffer[VALUE_BUFFER_SIZE - 1] = '\0';
+                              char (&buffer)[kValueBufferSize]) {
+    Service().GetString(section, key, defaultText, buffer, kValueBufferSize);
+    buffer[kValueBufferSize - 1] = '\0';
 }
 
 std::int32_t ProfileReader::ReadInt(const char* section, const char* key, std::int32_t defaultValue) {

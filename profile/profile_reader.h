@@ -13,9 +13,10 @@
 
 namespace vexmor {
 
-// ReadString's buffer: a value keeps at most its first VALUE_BUFFER_SIZE - 1
-// bytes.
-inline constexpr std::uint32_t VALUE_BUFFER_SIZE = 260;
+// A value read by key keeps at most its first kValueBytes bytes: ReadString's
+// buffer holds them and a NUL.
+inline constexpr std::uint32_t kValueBytes = 259;
+inline constexpr std::uint32_t kValueBufferSize = kValueBytes + 1;
 
 class ProfileReader {
 public:
@@ -60,7 +61,7 @@ public:
 
 private:
     // The value, or the default, through the service into a fixed buffer.
-    void ReadValue(const char* section, const char* key, const char* defaultText, char (&buffer)[VALUE_BUFFER_SIZE]);
+    void ReadValue(const char* section, const char* key, const char* defaultText, char (&buffer)[kValueBufferSize]);
 
     std::string path_;
     ServiceFactory factory_;

@@ -8,6 +8,7 @@
 
 #include "vexmor/commands/commands.h"
 #include "vexmor/text/edit_distance.h"
+#include "vexmor_build_config.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool FlushStandardOutput() {
 
 int main(int argc, char** argv) {
     CLI::App app{"vexmor: what the VEXMOR library answers for each country", "vexmor"};
-    app.set_version_flag("--version", "vexmor 1.0.0.1");
+    app.set_version_flag("--version", "vexmor " VEXMOR_VERSION);
     app.require_subcommand(1);
     int status = vexmor::tool::EXIT_OK;
     vexmor::tool::AddCountriesCommands(app, status);

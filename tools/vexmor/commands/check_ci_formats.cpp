@@ -3,6 +3,7 @@
 #include <set>
 
 #include "vexmor/text/terminal_text.h"
+#include "vexmor_build_config.h"
 
 namespace vexmor::tool {
 namespace {
@@ -64,7 +65,7 @@ nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Fin
             {"runs", nlohmann::json::array({{{"tool",
                                               {{"driver",
                                                 {{"name", "vexmor"},
-                                                 {"version", "1.0.0.1"},
+                                                 {"version", VEXMOR_VERSION},
                                                  {"informationUri", "https://www.vexmor.example/"},
                                                  {"rules", std::move(rules)}}}}},
                                              {"results", std::move(results)}}})}};

@@ -24,7 +24,6 @@ namespace vexmor::tool::lint {
 using namespace profile_names;
 
 // What survives of a value: ReadString's buffer, then the record's fields.
-constexpr std::size_t kValueBytes = VALUE_BUFFER_SIZE - 1;
 constexpr std::size_t kOfficeNameBytes = sizeof(NumberInfo::OfficeName) - 1;
 constexpr std::size_t kNumberBytes = sizeof(NumberInfo::Number) - 1;
 constexpr std::size_t kAddressBytes = sizeof(AddressInfo::Address) - 1;
