@@ -11,7 +11,7 @@ void NumberEntry::Write(const CountryInfo& officeCountry, const OfficeRecord& of
                         std::int32_t local, OfficeTextCopies& texts) {
     OfficeName = texts.Take(office.OfficeName);
     OfficeCountry = officeCountry.id;
-    OfficeNorthAmerica = IsNorthAmerica(officeCountry);
+    OfficeNorthAmerica = IsNorthAmerica(officeCountry) ? 1 : 0;
     Local = local;
     TollFree = source.TollFree;
     Number = texts.Take(source.Number);
@@ -35,7 +35,7 @@ void AddressEntry::Write(const CountryInfo& officeCountry, const OfficeRecord& o
                          std::int32_t local, OfficeTextCopies& texts) {
     OfficeName = texts.Take(office.OfficeName);
     OfficeCountry = officeCountry.id;
-    OfficeNorthAmerica = IsNorthAmerica(officeCountry);
+    OfficeNorthAmerica = IsNorthAmerica(officeCountry) ? 1 : 0;
     Local = local;
     Address = texts.Take(mailAddress);
 }

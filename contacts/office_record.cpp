@@ -40,7 +40,7 @@ void OfficeText::Release() {
     *this = OfficeText{};
 }
 
-std::int32_t OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
+bool OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
     *this = OfficeRecord{};
     const bool completed = RunGuarded([&] {
         const std::string section = std::string(kOfficeSectionPrefix) + officeName;
@@ -54,9 +54,9 @@ std::int32_t OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
             }
         }
     });
-    if (completed) return 1;
+    if (completed) return true;
     Clear();
-    return 0;
+    return false;
 }
 
 void OfficeRecord::Clear() {

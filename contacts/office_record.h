@@ -63,9 +63,9 @@ struct OfficeRecord {
     ServiceSpec InstantSales;
 
     // Fills the record from section "Office" + officeName: one read per key
-    // of contacts/office_keys.inc, in its order. 1 when all reads completed; 0 after a failure, with the record
-    // empty again. The record must be empty when called.
-    std::int32_t Read(const char* officeName, ProfileReader& reader);
+    // of contacts/office_keys.inc, in its order. True when all reads
+    // completed; false after a failure, with the record empty again.
+    bool Read(const char* officeName, ProfileReader& reader);
     // Releases every text and leaves it absent.
     void Clear();
 };

@@ -30,7 +30,7 @@ public:
         // Back to front, so that each country's chain runs in the order given.
         for (std::size_t i = countries.size(); i-- > 0;) {
             infos_[i].Country = countries[i]->id;
-            infos_[i].NorthAmerica = IsNorthAmerica(*countries[i]);
+            infos_[i].NorthAmerica = IsNorthAmerica(*countries[i]) ? 1 : 0;
             infos_[i].Texts = texts_;
             const std::size_t index = countries[i]->id - FIRST_COUNTRY_ID;
             nextAnswer_[i] = firstAnswer_[index];

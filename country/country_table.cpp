@@ -65,8 +65,8 @@ const CountryInfo* FindCountryByText(std::string_view text) {
     return FindCountryById(value);
 }
 
-std::int32_t IsNorthAmerica(const CountryInfo& row) {
-    return (row.id == NORTH_AMERICA[0] || row.id == NORTH_AMERICA[1]) ? 1 : 0;
+bool IsNorthAmerica(const CountryInfo& row) {
+    return row.id == NORTH_AMERICA[0] || row.id == NORTH_AMERICA[1];
 }
 
 }  // namespace vexmor

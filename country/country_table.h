@@ -46,7 +46,7 @@ const CountryInfo* FindCountryByText(const char* text);
 const CountryInfo* FindCountryByText(std::string_view text);
 
 // 1 for the two NORTH_AMERICA countries, else 0.
-std::int32_t IsNorthAmerica(const CountryInfo& row);
+bool IsNorthAmerica(const CountryInfo& row);
 
 }  // namespace vexmor
 

@@ -77,18 +77,18 @@ void CheckList(const TokenList& list, const std::string& text, char separator, c
         FUZZ_CHECK(!IsBlank(token.front()) && !IsBlank(token.back()), "an untrimmed token");
         zero = zero || token == "0";
     }
-    FUZZ_CHECK(list.IsWildcard() == (zero ? 1 : 0), "wildcard %d", list.IsWildcard());
+    FUZZ_CHECK(list.IsWildcard() == zero, "wildcard %d", list.IsWildcard() ? 1 : 0);
 
     bool matches = zero;
     for (const std::string& token : tokens) matches = matches || SameIgnoringAsciiCase(token, query);
-    FUZZ_CHECK(list.Contains(query.c_str()) == (matches ? 1 : 0), "Contains gave %d", list.Contains(query.c_str()));
+    FUZZ_CHECK(list.Contains(query.c_str()) == matches, "Contains gave %d", list.Contains(query.c_str()) ? 1 : 0);
 
     const std::string decimal = std::to_string(id);
     FUZZ_CHECK(list.ContainsCountry(id) == list.Contains(decimal.c_str()),
                "ContainsCountry(%u) disagrees with Contains(\"%s\")", id, decimal.c_str());
     for (const std::string& token : tokens) {
         if (const std::optional<CountryId> named = CanonicalId(token)) {
-            FUZZ_CHECK(list.ContainsCountry(*named) == 1, "token %s not found as a country", token.c_str());
+            FUZZ_CHECK(list.ContainsCountry(*named), "token %s not found as a country", token.c_str());
         }
     }
 }
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The list read in place answers as the list made of it, for one country
     // and, for the countries of the table, for all of them at once.
-    const bool holds = fresh.ContainsCountry(id) == 1;
+    const bool holds = fresh.ContainsCountry(id);
     FUZZ_CHECK(vexmor::ListHoldsCountry(text, separator, id) == holds, "ListHoldsCountry(%u) differs", id);
     if (vexmor::FindCountryById(id) != nullptr) {
         FUZZ_CHECK(vexmor::ListedCountries(text, separator).Holds(id) == holds, "ListedCountries(%u) differs", id);
@@ -131,7 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A null text empties the list and clears the wildcard.
     reused.Split(nullptr, separator);
-    FUZZ_CHECK(reused.GetSize() == 0 && reused.IsWildcard() == 0 && reused.Contains("0") == 0,
-               "a null text left tokens");
+    FUZZ_CHECK(reused.GetSize() == 0 && !reused.IsWildcard() && !reused.Contains("0"), "a null text left tokens");
     return 0;
 }

@@ -159,26 +159,26 @@ TokenList::TokenList(const char* text, char separator) {
 }
 
 void TokenList::Split(const char* text, char separator) {
-    wildcard_ = 0;
+    wildcard_ = false;
     SeparatedList::Split(text, separator);
     UpdateWildcard();
 }
 
 void TokenList::UpdateWildcard() {
-    wildcard_ = 0;
+    wildcard_ = false;
     wildcard_ = Contains("0");
 }
 
-std::int32_t TokenList::Contains(const char* query) const {
-    if (wildcard_ != 0) return 1;
+bool TokenList::Contains(const char* query) const {
+    if (wildcard_) return true;
     const std::string_view wanted(query);
     for (const std::string& token : Tokens()) {
-        if (EqualIgnoringAsciiCase(token, wanted)) return 1;
+        if (EqualIgnoringAsciiCase(token, wanted)) return true;
     }
-    return 0;
+    return false;
 }
 
-std::int32_t TokenList::ContainsCountry(CountryId id) const {
+bool TokenList::ContainsCountry(CountryId id) const {
     char text[8];
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(id));
     return Contains(text);

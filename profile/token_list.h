@@ -44,18 +44,18 @@ public:
 
     void Split(const char* text, char separator) override;
 
-    // 1 when a token equals `query` (ASCII letters compared without case), or
-    // the list is a wildcard; else 0.
-    std::int32_t Contains(const char* query) const;
+    // Whether a token equals `query` (ASCII letters compared without case),
+    // or the list is a wildcard.
+    bool Contains(const char* query) const;
     // Contains of the identifier written in decimal ("1222").
-    std::int32_t ContainsCountry(CountryId id) const;
+    bool ContainsCountry(CountryId id) const;
 
-    std::int32_t IsWildcard() const { return wildcard_; }
+    bool IsWildcard() const { return wildcard_; }
 
 private:
     void UpdateWildcard();
 
-    std::int32_t wildcard_ = 0;
+    bool wildcard_ = false;
 };
 
 // Country lists read in place, token by token as TokenList splits them, with

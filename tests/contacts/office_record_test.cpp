@@ -93,7 +93,7 @@ TEST(OfficeRecord, EachKeyFillsItsOwnField) {
     ProfileReader reader;
     reader.SetPath(file.Path().c_str());
     OfficeScope read;
-    ASSERT_EQ(read.Record().Read("A", reader), 1);
+    ASSERT_TRUE(read.Record().Read("A", reader));
     ExpectEveryKeyInItsField(read.Record(), "keyed reads");
 }
 

@@ -47,7 +47,7 @@ public:
         next_ += name.size() + 1;
         ++visited_;
         OfficeScope read;
-        ASSERT_EQ(read.Record().Read(name.c_str(), reader_), 1);
+        ASSERT_TRUE(read.Record().Read(name.c_str(), reader_));
         const OfficeRecord& r = read.Record();
         ExpectSameText(walked.OfficeName, r.OfficeName, name + ": Office");
         ExpectSameText(walked.CountryText, r.CountryText, name + ": Country");

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IsNorthAmerica, OnlyTheUnitedStatesAndCanada) {
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
         const CountryInfo& row = *CountryAt(i);
-        const std::int32_t expected = (row.id == 1222 || row.id == 1038) ? 1 : 0;
+        const bool expected = row.id == 1222 || row.id == 1038;
         EXPECT_EQ(IsNorthAmerica(row), expected) << row.id;
     }
     EXPECT_EQ(DEFAULT_COUNTRY_ID, 1222);

@@ -27,12 +27,12 @@ TEST_P(TokenListSplit, TokensAndWildcard) {
     const SplitCase& c = GetParam();
     const TokenList list(c.text, '|');
     EXPECT_EQ(TokensOf(list), c.tokens);
-    EXPECT_EQ(list.IsWildcard(), c.wildcard ? 1 : 0);
+    EXPECT_EQ(list.IsWildcard(), c.wildcard);
     // Split on a reused list gives the same answer as a fresh one.
     TokenList reused("0|abc", '|');
     reused.Split(c.text, '|');
     EXPECT_EQ(TokensOf(reused), c.tokens);
-    EXPECT_EQ(reused.IsWildcard(), c.wildcard ? 1 : 0);
+    EXPECT_EQ(reused.IsWildcard(), c.wildcard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +59,7 @@ class TokenListCountry : public ::testing::TestWithParam<MembershipCase> {};
 
 TEST_P(TokenListCountry, ContainsCountry) {
     const TokenList list(GetParam().text, '|');
-    EXPECT_EQ(list.ContainsCountry(GetParam().country), GetParam().contains ? 1 : 0);
+    EXPECT_EQ(list.ContainsCountry(GetParam().country), GetParam().contains);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TokenListCountry,
@@ -105,37 +105,37 @@ TEST(ListsReadInPlace, AnswerAsTheTokenList) {
         const ListedCountries listed(text, '|');
         bool any = false;
         for (std::uint32_t id = FIRST_COUNTRY_ID; id < FIRST_COUNTRY_ID + COUNTRY_COUNT; ++id) {
-            const bool expected = list.ContainsCountry(static_cast<CountryId>(id)) == 1;
+            const bool expected = list.ContainsCountry(static_cast<CountryId>(id));
             ASSERT_EQ(ListHoldsCountry(text, '|', static_cast<CountryId>(id)), expected) << id;
             ASSERT_EQ(listed.Holds(static_cast<CountryId>(id)), expected) << id;
             any = any || expected;
         }
         EXPECT_EQ(listed.HoldsAny(), any);
         // Identifiers outside the table: only a wildcard holds them.
-        EXPECT_EQ(ListHoldsCountry(text, '|', 999), list.ContainsCountry(999) == 1);
-        EXPECT_EQ(ListHoldsCountry(text, '|', 65535), list.ContainsCountry(65535) == 1);
+        EXPECT_EQ(ListHoldsCountry(text, '|', 999), list.ContainsCountry(999));
+        EXPECT_EQ(ListHoldsCountry(text, '|', 65535), list.ContainsCountry(65535));
     }
 }
 
 TEST(TokenList, ContainsFoldsAsciiLettersOnly) {
     const TokenList list("abc|DEF|\xC4", '|');
-    EXPECT_EQ(list.Contains("ABC"), 1);
-    EXPECT_EQ(list.Contains("def"), 1);
-    EXPECT_EQ(list.Contains("ab"), 0);
-    EXPECT_EQ(list.Contains("abcd"), 0);
-    EXPECT_EQ(list.Contains("\xC4"), 1);
-    EXPECT_EQ(list.Contains("\xE4"), 0);  // no folding beyond A-Z
-    EXPECT_EQ(list.Contains("@"), 0);     // '@' and '`' sit next to the letters
-    EXPECT_EQ(TokenList("`", '|').Contains("@"), 0);
+    EXPECT_TRUE(list.Contains("ABC"));
+    EXPECT_TRUE(list.Contains("def"));
+    EXPECT_FALSE(list.Contains("ab"));
+    EXPECT_FALSE(list.Contains("abcd"));
+    EXPECT_TRUE(list.Contains("\xC4"));
+    EXPECT_FALSE(list.Contains("\xE4"));  // no folding beyond A-Z
+    EXPECT_FALSE(list.Contains("@"));     // '@' and '`' sit next to the letters
+    EXPECT_FALSE(TokenList("`", '|').Contains("@"));
 }
 
 TEST(TokenList, SplitClearsAFormerWildcard) {
     TokenList list("0", '|');
-    ASSERT_EQ(list.IsWildcard(), 1);
+    ASSERT_TRUE(list.IsWildcard());
     list.Split("1222", '|');
-    EXPECT_EQ(list.IsWildcard(), 0);
-    EXPECT_EQ(list.ContainsCountry(1038), 0);
-    EXPECT_EQ(list.ContainsCountry(1222), 1);
+    EXPECT_FALSE(list.IsWildcard());
+    EXPECT_FALSE(list.ContainsCountry(1038));
+    EXPECT_TRUE(list.ContainsCountry(1222));
 }
 
 TEST(TokenList, OutOfMemoryKeepsTheTokensTakenSoFar) {
@@ -146,11 +146,11 @@ TEST(TokenList, OutOfMemoryKeepsTheTokensTakenSoFar) {
         TokenList list(text.c_str(), '|');
         if (!run.Refused()) {
             EXPECT_EQ(list.GetSize(), 3);
-            EXPECT_EQ(list.IsWildcard(), 1);
+            EXPECT_TRUE(list.IsWildcard());
             return;
         }
         ASSERT_LT(list.GetSize(), 3) << "allocation " << run.Number();
-        EXPECT_EQ(list.IsWildcard(), 0) << "the wildcard token was never taken";
+        EXPECT_FALSE(list.IsWildcard()) << "the wildcard token was never taken";
     });
     EXPECT_GE(refusals, 1);
 }

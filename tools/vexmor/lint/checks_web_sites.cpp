@@ -55,7 +55,7 @@ void ProfileLinter::CheckWebSites() {
         bool any = false;
         bool fresh = false;
         for (std::int32_t i = 0; i < CountryCount(); ++i) {
-            if (countries.ContainsCountry(CountryAt(i)->id) == 0) continue;
+            if (!countries.ContainsCountry(CountryAt(i)->id)) continue;
             any = true;
             fresh = fresh || !covered[static_cast<std::size_t>(i)];
             covered[static_cast<std::size_t>(i)] = true;
