@@ -187,11 +187,11 @@ void BM_ResolveEveryCountry(benchmark::State& state) {
 }
 
 void BM_GetWebSite236Keys(benchmark::State& state) {
-    static const ProfileFile file("websites", GenerateWebSitesProfile());
+    static const ProfileFile kFile("websites", GenerateWebSitesProfile());
     char buffer[256];
     for (auto _ : state) {
         // The requested country's key stands last: the whole section is scanned.
-        benchmark::DoNotOptimize(GetWebSite(1000, file.Path().c_str(), buffer));
+        benchmark::DoNotOptimize(GetWebSite(1000, kFile.Path().c_str(), buffer));
     }
 }
 

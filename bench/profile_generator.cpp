@@ -45,11 +45,11 @@ std::string OfficeSection(int office) {
 // Unique to this process: two benchmark runs at once must neither share nor
 // delete each other's files.
 const std::string& RunToken() {
-    static const std::string token = [] {
+    static const std::string kToken = [] {
         std::random_device device;
         return std::to_string(device()) + "-" + std::to_string(device());
     }();
-    return token;
+    return kToken;
 }
 
 std::string PathFor(const std::string& name) {

@@ -41,7 +41,7 @@ constexpr ContactSpec ForeignGroup() {
 
 }  // namespace
 
-const OfficeRecord BUILTIN_OFFICE = {
+const OfficeRecord kBuiltinOffice = {
     OfficeText::Constant(VEXMOR_OFFICE_NAME),
     OfficeText::Constant("1222"),
     OfficeText::Constant(VEXMOR_OFFICE_TAX_TEXT),

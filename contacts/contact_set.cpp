@@ -7,22 +7,22 @@
 
 namespace vexmor {
 
-void NumberEntry::Write(const CountryInfo& officeCountry, const OfficeRecord& office, const NumberSpec& source,
-                        std::int32_t local, OfficeTextCopies& texts) {
-    OfficeName = texts.Take(office.OfficeName);
-    OfficeCountry = officeCountry.id;
-    OfficeNorthAmerica = IsNorthAmerica(officeCountry) ? 1 : 0;
-    Local = local;
-    TollFree = source.TollFree;
-    Number = texts.Take(source.Number);
+void NumberEntry::Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source,
+                        std::int32_t isLocal, OfficeTextCopies& texts) {
+    officeName = texts.Take(office.officeName);
+    officeCountry = officeRow.id;
+    officeNorthAmerica = IsNorthAmerica(officeRow) ? 1 : 0;
+    local = isLocal;
+    tollFree = source.tollFree;
+    number = texts.Take(source.number);
 }
 
 void NumberEntry::DialPrefix(const CountryInfo& requested, char (&prefix)[sizeof(NumberInfo::DialPrefix)]) const {
     std::size_t length = 0;
-    const CountryInfo* officeCountry = Local == 0 ? FindCountryById(OfficeCountry) : nullptr;
-    if (officeCountry != nullptr) {
+    const CountryInfo* officeRow = local == 0 ? FindCountryById(officeCountry) : nullptr;
+    if (officeRow != nullptr) {
         for (const std::string_view part : {std::string_view(requested.accessPrefix), std::string_view(" "),
-                                            std::string_view(officeCountry->callingCode), std::string_view(" ")}) {
+                                            std::string_view(officeRow->callingCode), std::string_view(" ")}) {
             for (const char c : part) {
                 if (length + 1 < sizeof prefix) prefix[length++] = c;
             }
@@ -31,42 +31,42 @@ void NumberEntry::DialPrefix(const CountryInfo& requested, char (&prefix)[sizeof
     prefix[length] = '\0';
 }
 
-void AddressEntry::Write(const CountryInfo& officeCountry, const OfficeRecord& office, const OfficeText& mailAddress,
-                         std::int32_t local, OfficeTextCopies& texts) {
-    OfficeName = texts.Take(office.OfficeName);
-    OfficeCountry = officeCountry.id;
-    OfficeNorthAmerica = IsNorthAmerica(officeCountry) ? 1 : 0;
-    Local = local;
-    Address = texts.Take(mailAddress);
+void AddressEntry::Write(const CountryInfo& officeRow, const OfficeRecord& office, const OfficeText& source,
+                         std::int32_t isLocal, OfficeTextCopies& texts) {
+    officeName = texts.Take(office.officeName);
+    officeCountry = officeRow.id;
+    officeNorthAmerica = IsNorthAmerica(officeRow) ? 1 : 0;
+    local = isLocal;
+    address = texts.Take(source);
 }
 
 void ContactSet::MergeService(const CountryInfo& requested, const CountryInfo& officeCountry,
                               const OfficeRecord& office, const ServiceSpec& service, OfficeTextCopies& texts) {
-    MergeGroup(requested, officeCountry, office, service.LocalGroup, 1, texts);
-    MergeGroup(requested, officeCountry, office, service.ForeignGroup, 0, texts);
+    MergeGroup(requested, officeCountry, office, service.localGroup, 1, texts);
+    MergeGroup(requested, officeCountry, office, service.foreignGroup, 0, texts);
 }
 
 void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
                             const ContactSpec& group, std::int32_t local, OfficeTextCopies& texts) {
-    if (!ListHoldsCountry(group.Countries.Text(), profile_names::kListSeparator, requested.id)) return;
+    if (!ListHoldsCountry(group.countries.Text(), profile_names::kListSeparator, requested.id)) return;
     TakeGroup(officeCountry, office, group, local, texts);
 }
 
 void ContactSet::TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
                            std::int32_t local, OfficeTextCopies& texts) {
-    Modem.Update(officeCountry, office, group.Modem, local, texts);
-    Phone.Update(officeCountry, office, group.Phone, local, texts);
-    Fax.Update(officeCountry, office, group.Fax, local, texts);
-    Help.Update(officeCountry, office, group.Help, local, texts);
-    MailAddress.Update(officeCountry, office, group.MailAddress, local, texts);
+    modem.Update(officeCountry, office, group.modem, local, texts);
+    phone.Update(officeCountry, office, group.phone, local, texts);
+    fax.Update(officeCountry, office, group.fax, local, texts);
+    help.Update(officeCountry, office, group.help, local, texts);
+    mailAddress.Update(officeCountry, office, group.mailAddress, local, texts);
 }
 
 void ContactSet::Clear() {
-    Modem.Clear();
-    Phone.Clear();
-    Fax.Clear();
-    Help.Clear();
-    MailAddress.Clear();
+    modem.Clear();
+    phone.Clear();
+    fax.Clear();
+    help.Clear();
+    mailAddress.Clear();
 }
 
 }  // namespace vexmor

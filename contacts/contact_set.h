@@ -26,24 +26,24 @@ inline bool MayOverwrite(bool filled, std::int32_t entryLocal, std::int32_t newL
 // Entries point at texts that outlive them: copies in the resolution's
 // TextStore, or the built-in office's constants.
 struct NumberEntry {
-    std::string_view OfficeName;
-    CountryId OfficeCountry = 0;
-    std::int32_t OfficeNorthAmerica = 0;
-    std::int32_t Local = 0;
-    std::int32_t TollFree = 0;
-    std::string_view Number;
+    std::string_view officeName;
+    CountryId officeCountry = 0;
+    std::int32_t officeNorthAmerica = 0;
+    std::int32_t local = 0;
+    std::int32_t tollFree = 0;
+    std::string_view number;
 
     // Filled means a non-empty number; nothing else counts.
-    bool IsFilled() const { return !Number.empty(); }
+    bool IsFilled() const { return !number.empty(); }
     // The precedence rule; most contacts change nothing, and are told so here
     // without a call.
-    void Update(const CountryInfo& officeCountry, const OfficeRecord& office, const NumberSpec& source,
-                std::int32_t local, OfficeTextCopies& texts) {
-        if (source.Number.IsPresent() && MayOverwrite(IsFilled(), Local, local, source.Number))
-            Write(officeCountry, office, source, local, texts);
+    void Update(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source,
+                std::int32_t isLocal, OfficeTextCopies& texts) {
+        if (source.number.IsPresent() && MayOverwrite(IsFilled(), local, isLocal, source.number))
+            Write(officeRow, office, source, isLocal, texts);
     }
-    void Write(const CountryInfo& officeCountry, const OfficeRecord& office, const NumberSpec& source,
-               std::int32_t local, OfficeTextCopies& texts);
+    void Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source, std::int32_t isLocal,
+               OfficeTextCopies& texts);
     void Clear() { *this = NumberEntry{}; }
 
     // What to dial ahead of the number from `requested`: nothing for a local
@@ -55,29 +55,29 @@ struct NumberEntry {
 };
 
 struct AddressEntry {
-    std::string_view OfficeName;
-    CountryId OfficeCountry = 0;
-    std::int32_t OfficeNorthAmerica = 0;
-    std::int32_t Local = 0;
-    std::string_view Address;
+    std::string_view officeName;
+    CountryId officeCountry = 0;
+    std::int32_t officeNorthAmerica = 0;
+    std::int32_t local = 0;
+    std::string_view address;
 
-    bool IsFilled() const { return !Address.empty(); }
-    void Update(const CountryInfo& officeCountry, const OfficeRecord& office, const OfficeText& mailAddress,
-                std::int32_t local, OfficeTextCopies& texts) {
-        if (mailAddress.IsPresent() && MayOverwrite(IsFilled(), Local, local, mailAddress))
-            Write(officeCountry, office, mailAddress, local, texts);
+    bool IsFilled() const { return !address.empty(); }
+    void Update(const CountryInfo& officeRow, const OfficeRecord& office, const OfficeText& source,
+                std::int32_t isLocal, OfficeTextCopies& texts) {
+        if (source.IsPresent() && MayOverwrite(IsFilled(), local, isLocal, source))
+            Write(officeRow, office, source, isLocal, texts);
     }
-    void Write(const CountryInfo& officeCountry, const OfficeRecord& office, const OfficeText& mailAddress,
-               std::int32_t local, OfficeTextCopies& texts);
+    void Write(const CountryInfo& officeRow, const OfficeRecord& office, const OfficeText& source, std::int32_t isLocal,
+               OfficeTextCopies& texts);
     void Clear() { *this = AddressEntry{}; }
 };
 
 struct ContactSet {
-    NumberEntry Modem;
-    NumberEntry Phone;
-    NumberEntry Fax;
-    NumberEntry Help;
-    AddressEntry MailAddress;
+    NumberEntry modem;
+    NumberEntry phone;
+    NumberEntry fax;
+    NumberEntry help;
+    AddressEntry mailAddress;
 
     // The service's Local group (flag 1), then its Foreign group (flag 0).
     void MergeService(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,

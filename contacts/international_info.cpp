@@ -30,60 +30,61 @@ void StoreText(unsigned char* at, std::string_view text, std::int32_t size) {
 }
 
 void CopyNumber(unsigned char* at, const NumberEntry& entry, const CountryInfo& requested) {
-    StoreText(at + offsetof(NumberInfo, OfficeName), entry.OfficeName, sizeof(NumberInfo::OfficeName));
-    StoreU16(at + offsetof(NumberInfo, OfficeCountry), entry.OfficeCountry);
-    StoreI32(at + offsetof(NumberInfo, OfficeNorthAmerica), entry.OfficeNorthAmerica);
-    StoreI32(at + offsetof(NumberInfo, Local), entry.Local);
-    StoreI32(at + offsetof(NumberInfo, TollFree), entry.TollFree);
-    StoreText(at + offsetof(NumberInfo, Number), entry.Number, sizeof(NumberInfo::Number));
+    StoreText(at + offsetof(NumberInfo, OfficeName), entry.officeName, sizeof(NumberInfo::OfficeName));
+    StoreU16(at + offsetof(NumberInfo, OfficeCountry), entry.officeCountry);
+    StoreI32(at + offsetof(NumberInfo, OfficeNorthAmerica), entry.officeNorthAmerica);
+    StoreI32(at + offsetof(NumberInfo, Local), entry.local);
+    StoreI32(at + offsetof(NumberInfo, TollFree), entry.tollFree);
+    StoreText(at + offsetof(NumberInfo, Number), entry.number, sizeof(NumberInfo::Number));
     char prefix[sizeof(NumberInfo::DialPrefix)];
     entry.DialPrefix(requested, prefix);
     StoreText(at + offsetof(NumberInfo, DialPrefix), prefix, sizeof(NumberInfo::DialPrefix));
 }
 
 void CopyAddress(unsigned char* at, const AddressEntry& entry) {
-    StoreText(at + offsetof(AddressInfo, OfficeName), entry.OfficeName, sizeof(AddressInfo::OfficeName));
-    StoreU16(at + offsetof(AddressInfo, OfficeCountry), entry.OfficeCountry);
-    StoreI32(at + offsetof(AddressInfo, OfficeNorthAmerica), entry.OfficeNorthAmerica);
-    StoreI32(at + offsetof(AddressInfo, Local), entry.Local);
-    StoreText(at + offsetof(AddressInfo, Address), entry.Address, sizeof(AddressInfo::Address));
+    StoreText(at + offsetof(AddressInfo, OfficeName), entry.officeName, sizeof(AddressInfo::OfficeName));
+    StoreU16(at + offsetof(AddressInfo, OfficeCountry), entry.officeCountry);
+    StoreI32(at + offsetof(AddressInfo, OfficeNorthAmerica), entry.officeNorthAmerica);
+    StoreI32(at + offsetof(AddressInfo, Local), entry.local);
+    StoreText(at + offsetof(AddressInfo, Address), entry.address, sizeof(AddressInfo::Address));
 }
 
 void CopyContacts(unsigned char* at, const ContactSet& set, const CountryInfo& requested) {
-    CopyNumber(at + offsetof(ContactInfo, Modem), set.Modem, requested);
-    CopyNumber(at + offsetof(ContactInfo, Phone), set.Phone, requested);
-    CopyNumber(at + offsetof(ContactInfo, Fax), set.Fax, requested);
-    CopyNumber(at + offsetof(ContactInfo, Help), set.Help, requested);
-    CopyAddress(at + offsetof(ContactInfo, MailAddress), set.MailAddress);
+    CopyNumber(at + offsetof(ContactInfo, Modem), set.modem, requested);
+    CopyNumber(at + offsetof(ContactInfo, Phone), set.phone, requested);
+    CopyNumber(at + offsetof(ContactInfo, Fax), set.fax, requested);
+    CopyNumber(at + offsetof(ContactInfo, Help), set.help, requested);
+    CopyAddress(at + offsetof(ContactInfo, MailAddress), set.mailAddress);
 }
 
 }  // namespace
 
 const CountryInfo* FindOfficeCountry(const OfficeRecord& office) {
-    if (!office.CountryText.IsPresent()) return nullptr;
-    return FindCountryByText(office.CountryText.Text());
+    if (!office.countryText.IsPresent()) return nullptr;
+    return FindCountryByText(office.countryText.Text());
 }
 
-void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office, OfficeTextCopies& texts) {
+void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRecord& office,
+                                    OfficeTextCopies& copies) {
     const CountryInfo* officeCountry = FindOfficeCountry(office);
     if (officeCountry == nullptr) return;
-    Registration.MergeService(requested, *officeCountry, office, office.Registration, texts);
-    InstantSales.MergeService(requested, *officeCountry, office, office.InstantSales, texts);
+    registration.MergeService(requested, *officeCountry, office, office.registration, copies);
+    instantSales.MergeService(requested, *officeCountry, office, office.instantSales, copies);
 }
 
 void InternationalInfo::CopyToRecord(void* record) const {
     auto* at = static_cast<unsigned char*>(record);
-    StoreU16(at + offsetof(InternationalData, Country), Country);
-    StoreI32(at + offsetof(InternationalData, NorthAmerica), NorthAmerica);
+    StoreU16(at + offsetof(InternationalData, Country), country);
+    StoreI32(at + offsetof(InternationalData, NorthAmerica), northAmerica);
     // A record is only made for a country of the table; the empty prefix
     // row stands in should that ever not hold.
     static constexpr CountryInfo kNoCountry{0, "", ""};
-    const CountryInfo* found = FindCountryById(Country);
+    const CountryInfo* found = FindCountryById(country);
     const CountryInfo& requested = found != nullptr ? *found : kNoCountry;
-    CopyContacts(at + offsetof(InternationalData, Registration), Registration, requested);
-    CopyContacts(at + offsetof(InternationalData, InstantSales), InstantSales, requested);
-    StoreText(at + offsetof(InternationalData, WebSite), WebSite, sizeof(InternationalData::WebSite));
-    StoreText(at + offsetof(InternationalData, TaxInformation), TaxInformation,
+    CopyContacts(at + offsetof(InternationalData, Registration), registration, requested);
+    CopyContacts(at + offsetof(InternationalData, InstantSales), instantSales, requested);
+    StoreText(at + offsetof(InternationalData, WebSite), webSite, sizeof(InternationalData::WebSite));
+    StoreText(at + offsetof(InternationalData, TaxInformation), taxInformation,
               sizeof(InternationalData::TaxInformation));
 }
 

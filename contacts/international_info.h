@@ -18,19 +18,19 @@ public:
 
     // Merges an office into both contact sets for the requested country; an
     // office whose country text names no country of the table changes nothing.
-    void MergeOffice(const CountryInfo& requested, const OfficeRecord& office, OfficeTextCopies& texts);
+    void MergeOffice(const CountryInfo& requested, const OfficeRecord& office, OfficeTextCopies& copies);
 
     // Writes the whole 2848-byte record but its 22 padding bytes. Cannot fail.
     void CopyToRecord(void* record) const;
 
-    CountryId Country = 0;
-    std::int32_t NorthAmerica = 0;
-    ContactSet Registration;
-    ContactSet InstantSales;
-    std::string_view WebSite;
-    std::string_view TaxInformation;
+    CountryId country = 0;
+    std::int32_t northAmerica = 0;
+    ContactSet registration;
+    ContactSet instantSales;
+    std::string_view webSite;
+    std::string_view taxInformation;
     // Where the texts above point, shared by every answer of one resolution.
-    std::shared_ptr<const TextStore> Texts;
+    std::shared_ptr<const TextStore> texts;
 };
 
 // The office's country, or null when its country text is absent or names no

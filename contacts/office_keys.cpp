@@ -19,8 +19,8 @@ constexpr int CandidateSlot(std::string_view name) {
     constexpr std::size_t kServiceLength = Length(kRegistration);
     static_assert(Length(kInstantSales) == kServiceLength, "one length for both service words");
     if (name.size() <= kServiceLength + Length(kLocal)) {
-        for (int slot = 0; slot < OFFICE_TOP_KEYS; ++slot) {
-            if (OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].size == name.size()) return slot;
+        for (int slot = 0; slot < kOfficeTopKeys; ++slot) {
+            if (kOfficeKeyNames[static_cast<std::size_t>(slot)].size == name.size()) return slot;
         }
         return -1;
     }
@@ -29,7 +29,7 @@ constexpr int CandidateSlot(std::string_view name) {
     const std::size_t itemAt = kServiceLength + (group == 1 ? Length(kForeign) : Length(kLocal));
     if (name.size() <= itemAt) return -1;
     const std::string_view item = name.substr(itemAt);
-    const int first = OFFICE_TOP_KEYS + (service * 2 + group) * OFFICE_KEYS_PER_GROUP;
+    const int first = kOfficeTopKeys + (service * 2 + group) * kOfficeKeysPerGroup;
     // Within a group: the item word's first letter (and a second for "Mail"
     // beside "Modem"), then Number or Free by what is left.
     const char letter = FoldAsciiCase(item[0]);
@@ -37,7 +37,7 @@ constexpr int CandidateSlot(std::string_view name) {
     if (letter == FoldAsciiCase(kCountries[0])) return first;
     if (letter == FoldAsciiCase(kMailAddress[0]) && item.size() > 1 &&
         FoldAsciiCase(item[1]) == FoldAsciiCase(kMailAddress[1])) {
-        return first + OFFICE_KEYS_PER_GROUP - 1;
+        return first + kOfficeKeysPerGroup - 1;
     }
     constexpr std::string_view kNumbers[] = {kModem, kPhone, kFax, kHelp};
     for (int i = 0; i < 4; ++i) {
@@ -49,8 +49,8 @@ constexpr int CandidateSlot(std::string_view name) {
 }
 
 constexpr bool EachKeyIsItsOwnCandidate() {
-    for (int slot = 0; slot < OFFICE_KEY_COUNT; ++slot) {
-        if (CandidateSlot(OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].View()) != slot) return false;
+    for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
+        if (CandidateSlot(kOfficeKeyNames[static_cast<std::size_t>(slot)].View()) != slot) return false;
     }
     return true;
 }
@@ -61,7 +61,7 @@ static_assert(EachKeyIsItsOwnCandidate(), "the letters looked at must tell the k
 int OfficeKeySlot(std::string_view name) {
     const int slot = CandidateSlot(name);
     if (slot < 0) return -1;
-    const std::string_view wanted = OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].View();
+    const std::string_view wanted = kOfficeKeyNames[static_cast<std::size_t>(slot)].View();
     if (wanted.size() != name.size()) return -1;
     // Keys are mostly written as they are named: compared eight bytes at a
     // time first, and folded only when that finds a difference.

@@ -21,13 +21,13 @@ enum class OfficeWord : std::uint8_t {
 #include "contacts/office_keys.inc"
 };
 
-inline constexpr std::string_view OFFICE_WORD_TEXTS[] = {
+inline constexpr std::string_view kOfficeWordTexts[] = {
 #define OFFICE_WORD(id, text, wordClass) text,
 #include "contacts/office_keys.inc"
 };
 
 constexpr std::string_view OfficeWordText(OfficeWord word) {
-    return OFFICE_WORD_TEXTS[static_cast<std::size_t>(word)];
+    return kOfficeWordTexts[static_cast<std::size_t>(word)];
 }
 
 namespace office_keys_detail {
@@ -38,11 +38,11 @@ inline constexpr char kKeyMarks[] = {
 };
 }  // namespace office_keys_detail
 
-inline constexpr int OFFICE_KEY_COUNT = static_cast<int>(std::size(office_keys_detail::kKeyMarks));
-inline constexpr int OFFICE_TOP_KEYS = 3;  // Office, Country, Tax
-inline constexpr int OFFICE_GROUPS = 4;    // each service's Local and Foreign groups
-inline constexpr int OFFICE_KEYS_PER_GROUP = 10;
-static_assert(OFFICE_KEY_COUNT == OFFICE_TOP_KEYS + OFFICE_GROUPS * OFFICE_KEYS_PER_GROUP,
+inline constexpr int kOfficeKeyCount = static_cast<int>(std::size(office_keys_detail::kKeyMarks));
+inline constexpr int kOfficeTopKeys = 3;  // Office, Country, Tax
+inline constexpr int kOfficeGroups = 4;   // each service's Local and Foreign groups
+inline constexpr int kOfficeKeysPerGroup = 10;
+static_assert(kOfficeKeyCount == kOfficeTopKeys + kOfficeGroups * kOfficeKeysPerGroup,
               "office_keys.inc lists the three office keys, then ten keys per group");
 
 // A key name made of the fixed words, NUL-terminated in a fixed buffer (the
@@ -64,7 +64,7 @@ constexpr OfficeKeyName Join(std::initializer_list<OfficeWord> words) {
     return name;
 }
 
-constexpr std::array<OfficeKeyName, OFFICE_KEY_COUNT> MakeNames() {
+constexpr std::array<OfficeKeyName, kOfficeKeyCount> MakeNames() {
     using enum OfficeWord;
     return {{
 #define OFFICE_KEY(kind, field, ...) Join({__VA_ARGS__}),
@@ -75,7 +75,7 @@ constexpr std::array<OfficeKeyName, OFFICE_KEY_COUNT> MakeNames() {
 }  // namespace office_keys_detail
 
 // The names by slot.
-inline constexpr std::array<OfficeKeyName, OFFICE_KEY_COUNT> OFFICE_KEY_NAMES = office_keys_detail::MakeNames();
+inline constexpr std::array<OfficeKeyName, kOfficeKeyCount> kOfficeKeyNames = office_keys_detail::MakeNames();
 
 // The slot of a key name, in any letter case, or -1 for a name that is no
 // office key. Looks at a few bytes to pick the one candidate, then compares

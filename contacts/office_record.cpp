@@ -40,12 +40,12 @@ void OfficeText::Release() {
     *this = OfficeText{};
 }
 
-bool OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
+bool OfficeRecord::Read(const char* name, ProfileReader& reader) {
     *this = OfficeRecord{};
     const bool completed = RunGuarded([&] {
-        const std::string section = std::string(kOfficeSectionPrefix) + officeName;
-        for (int slot = 0; slot < OFFICE_KEY_COUNT; ++slot) {
-            const char* key = OFFICE_KEY_NAMES[static_cast<std::size_t>(slot)].text;
+        const std::string section = std::string(kOfficeSectionPrefix) + name;
+        for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
+            const char* key = kOfficeKeyNames[static_cast<std::size_t>(slot)].text;
             const OfficeKeyField field = FieldOfKey(*this, slot);
             if (field.text != nullptr) {
                 ReadText(section, reader, key, *field.text);
@@ -60,7 +60,7 @@ bool OfficeRecord::Read(const char* officeName, ProfileReader& reader) {
 }
 
 void OfficeRecord::Clear() {
-    for (int slot = 0; slot < OFFICE_KEY_COUNT; ++slot) {
+    for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
         if (OfficeText* text = FieldOfKey(*this, slot).text) text->Release();
     }
 }
@@ -71,7 +71,7 @@ OfficeKeyField FieldOfKey(OfficeRecord& record, int slot) {
 #define OFFICE_KEY(kind, field, ...) [](OfficeRecord& office) { return FieldOf(office.field); },
 #include "contacts/office_keys.inc"
     };
-    static_assert(std::size(kFields) == OFFICE_KEY_COUNT);
+    static_assert(std::size(kFields) == kOfficeKeyCount);
     return kFields[slot](record);
 }
 

@@ -15,7 +15,7 @@ namespace vexmor {
 // heap copies (never empty) and Clear releases them; one read from a parsed
 // profile points into it, which outlives the record; the built-in office
 // points at constants and is the one place where a present text can be empty.
-// The types have no destructors on purpose, so that BUILTIN_OFFICE can be a
+// The types have no destructors on purpose, so that kBuiltinOffice can be a
 // constant: the owner of a read record must Clear it (see OfficeScope).
 struct OfficeText {
     const char* data = nullptr;  // null: absent
@@ -37,35 +37,35 @@ struct OfficeText {
 };
 
 struct NumberSpec {
-    OfficeText Number;
-    std::int32_t TollFree = 0;  // as read: any non-zero value is kept as it is
+    OfficeText number;
+    std::int32_t tollFree = 0;  // as read: any non-zero value is kept as it is
 };
 
 struct ContactSpec {
-    OfficeText Countries;  // "1222|1038"; "0" stands for every country
-    NumberSpec Modem;
-    NumberSpec Phone;
-    NumberSpec Fax;
-    NumberSpec Help;
-    OfficeText MailAddress;  // lines separated by "|"
+    OfficeText countries;  // "1222|1038"; "0" stands for every country
+    NumberSpec modem;
+    NumberSpec phone;
+    NumberSpec fax;
+    NumberSpec help;
+    OfficeText mailAddress;  // lines separated by "|"
 };
 
 struct ServiceSpec {
-    ContactSpec LocalGroup;
-    ContactSpec ForeignGroup;
+    ContactSpec localGroup;
+    ContactSpec foreignGroup;
 };
 
 struct OfficeRecord {
-    OfficeText OfficeName;
-    OfficeText CountryText;  // a decimal country identifier
-    OfficeText TaxText;      // read and released; nothing consults it
-    ServiceSpec Registration;
-    ServiceSpec InstantSales;
+    OfficeText officeName;
+    OfficeText countryText;  // a decimal country identifier
+    OfficeText taxText;      // read and released; nothing consults it
+    ServiceSpec registration;
+    ServiceSpec instantSales;
 
-    // Fills the record from section "Office" + officeName: one read per key
+    // Fills the record from section "Office" + name: one read per key
     // of contacts/office_keys.inc, in its order. True when all reads
     // completed; false after a failure, with the record empty again.
-    bool Read(const char* officeName, ProfileReader& reader);
+    bool Read(const char* name, ProfileReader& reader);
     // Releases every text and leaves it absent.
     void Clear();
 };
@@ -92,7 +92,7 @@ private:
 };
 
 // The fallback office, merged after every profile office.
-extern const OfficeRecord BUILTIN_OFFICE;
+extern const OfficeRecord kBuiltinOffice;
 
 }  // namespace vexmor
 

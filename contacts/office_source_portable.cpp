@@ -43,7 +43,7 @@ void Store(OfficeRecord& office, int slot, const ProfileImage& image, const Prof
 // The office in `section`: for each key, the first entry of its name counts,
 // also when that entry has no '=' and so gives nothing.
 void ReadOfficeSection(const ProfileImage& image, const ProfileSection& section, OfficeRecord& office) {
-    std::array<bool, OFFICE_KEY_COUNT> seen{};
+    std::array<bool, kOfficeKeyCount> seen{};
     for (const ProfileEntry& entry : image.Entries(section)) {
         const int slot = OfficeKeySlot(image.Text(entry.name));
         if (slot < 0 || seen[static_cast<std::size_t>(slot)]) continue;

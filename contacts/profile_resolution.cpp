@@ -16,8 +16,8 @@ struct ServiceFields {
     ContactSet InternationalInfo::*set;
     ServiceSpec OfficeRecord::*service;
 };
-constexpr ServiceFields kServices[] = {{&InternationalInfo::Registration, &OfficeRecord::Registration},
-                                       {&InternationalInfo::InstantSales, &OfficeRecord::InstantSales}};
+constexpr ServiceFields kServices[] = {{&InternationalInfo::registration, &OfficeRecord::registration},
+                                       {&InternationalInfo::instantSales, &OfficeRecord::instantSales}};
 
 // Merges each office it is handed into every requested country's answer.
 class Resolution final : public OfficeVisitor {
@@ -29,10 +29,10 @@ public:
         nextAnswer_.assign(countries.size(), kNone);
         // Back to front, so that each country's chain runs in the order given.
         for (std::size_t i = countries.size(); i-- > 0;) {
-            infos_[i].Country = countries[i]->id;
-            infos_[i].NorthAmerica = IsNorthAmerica(*countries[i]) ? 1 : 0;
-            infos_[i].Texts = texts_;
-            const std::size_t index = countries[i]->id - FIRST_COUNTRY_ID;
+            infos_[i].country = countries[i]->id;
+            infos_[i].northAmerica = IsNorthAmerica(*countries[i]) ? 1 : 0;
+            infos_[i].texts = texts_;
+            const std::size_t index = countries[i]->id - kFirstCountryId;
             nextAnswer_[i] = firstAnswer_[index];
             firstAnswer_[index] = i;
         }
@@ -40,7 +40,7 @@ public:
 
     void Visit(const OfficeRecord& office) override {
         // The built-in office's texts are constants: no copies of them.
-        copies_.Begin(office, &office == &BUILTIN_OFFICE);
+        copies_.Begin(office, &office == &kBuiltinOffice);
         if (infos_.size() == 1) {
             infos_[0].MergeOffice(*countries_[0], office, copies_);
             return;
@@ -52,10 +52,10 @@ public:
         for (const ServiceFields& service : kServices) {
             const ServiceSpec& contacts = office.*service.service;
             for (const auto& groupAndFlag :
-                 {std::pair{&contacts.LocalGroup, 1}, std::pair{&contacts.ForeignGroup, 0}}) {
+                 {std::pair{&contacts.localGroup, 1}, std::pair{&contacts.foreignGroup, 0}}) {
                 const ContactSpec* group = groupAndFlag.first;
                 const std::int32_t local = groupAndFlag.second;
-                const ListedCountries listed(group->Countries.Text(), profile_names::kListSeparator);
+                const ListedCountries listed(group->countries.Text(), profile_names::kListSeparator);
                 auto take = [&](std::size_t i) {
                     (infos_[i].*service.set).TakeGroup(*officeCountry, office, *group, local, copies_);
                 };
@@ -65,7 +65,7 @@ public:
                 }
                 // Only the answers for the countries listed, not a test of every answer.
                 listed.ForEachListed([&](CountryId id) {
-                    for (std::size_t i = firstAnswer_[id - FIRST_COUNTRY_ID]; i != kNone; i = nextAnswer_[i]) take(i);
+                    for (std::size_t i = firstAnswer_[id - kFirstCountryId]; i != kNone; i = nextAnswer_[i]) take(i);
                 });
             }
         }
@@ -79,7 +79,7 @@ private:
 
     std::span<const CountryInfo* const> countries_;
     // The answers for each country of the table, as a chain through nextAnswer_.
-    std::array<std::size_t, COUNTRY_COUNT> firstAnswer_{};
+    std::array<std::size_t, kCountryCount> firstAnswer_{};
     std::vector<std::size_t> nextAnswer_;
     std::shared_ptr<TextStore> texts_;
     OfficeTextCopies copies_;
@@ -92,7 +92,7 @@ std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader, std::span
     Resolution resolution(countries);
     VisitProfileOffices(reader, resolution);
     // Last, so that profile offices have the first claim on every entry.
-    resolution.Visit(BUILTIN_OFFICE);
+    resolution.Visit(kBuiltinOffice);
 
     // The same reader, so that every answer comes from one version of the file.
     std::vector<CountryId> ids;
@@ -106,8 +106,8 @@ std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader, std::span
 
     std::vector<InternationalInfo> infos = std::move(resolution.Infos());
     for (std::size_t i = 0; i < infos.size(); ++i) {
-        infos[i].WebSite = webSites[i];
-        infos[i].TaxInformation = keptTax;
+        infos[i].webSite = webSites[i];
+        infos[i].taxInformation = keptTax;
     }
     return infos;
 }

@@ -66,7 +66,7 @@ void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, T
     // A failure while loading the default leaves the texts empty.
     RunGuarded([&] {
         std::string fallback;
-        LoadStringResource(ID_DEFAULT_WEBSITE, fallback);
+        LoadStringResource(kDefaultWebSiteId, fallback);
         const std::string_view kept = store.Keep(fallback);
         for (std::string_view& text : texts) {
             if (text.empty()) text = kept;

@@ -14,7 +14,7 @@ namespace vexmor {
 class ComboBox {
 public:
     // The box's answer to an add that it refused (CB_ERR).
-    static constexpr std::int32_t ADD_FAILED = -1;
+    static constexpr std::int32_t kAddFailed = -1;
 
     explicit ComboBox(VexmorComboBoxHandle handle) : handle_(handle) {}
 
@@ -23,7 +23,7 @@ public:
 
     // Drawing off (false) while items go in, on again (true) afterwards.
     void SetRedraw(bool redraw) const;
-    // Adds one item; answers the index the box gives it, or ADD_FAILED.
+    // Adds one item; answers the index the box gives it, or kAddFailed.
     std::int32_t AddString(const char* text) const;
     // Attaches a 32-bit value to the item at `index`.
     void SetItemData(std::int32_t index, std::uint32_t data) const;

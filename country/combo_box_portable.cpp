@@ -11,7 +11,7 @@ void ComboBox::SetRedraw(bool redraw) const {
 }
 
 std::int32_t ComboBox::AddString(const char* text) const {
-    if (IsNull() || handle_->AddString == nullptr) return ADD_FAILED;
+    if (IsNull() || handle_->AddString == nullptr) return kAddFailed;
     return handle_->AddString(handle_->Context, text);
 }
 

@@ -13,7 +13,7 @@ void ComboBox::SetRedraw(bool redraw) const {
 }
 
 std::int32_t ComboBox::AddString(const char* text) const {
-    if (IsNull()) return ADD_FAILED;
+    if (IsNull()) return kAddFailed;
     return static_cast<std::int32_t>(SendMessageA(handle_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 

@@ -18,7 +18,7 @@ struct WantedItem {
 
 CountryId WantedCountry(std::uint32_t countryId) {
     const CountryId id = CountryIdOf(countryId);
-    return id == 0 ? DEFAULT_COUNTRY_ID : id;
+    return id == 0 ? kDefaultCountryId : id;
 }
 
 void AddCountries(const ComboBox& box, CountryId wanted, WantedItem& wantedItem) {
@@ -28,7 +28,7 @@ void AddCountries(const ComboBox& box, CountryId wanted, WantedItem& wantedItem)
         if (row == nullptr) continue;
         LoadCountryName(row->id, name);
         const std::int32_t index = box.AddString(name.c_str());
-        if (index == ComboBox::ADD_FAILED) continue;
+        if (index == ComboBox::kAddFailed) continue;
         // A sorted box may file a later name before the wanted item, which
         // moves that item one place down.
         if (wantedItem.added && index >= 0 && index <= wantedItem.index &&

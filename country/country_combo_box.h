@@ -10,7 +10,7 @@ namespace vexmor {
 
 // Adds the name of every table row, in table order, after whatever `box`
 // already holds; each item gets its CountryId as item data. Selects the item
-// of the low 16 bits of `countryId` (0: DEFAULT_COUNTRY_ID) when it was added,
+// of the low 16 bits of `countryId` (0: kDefaultCountryId) when it was added,
 // and repaints the box once at the end, drawing off in between.
 // Returns 1, or 0 when a failure stopped the adds: the items added so far
 // stay, drawing is switched on again, and nothing is selected or repainted.

@@ -13,12 +13,12 @@ constexpr CountryInfo kCountryTable[] = {
 #undef COUNTRY
 };
 
-static_assert(std::size(kCountryTable) == COUNTRY_COUNT);
+static_assert(std::size(kCountryTable) == kCountryCount);
 
 // Identifiers double as string-resource identifiers and as 1000 + index.
 constexpr bool IdentifiersAreDense() {
-    for (std::int32_t i = 0; i < COUNTRY_COUNT; ++i) {
-        if (kCountryTable[i].id != FIRST_COUNTRY_ID + i) return false;
+    for (std::int32_t i = 0; i < kCountryCount; ++i) {
+        if (kCountryTable[i].id != kFirstCountryId + i) return false;
     }
     return true;
 }
@@ -27,11 +27,11 @@ static_assert(IdentifiersAreDense(), "countries.inc must list 1000..1235 in orde
 }  // namespace
 
 std::int32_t CountryCount() {
-    return COUNTRY_COUNT;
+    return kCountryCount;
 }
 
 const CountryInfo* CountryAt(std::int32_t index) {
-    if (index < 0 || index >= COUNTRY_COUNT) return nullptr;
+    if (index < 0 || index >= kCountryCount) return nullptr;
     return &kCountryTable[index];
 }
 
@@ -66,7 +66,7 @@ const CountryInfo* FindCountryByText(std::string_view text) {
 }
 
 bool IsNorthAmerica(const CountryInfo& row) {
-    return row.id == NORTH_AMERICA[0] || row.id == NORTH_AMERICA[1];
+    return row.id == kNorthAmerica[0] || row.id == kNorthAmerica[1];
 }
 
 }  // namespace vexmor

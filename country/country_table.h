@@ -18,12 +18,12 @@ struct CountryInfo {
     const char* accessPrefix;  // dialled from this country to call abroad
 };
 
-inline constexpr std::int32_t COUNTRY_COUNT = 236;
-inline constexpr CountryId FIRST_COUNTRY_ID = 1000;
-inline constexpr CountryId DEFAULT_COUNTRY_ID = 1222;
-inline constexpr std::array<CountryId, 2> NORTH_AMERICA = {1222, 1038};
+inline constexpr std::int32_t kCountryCount = 236;
+inline constexpr CountryId kFirstCountryId = 1000;
+inline constexpr CountryId kDefaultCountryId = 1222;
+inline constexpr std::array<CountryId, 2> kNorthAmerica = {1222, 1038};
 
-// Always COUNTRY_COUNT.
+// Always kCountryCount.
 std::int32_t CountryCount();
 
 // The row at a zero-based index, or null outside 0..235.
@@ -45,7 +45,7 @@ const CountryInfo* FindCountryByText(const char* text);
 // The same for a text of known length, which needs no NUL after it.
 const CountryInfo* FindCountryByText(std::string_view text);
 
-// 1 for the two NORTH_AMERICA countries, else 0.
+// Whether the row is one of the two kNorthAmerica countries.
 bool IsNorthAmerica(const CountryInfo& row);
 
 }  // namespace vexmor

@@ -238,11 +238,11 @@ bool SameText(const OfficeText& a, const OfficeText& b) {
 }
 
 bool SameGroup(const ContactSpec& a, const ContactSpec& b) {
-    return SameText(a.Countries, b.Countries) && SameText(a.MailAddress, b.MailAddress) &&
-           SameText(a.Modem.Number, b.Modem.Number) && a.Modem.TollFree == b.Modem.TollFree &&
-           SameText(a.Phone.Number, b.Phone.Number) && a.Phone.TollFree == b.Phone.TollFree &&
-           SameText(a.Fax.Number, b.Fax.Number) && a.Fax.TollFree == b.Fax.TollFree &&
-           SameText(a.Help.Number, b.Help.Number) && a.Help.TollFree == b.Help.TollFree;
+    return SameText(a.countries, b.countries) && SameText(a.mailAddress, b.mailAddress) &&
+           SameText(a.modem.number, b.modem.number) && a.modem.tollFree == b.modem.tollFree &&
+           SameText(a.phone.number, b.phone.number) && a.phone.tollFree == b.phone.tollFree &&
+           SameText(a.fax.number, b.fax.number) && a.fax.tollFree == b.fax.tollFree &&
+           SameText(a.help.number, b.help.number) && a.help.tollFree == b.help.tollFree;
 }
 
 // Each office the walk hands over, against the office of the next listed
@@ -261,13 +261,13 @@ public:
         read.Record().Read(next_, reader_);
         next_ += std::strlen(next_) + 1;
         const OfficeRecord& r = read.Record();
-        FUZZ_CHECK(SameText(walked.OfficeName, r.OfficeName) && SameText(walked.CountryText, r.CountryText) &&
-                       SameText(walked.TaxText, r.TaxText),
+        FUZZ_CHECK(SameText(walked.officeName, r.officeName) && SameText(walked.countryText, r.countryText) &&
+                       SameText(walked.taxText, r.taxText),
                    "an office's own keys differ");
-        FUZZ_CHECK(SameGroup(walked.Registration.LocalGroup, r.Registration.LocalGroup) &&
-                       SameGroup(walked.Registration.ForeignGroup, r.Registration.ForeignGroup) &&
-                       SameGroup(walked.InstantSales.LocalGroup, r.InstantSales.LocalGroup) &&
-                       SameGroup(walked.InstantSales.ForeignGroup, r.InstantSales.ForeignGroup),
+        FUZZ_CHECK(SameGroup(walked.registration.localGroup, r.registration.localGroup) &&
+                       SameGroup(walked.registration.foreignGroup, r.registration.foreignGroup) &&
+                       SameGroup(walked.instantSales.localGroup, r.instantSales.localGroup) &&
+                       SameGroup(walked.instantSales.foreignGroup, r.instantSales.foreignGroup),
                    "an office's contact groups differ");
     }
 

@@ -24,7 +24,7 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
+    int Get() const { return fd_; }
 
 private:
     int fd_;
@@ -102,19 +102,19 @@ std::optional<std::string> ReadRegularProfileFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
     const FileCalls& calls = FileCallsInUse();
     const FileDescriptor file(OpenForReading(calls, path));
-    if (file.get() < 0) return std::nullopt;
+    if (file.Get() < 0) return std::nullopt;
     constexpr int kAttempts = 8;
     std::optional<std::string> bytes;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat status {};
-        if (calls.fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        if (calls.fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
         if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
             return std::nullopt;
         }
         bytes.reset();  // never two copies of a big file at once
-        bytes = ReadFromStart(file.get(), static_cast<std::size_t>(status.st_size));
+        bytes = ReadFromStart(file.Get(), static_cast<std::size_t>(status.st_size));
         if (!bytes) return std::nullopt;
-        if (StillHolds(file.get(), *bytes)) return bytes;
+        if (StillHolds(file.Get(), *bytes)) return bytes;
     }
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 namespace vexmor {
 namespace {
 
-constexpr std::uint32_t KEY_LIST_STEP = 1024;
+constexpr std::uint32_t kKeyListStep = 1024;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ HeapText ProfileReader::ReadKeyNames(const char* section) {
     // Running out of memory anywhere here gives null, never a failure.
     RunGuarded([&] {
         ProfileService& service = Service();
-        for (std::uint32_t size = KEY_LIST_STEP;; size += KEY_LIST_STEP) {
+        for (std::uint32_t size = kKeyListStep;; size += kKeyListStep) {
             HeapText block(AllocateHeapBlock(size));
             if (!block) return;
             const std::uint32_t result = service.GetString(section, nullptr, "", block.get(), size);

@@ -133,8 +133,8 @@ ListedCountries::ListedCountries(std::string_view list, char separator) {
             return true;
         }
         const std::uint32_t id = TokenIdentifier(token);
-        if (id >= FIRST_COUNTRY_ID && id - FIRST_COUNTRY_ID < kIds) {
-            const std::size_t index = id - FIRST_COUNTRY_ID;
+        if (id >= kFirstCountryId && id - kFirstCountryId < kIds) {
+            const std::size_t index = id - kFirstCountryId;
             words_[index / 64] |= std::uint64_t{1} << (index % 64);
         }
         return false;

@@ -72,8 +72,8 @@ public:
     ListedCountries(std::string_view list, char separator);
 
     bool Holds(CountryId id) const {
-        const auto index = static_cast<std::size_t>(id - FIRST_COUNTRY_ID);
-        return every_ || (id >= FIRST_COUNTRY_ID && index < kIds && ((words_[index / 64] >> (index % 64)) & 1u) != 0);
+        const auto index = static_cast<std::size_t>(id - kFirstCountryId);
+        return every_ || (id >= kFirstCountryId && index < kIds && ((words_[index / 64] >> (index % 64)) & 1u) != 0);
     }
     bool HoldsAny() const { return every_ || words_[0] != 0 || words_[1] != 0 || words_[2] != 0 || words_[3] != 0; }
     bool HoldsEvery() const { return every_; }
@@ -84,14 +84,14 @@ public:
     void ForEachListed(OnId onId) const {
         for (std::size_t word = 0; word < words_.size(); ++word) {
             for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1) {
-                onId(static_cast<CountryId>(FIRST_COUNTRY_ID + word * 64 +
+                onId(static_cast<CountryId>(kFirstCountryId + word * 64 +
                                             static_cast<std::size_t>(std::countr_zero(bits))));
             }
         }
     }
 
 private:
-    static constexpr std::size_t kIds = static_cast<std::size_t>(COUNTRY_COUNT);
+    static constexpr std::size_t kIds = static_cast<std::size_t>(kCountryCount);
     bool every_ = false;
     std::array<std::uint64_t, (kIds + 63) / 64> words_{};
 };

@@ -9,7 +9,7 @@
 namespace vexmor {
 
 // String resource 1: the default web address.
-inline constexpr std::uint16_t ID_DEFAULT_WEBSITE = 1;
+inline constexpr std::uint16_t kDefaultWebSiteId = 1;
 
 // Replaces `text` with string resource `id`, whole, as 8-bit ANSI text; an
 // identifier without a string gives the empty text. Throws std::bad_alloc when

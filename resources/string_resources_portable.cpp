@@ -15,7 +15,7 @@ struct StringResource {
 
 // Ascending identifiers, as in the Windows STRINGTABLE.
 constexpr StringResource kStringTable[] = {
-    {ID_DEFAULT_WEBSITE, VEXMOR_DEFAULT_WEBSITE},
+    {kDefaultWebSiteId, VEXMOR_DEFAULT_WEBSITE},
 #define COUNTRY(id, name, callingCode, accessPrefix) {id, name},
 #include "country/countries.inc"
 #undef COUNTRY

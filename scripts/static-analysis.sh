@@ -12,6 +12,17 @@ echo "clang-tidy: ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 1 clang-tidy -p build/native --quiet 2> >(grep -v -E '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter' >&2)
 
+# The naming style over everything we compile natively, headers included;
+# include/vexmor.h is left out: the C ABI's names are fixed.
+mapfile -t named < <(ls api/*.cpp country/*.cpp profile/*.cpp contacts/*.cpp resources/*.cpp \
+  tools/vexmor/*.cpp tools/vexmor/*/*.cpp tests/*/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
+  grep -v '^tests/windows/')
+echo "naming: ${#named[@]} files"
+printf '%s\n' "${named[@]}" |
+  xargs -P "$(nproc)" -n 1 clang-tidy -p build/native --quiet --checks='-*,readability-identifier-naming' \
+    --header-filter="^$PWD/(base|api|country|profile|contacts|resources|tools|tests|bench)/" \
+    2> >(grep -v -E '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter' >&2)
+
 echo "cppcheck: ${#sources[@]} files"
 cppcheck --enable=warning,performance,portability --std=c++20 --inline-suppr --error-exitcode=1 --quiet \
   --suppress=missingIncludeSystem -I include -I . -I build/native/generated "${sources[@]}"

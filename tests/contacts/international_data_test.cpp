@@ -134,11 +134,11 @@ TEST_F(InternationalDataTest, ASecondCallGivesTheSameRecord) {
 class WebSiteTest : public ExportsTest {};
 
 TEST_F(WebSiteTest, FirstCoveringKeyInFileOrderWins) {
-    const std::string long_list = std::string(255, ' ') + "|1038";  // 1038 after the 259th byte
+    const std::string longList = std::string(255, ' ') + "|1038";  // 1038 after the 259th byte
     TempProfile file(
         "[WebSites]\nhttps://na.example/=1222|1038\nhttps://empty.example/=\n"
         "https://late.example/=" +
-        long_list + "\nhttps://all.example/=0\nhttps://never.example/=1000\n");
+        longList + "\nhttps://all.example/=0\nhttps://never.example/=1000\n");
     const std::string path = file.Path();
     EXPECT_EQ(WebSite(1222, path.c_str()), "https://na.example/");
     EXPECT_EQ(WebSite(1038 + 65536, path.c_str()), "https://na.example/");

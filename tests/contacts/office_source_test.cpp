@@ -20,15 +20,15 @@ void ExpectSameText(const OfficeText& walked, const OfficeText& read, const std:
 }
 
 void ExpectSameGroup(const ContactSpec& walked, const ContactSpec& read, const std::string& what) {
-    ExpectSameText(walked.Countries, read.Countries, what + "Countries");
-    const NumberSpec ContactSpec::*const numbers[] = {&ContactSpec::Modem, &ContactSpec::Phone, &ContactSpec::Fax,
-                                                      &ContactSpec::Help};
+    ExpectSameText(walked.countries, read.countries, what + "Countries");
+    const NumberSpec ContactSpec::*const numbers[] = {&ContactSpec::modem, &ContactSpec::phone, &ContactSpec::fax,
+                                                      &ContactSpec::help};
     for (int i = 0; i < 4; ++i) {
         const std::string item = what + "number " + std::to_string(i);
-        ExpectSameText((walked.*numbers[i]).Number, (read.*numbers[i]).Number, item);
-        EXPECT_EQ((walked.*numbers[i]).TollFree, (read.*numbers[i]).TollFree) << item << " Free";
+        ExpectSameText((walked.*numbers[i]).number, (read.*numbers[i]).number, item);
+        EXPECT_EQ((walked.*numbers[i]).tollFree, (read.*numbers[i]).tollFree) << item << " Free";
     }
-    ExpectSameText(walked.MailAddress, read.MailAddress, what + "MailAddress");
+    ExpectSameText(walked.mailAddress, read.mailAddress, what + "MailAddress");
 }
 
 // Reads the office named next in [Offices] through the reader as it visits
@@ -49,13 +49,13 @@ public:
         OfficeScope read;
         ASSERT_TRUE(read.Record().Read(name.c_str(), reader_));
         const OfficeRecord& r = read.Record();
-        ExpectSameText(walked.OfficeName, r.OfficeName, name + ": Office");
-        ExpectSameText(walked.CountryText, r.CountryText, name + ": Country");
-        ExpectSameText(walked.TaxText, r.TaxText, name + ": Tax");
-        ExpectSameGroup(walked.Registration.LocalGroup, r.Registration.LocalGroup, name + ": RegistrationLocal");
-        ExpectSameGroup(walked.Registration.ForeignGroup, r.Registration.ForeignGroup, name + ": RegistrationForeign");
-        ExpectSameGroup(walked.InstantSales.LocalGroup, r.InstantSales.LocalGroup, name + ": InstantSalesLocal");
-        ExpectSameGroup(walked.InstantSales.ForeignGroup, r.InstantSales.ForeignGroup, name + ": InstantSalesForeign");
+        ExpectSameText(walked.officeName, r.officeName, name + ": Office");
+        ExpectSameText(walked.countryText, r.countryText, name + ": Country");
+        ExpectSameText(walked.taxText, r.taxText, name + ": Tax");
+        ExpectSameGroup(walked.registration.localGroup, r.registration.localGroup, name + ": RegistrationLocal");
+        ExpectSameGroup(walked.registration.foreignGroup, r.registration.foreignGroup, name + ": RegistrationForeign");
+        ExpectSameGroup(walked.instantSales.localGroup, r.instantSales.localGroup, name + ": InstantSalesLocal");
+        ExpectSameGroup(walked.instantSales.foreignGroup, r.instantSales.foreignGroup, name + ": InstantSalesForeign");
     }
 
     bool AllVisited() const { return *next_ == '\0'; }

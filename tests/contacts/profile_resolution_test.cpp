@@ -82,12 +82,12 @@ TEST_P(ProfileResolution, AnswersEveryCountryAsTheExportsDo) {
         std::string webSite(static_cast<std::size_t>(GetWebSite(id, path, nullptr)), '\0');
         GetWebSite(id, path, webSite.data());
         webSite.pop_back();
-        EXPECT_EQ(infos[i].WebSite, webSite);
+        EXPECT_EQ(infos[i].webSite, webSite);
     }
     std::string tax(static_cast<std::size_t>(GetTaxInformation(path, nullptr)), '\0');
     GetTaxInformation(path, tax.data());
     tax.pop_back();
-    EXPECT_EQ(infos.front().TaxInformation, tax);
+    EXPECT_EQ(infos.front().taxInformation, tax);
 }
 
 // Any set of countries, in any order, repeats included.

@@ -117,7 +117,7 @@ TEST(IsNorthAmerica, OnlyTheUnitedStatesAndCanada) {
         const bool expected = row.id == 1222 || row.id == 1038;
         EXPECT_EQ(IsNorthAmerica(row), expected) << row.id;
     }
-    EXPECT_EQ(DEFAULT_COUNTRY_ID, 1222);
+    EXPECT_EQ(kDefaultCountryId, 1222);
 }
 
 }  // namespace

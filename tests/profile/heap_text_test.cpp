@@ -17,10 +17,10 @@ TEST(CopyToHeap, CopiesTheTextWithItsNul) {
     HeapText one(CopyToHeap("x"));
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(std::memcmp(one.get(), "x", 2), 0);
-    const std::string long_text(300, 'q');
-    HeapText copy(CopyToHeap(long_text));
+    const std::string longText(300, 'q');
+    HeapText copy(CopyToHeap(longText));
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(std::string(copy.get()), long_text);
+    EXPECT_EQ(std::string(copy.get()), longText);
 }
 
 TEST(CopyToHeap, OutOfMemoryGivesNull) {

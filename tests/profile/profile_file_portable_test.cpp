@@ -19,12 +19,12 @@
 namespace vexmor::test {
 namespace {
 
-enum class Call { kOpen, kFstat, kRead, kLseek };
+enum class Call { Open, Fstat, Read, Lseek };
 
 enum class Effect {
-    kFail,       // the call fails with `error`
-    kShortRead,  // read() hands out at most 3 bytes
-    kHugeSize,   // fstat() reports a file of 2 GiB
+    Fail,       // the call fails with `error`
+    ShortRead,  // read() hands out at most 3 bytes
+    HugeSize,   // fstat() reports a file of 2 GiB
 };
 
 // Calls `first` to `last` (counted from 1, per kind of call) misbehave.
@@ -32,14 +32,14 @@ struct Fault {
     Call call;
     int first;
     int last;
-    Effect effect = Effect::kFail;
+    Effect effect = Effect::Fail;
     int error = 0;
 };
 constexpr int kEvery = 1 << 30;
 
 // How the file changes under the reader: after the reader's first read pass,
 // or after every pass (the file then alternates between two texts).
-enum class Change { kNone, kAfterFirstPass, kAfterEveryPass };
+enum class Change { None, AfterFirstPass, AfterEveryPass };
 
 const char kFileName[] = "profile.ini";
 const std::string kText = "[Offices]\nA=\n[OfficeA]\nCountry=1080\n";
@@ -50,7 +50,7 @@ const std::string kSameSizeOther = std::string(kText.size(), 'x');
 struct FileFaultCase {
     const char* name;
     std::vector<Fault> faults;
-    Change change = Change::kNone;
+    Change change = Change::None;
     std::string changedText;
     std::optional<std::string> expected;  // nullopt: answered as a missing file
 };
@@ -103,7 +103,7 @@ private:
     }
 
     int DoOpen(const char* path, int flags) {
-        if (const Fault* fault = FaultFor(Call::kOpen, ++opens_)) return Fail<int>(*fault);
+        if (const Fault* fault = FaultFor(Call::Open, ++opens_)) return Fail<int>(*fault);
         const int fd = system_.open(path, flags);
         if (fd >= 0) {
             ++opened_;
@@ -112,21 +112,21 @@ private:
         return fd;
     }
     int DoFstat(int fd, struct stat* status) {
-        const Fault* fault = FaultFor(Call::kFstat, ++fstats_);
-        if (fault != nullptr && fault->effect == Effect::kFail) return Fail<int>(*fault);
+        const Fault* fault = FaultFor(Call::Fstat, ++fstats_);
+        if (fault != nullptr && fault->effect == Effect::Fail) return Fail<int>(*fault);
         const int result = system_.fstat(fd, status);
         if (fault != nullptr && result == 0) status->st_size = off_t{1} << 31;
         return result;
     }
     ssize_t DoRead(int fd, void* buffer, std::size_t size) {
-        const Fault* fault = FaultFor(Call::kRead, ++reads_);
-        if (fault != nullptr && fault->effect == Effect::kFail) return Fail<ssize_t>(*fault);
+        const Fault* fault = FaultFor(Call::Read, ++reads_);
+        if (fault != nullptr && fault->effect == Effect::Fail) return Fail<ssize_t>(*fault);
         const ssize_t got = system_.read(fd, buffer, fault != nullptr ? std::min<std::size_t>(size, 3) : size);
         if (got == 0) ChangeAfterPass(++passes_);
         return got;
     }
     off_t DoLseek(int fd, off_t offset, int whence) {
-        if (const Fault* fault = FaultFor(Call::kLseek, ++lseeks_)) return Fail<off_t>(*fault);
+        if (const Fault* fault = FaultFor(Call::Lseek, ++lseeks_)) return Fail<off_t>(*fault);
         return system_.lseek(fd, offset, whence);
     }
     int DoClose(int fd) {
@@ -138,8 +138,8 @@ private:
     // Rewrites the file in place, as a host saving it would, once a read pass
     // has reached its end.
     void ChangeAfterPass(int pass) {
-        if (row_.change == Change::kNone || (row_.change == Change::kAfterFirstPass && pass != 1)) return;
-        const bool changed = row_.change == Change::kAfterFirstPass || pass % 2 == 1;
+        if (row_.change == Change::None || (row_.change == Change::AfterFirstPass && pass != 1)) return;
+        const bool changed = row_.change == Change::AfterFirstPass || pass % 2 == 1;
         folder_.Write(kFileName, changed ? row_.changedText : kText);
     }
 
@@ -154,42 +154,38 @@ private:
 
 std::vector<FileFaultCase> FileFaultCases() {
     const auto fail = [](Call call, int first, int last, int error) {
-        return Fault{call, first, last, Effect::kFail, error};
+        return Fault{call, first, last, Effect::Fail, error};
     };
     // A small file takes two reads a pass: its bytes, then the end. The
     // second pass checks that the file still holds what the first one read.
     return {
-        {"no_fault", {}, Change::kNone, "", kText},
-        {"open_fails", {fail(Call::kOpen, 1, 1, EACCES)}, Change::kNone, "", std::nullopt},
-        {"open_interrupted_once", {fail(Call::kOpen, 1, 1, EINTR)}, Change::kNone, "", kText},
-        {"fstat_fails", {fail(Call::kFstat, 1, 1, EIO)}, Change::kNone, "", std::nullopt},
-        {"fstat_reports_a_file_too_big",
-         {Fault{Call::kFstat, 1, 1, Effect::kHugeSize}},
-         Change::kNone,
-         "",
-         std::nullopt},
-        {"lseek_fails", {fail(Call::kLseek, 1, kEvery, ESPIPE)}, Change::kNone, "", std::nullopt},
+        {"no_fault", {}, Change::None, "", kText},
+        {"open_fails", {fail(Call::Open, 1, 1, EACCES)}, Change::None, "", std::nullopt},
+        {"open_interrupted_once", {fail(Call::Open, 1, 1, EINTR)}, Change::None, "", kText},
+        {"fstat_fails", {fail(Call::Fstat, 1, 1, EIO)}, Change::None, "", std::nullopt},
+        {"fstat_reports_a_file_too_big", {Fault{Call::Fstat, 1, 1, Effect::HugeSize}}, Change::None, "", std::nullopt},
+        {"lseek_fails", {fail(Call::Lseek, 1, kEvery, ESPIPE)}, Change::None, "", std::nullopt},
         // The check pass cannot start: the file is read again from its start.
-        {"lseek_fails_once_before_the_check", {fail(Call::kLseek, 2, 2, EIO)}, Change::kNone, "", kText},
+        {"lseek_fails_once_before_the_check", {fail(Call::Lseek, 2, 2, EIO)}, Change::None, "", kText},
         {"fstat_fails_on_the_second_attempt",
-         {fail(Call::kLseek, 2, 2, EIO), fail(Call::kFstat, 2, 2, EIO)},
-         Change::kNone,
+         {fail(Call::Lseek, 2, 2, EIO), fail(Call::Fstat, 2, 2, EIO)},
+         Change::None,
          "",
          std::nullopt},
-        {"read_interrupted_once", {fail(Call::kRead, 1, 1, EINTR)}, Change::kNone, "", kText},
-        {"read_interrupted_in_the_check_pass", {fail(Call::kRead, 3, 3, EINTR)}, Change::kNone, "", kText},
-        {"read_interrupted_at_the_end", {fail(Call::kRead, 2, 2, EINTR)}, Change::kNone, "", kText},
-        {"read_fails", {fail(Call::kRead, 1, 1, EIO)}, Change::kNone, "", std::nullopt},
-        {"read_fails_at_the_end", {fail(Call::kRead, 2, 2, EIO)}, Change::kNone, "", std::nullopt},
+        {"read_interrupted_once", {fail(Call::Read, 1, 1, EINTR)}, Change::None, "", kText},
+        {"read_interrupted_in_the_check_pass", {fail(Call::Read, 3, 3, EINTR)}, Change::None, "", kText},
+        {"read_interrupted_at_the_end", {fail(Call::Read, 2, 2, EINTR)}, Change::None, "", kText},
+        {"read_fails", {fail(Call::Read, 1, 1, EIO)}, Change::None, "", std::nullopt},
+        {"read_fails_at_the_end", {fail(Call::Read, 2, 2, EIO)}, Change::None, "", std::nullopt},
         // A check that cannot read proves nothing: the file is read again.
-        {"read_fails_once_in_the_check_pass", {fail(Call::kRead, 3, 3, EIO)}, Change::kNone, "", kText},
-        {"reads_fail_from_the_check_pass_on", {fail(Call::kRead, 3, kEvery, EIO)}, Change::kNone, "", std::nullopt},
-        {"short_reads", {Fault{Call::kRead, 1, kEvery, Effect::kShortRead}}, Change::kNone, "", kText},
-        {"file_grows_between_passes", {}, Change::kAfterFirstPass, kGrown, kGrown},
-        {"file_shrinks_between_passes", {}, Change::kAfterFirstPass, kShrunk, kShrunk},
-        {"file_changes_to_the_same_size", {}, Change::kAfterFirstPass, kSameSizeOther, kSameSizeOther},
+        {"read_fails_once_in_the_check_pass", {fail(Call::Read, 3, 3, EIO)}, Change::None, "", kText},
+        {"reads_fail_from_the_check_pass_on", {fail(Call::Read, 3, kEvery, EIO)}, Change::None, "", std::nullopt},
+        {"short_reads", {Fault{Call::Read, 1, kEvery, Effect::ShortRead}}, Change::None, "", kText},
+        {"file_grows_between_passes", {}, Change::AfterFirstPass, kGrown, kGrown},
+        {"file_shrinks_between_passes", {}, Change::AfterFirstPass, kShrunk, kShrunk},
+        {"file_changes_to_the_same_size", {}, Change::AfterFirstPass, kSameSizeOther, kSameSizeOther},
         // No two passes agree: no read can be shown to be of one version.
-        {"file_changes_under_every_pass", {}, Change::kAfterEveryPass, kGrown, std::nullopt},
+        {"file_changes_under_every_pass", {}, Change::AfterEveryPass, kGrown, std::nullopt},
     };
 }
 

@@ -15,19 +15,19 @@ namespace vexmor::test {
 using namespace std::string_view_literals;
 
 enum class FixtureKind {
-    kBytes,        // a file holding `bytes`
-    kMissingFile,  // a path in an existing folder that names no file
-    kEmptyPath,    // the empty path
+    Bytes,        // a file holding `bytes`
+    MissingFile,  // a path in an existing folder that names no file
+    EmptyPath,    // the empty path
 };
 
 struct ProfileFixture {
     const char* name;
     std::string_view bytes;
-    FixtureKind kind = FixtureKind::kBytes;
+    FixtureKind kind = FixtureKind::Bytes;
 };
 
-inline constexpr ProfileFixture kMissingFile{"missing", ""sv, FixtureKind::kMissingFile};
-inline constexpr ProfileFixture kEmptyPath{"empty-path", ""sv, FixtureKind::kEmptyPath};
+inline constexpr ProfileFixture kMissingFile{"missing", ""sv, FixtureKind::MissingFile};
+inline constexpr ProfileFixture kEmptyPath{"empty-path", ""sv, FixtureKind::EmptyPath};
 
 // CRLF and LF lines, blanks around names and values, a blank line, a last line
 // without line end.

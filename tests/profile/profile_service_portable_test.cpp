@@ -185,7 +185,7 @@ TEST(PortableProfileService, OneObjectFromMemoryAnswersTheWholeTable) {
     std::map<const ProfileFixture*, std::unique_ptr<ProfileService>> services;
     std::vector<const ProfileStringCase*> order;
     for (const ProfileStringCase& c : kProfileStringCases) {
-        if (c.file->kind != FixtureKind::kBytes) continue;
+        if (c.file->kind != FixtureKind::Bytes) continue;
         order.push_back(&c);
         auto& service = services[c.file];
         if (!service) service = OpenProfileServiceOnBytes(std::string(c.file->bytes));

@@ -31,9 +31,9 @@ class FixtureFolder {
 public:
     std::string PathOf(const ProfileFixture& fixture) {
         switch (fixture.kind) {
-            case FixtureKind::kEmptyPath: return "";
-            case FixtureKind::kMissingFile: return folder_.Path("missing.ini");
-            case FixtureKind::kBytes: break;
+            case FixtureKind::EmptyPath: return "";
+            case FixtureKind::MissingFile: return folder_.Path("missing.ini");
+            case FixtureKind::Bytes: break;
         }
         auto [entry, added] = written_.try_emplace(&fixture);
         if (added) entry->second = folder_.Write(std::string(fixture.name) + ".ini", fixture.bytes);

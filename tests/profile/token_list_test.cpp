@@ -104,7 +104,7 @@ TEST(ListsReadInPlace, AnswerAsTheTokenList) {
         const TokenList list(text, '|');
         const ListedCountries listed(text, '|');
         bool any = false;
-        for (std::uint32_t id = FIRST_COUNTRY_ID; id < FIRST_COUNTRY_ID + COUNTRY_COUNT; ++id) {
+        for (std::uint32_t id = kFirstCountryId; id < kFirstCountryId + kCountryCount; ++id) {
             const bool expected = list.ContainsCountry(static_cast<CountryId>(id));
             ASSERT_EQ(ListHoldsCountry(text, '|', static_cast<CountryId>(id)), expected) << id;
             ASSERT_EQ(listed.Holds(static_cast<CountryId>(id)), expected) << id;

@@ -22,10 +22,10 @@ public:
     TempFolder() {
         static std::atomic<unsigned> counter{0};
         // The tag tells apart test programs that ctest runs side by side.
-        static const unsigned tag = std::random_device{}();
+        static const unsigned kTag = std::random_device{}();
         const std::filesystem::path base = std::filesystem::temp_directory_path();
         for (int attempt = 0; attempt < 100; ++attempt) {
-            folder_ = base / ("vexmor-test-" + std::to_string(tag) + "-" + std::to_string(counter++));
+            folder_ = base / ("vexmor-test-" + std::to_string(kTag) + "-" + std::to_string(counter++));
             std::error_code error;
             if (std::filesystem::create_directory(folder_, error)) return;
         }

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     CLI::App app{"vexmor: what the VEXMOR library answers for each country", "vexmor"};
     app.set_version_flag("--version", "vexmor " VEXMOR_VERSION);
     app.require_subcommand(1);
-    int status = vexmor::tool::EXIT_OK;
+    int status = vexmor::tool::kExitOk;
     vexmor::tool::AddCountriesCommands(app, status);
     vexmor::tool::AddShowCommand(app, status);
     vexmor::tool::AddMatrixCommand(app, status);
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         // with our prefix. CLI11's own exit codes (100 and up) become 2.
         if (error.get_exit_code() == 0) {
             app.exit(error);
-            return FlushStandardOutput() ? vexmor::tool::EXIT_OK : vexmor::tool::EXIT_USAGE;
+            return FlushStandardOutput() ? vexmor::tool::kExitOk : vexmor::tool::kExitUsage;
         }
         const std::string first = argc > 1 ? argv[1] : "";
         if (app.get_subcommands().empty() && !first.empty() && first.front() != '-') {
@@ -68,11 +68,11 @@ int main(int argc, char** argv) {
             std::cerr << "vexmor: " << error.what() << '\n';
         }
         std::cerr << "Run 'vexmor --help' for the commands.\n";
-        return vexmor::tool::EXIT_USAGE;
+        return vexmor::tool::kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "vexmor: " << error.what() << '\n';
-        return vexmor::tool::EXIT_USAGE;
+        return vexmor::tool::kExitUsage;
     }
-    if (!FlushStandardOutput()) return vexmor::tool::EXIT_USAGE;
+    if (!FlushStandardOutput()) return vexmor::tool::kExitUsage;
     return status;
 }

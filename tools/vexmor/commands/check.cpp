@@ -91,11 +91,11 @@ int RunCheck(const CheckOptions& options) {
     const Severity failOn = ParseSeverity(options.failOn);
     nlohmann::json documents = nlohmann::json::array();
     std::vector<std::pair<std::string, std::vector<Finding>>> checked;
-    int status = EXIT_OK;
+    int status = kExitOk;
     for (const std::string& profile : options.profiles) {
         const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
         if (!image) {
-            status = EXIT_USAGE;
+            status = kExitUsage;
             continue;
         }
         const std::vector<Finding> findings = LintProfile(image);
@@ -110,7 +110,7 @@ int RunCheck(const CheckOptions& options) {
         }
         const bool failed = std::any_of(findings.begin(), findings.end(),
                                         [failOn](const Finding& finding) { return finding.severity >= failOn; });
-        if (failed && status == EXIT_OK) status = EXIT_FINDINGS;
+        if (failed && status == kExitOk) status = kExitFindings;
     }
     if (options.format == "sarif") {
         std::cout << SarifLog(checked).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -10,9 +10,9 @@
 namespace vexmor::tool {
 
 // Exit codes shared by every command.
-inline constexpr int EXIT_OK = 0;
-inline constexpr int EXIT_FINDINGS = 1;
-inline constexpr int EXIT_USAGE = 2;
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFindings = 1;
+inline constexpr int kExitUsage = 2;
 
 struct CountriesOptions {
     bool json = false;

@@ -35,16 +35,16 @@ void PrintCountries(bool json) {
 
 int RunCountries(const CountriesOptions& options) {
     PrintCountries(options.json);
-    return EXIT_OK;
+    return kExitOk;
 }
 
 int RunName(const NameOptions& options) {
     try {
         std::cout << CountryName(ResolveCountry(options.country).id) << '\n';
-        return EXIT_OK;
+        return kExitOk;
     } catch (const UnknownCountry& unknown) {
         std::cerr << "vexmor: " << unknown.what() << '\n';
-        return EXIT_USAGE;
+        return kExitUsage;
     }
 }
 

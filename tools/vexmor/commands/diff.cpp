@@ -56,7 +56,7 @@ void PrintJson(const std::string& oldPath, const std::string& newPath, const std
 int RunDiff(const DiffOptions& options) {
     const std::shared_ptr<const ProfileImage> oldImage = LoadProfile(options.oldProfile);
     const std::shared_ptr<const ProfileImage> newImage = oldImage ? LoadProfile(options.newProfile) : nullptr;
-    if (!oldImage || !newImage) return EXIT_USAGE;
+    if (!oldImage || !newImage) return kExitUsage;
     const std::vector<ProfileChange> changes = CompareMatrices(BuildContactMatrix(options.oldProfile, oldImage),
                                                                BuildContactMatrix(options.newProfile, newImage));
     if (options.format == "json") {
@@ -66,7 +66,7 @@ int RunDiff(const DiffOptions& options) {
     } else {
         PrintText(changes);
     }
-    return changes.empty() ? EXIT_OK : EXIT_FINDINGS;
+    return changes.empty() ? kExitOk : kExitFindings;
 }
 
 void AddDiffCommand(CLI::App& app, int& status) {

@@ -13,14 +13,14 @@ namespace vexmor::tool {
 
 int RunMatrix(const MatrixOptions& options) {
     const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
-    if (!image) return EXIT_USAGE;
+    if (!image) return kExitUsage;
     const ContactMatrix built = BuildContactMatrix(options.profile, image);
     const std::string text = options.format == "csv"    ? RenderMatrixCsv(built)
                              : options.format == "html" ? RenderMatrixHtml(built)
                                                         : RenderMatrixText(built);
     if (options.output.empty()) {
         std::cout << text;
-        return EXIT_OK;
+        return kExitOk;
     }
     errno = 0;
     std::ofstream out(options.output, std::ios::binary);
@@ -29,9 +29,9 @@ int RunMatrix(const MatrixOptions& options) {
     if (!out) {
         std::cerr << "vexmor: cannot write " << options.output << ": "
                   << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
-        return EXIT_USAGE;
+        return kExitUsage;
     }
-    return EXIT_OK;
+    return kExitOk;
 }
 
 void AddMatrixCommand(CLI::App& app, int& status) {

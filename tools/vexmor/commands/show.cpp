@@ -23,10 +23,10 @@ std::string Served(const std::string& office, uint16_t country, int32_t local) {
 void PrintText(const std::string& profile, const CountryInfo& country, const InternationalData& record) {
     std::printf("%s (%u) under %s\n", CountryName(country.id).c_str(), static_cast<unsigned>(country.id),
                 TerminalSafe(profile).c_str());
-    for (std::size_t service = 0; service < CONTACT_SERVICES; ++service) {
+    for (std::size_t service = 0; service < kServiceCount; ++service) {
         const ContactInfo* set = &ServiceContacts(record, service);
         std::printf("\n%s\n", std::string(ServiceName(service)).c_str());
-        for (std::size_t i = 0; i < CONTACT_NUMBERS; ++i) {
+        for (std::size_t i = 0; i < kNumbersPerService; ++i) {
             const NumberInfo& n = ServiceNumber(*set, i);
             std::string number = TerminalSafe(FieldText(n.Number));
             number = number.empty() ? "(none)" : FieldText(n.DialPrefix) + number;
@@ -58,10 +58,10 @@ void PrintJson(const std::string& profile, const InternationalData& record) {
                           {"northAmerica", record.NorthAmerica},
                           {"webSite", FieldText(record.WebSite)},
                           {"taxInformation", FieldText(record.TaxInformation)}};
-    for (std::size_t s = 0; s < CONTACT_SERVICES; ++s) {
+    for (std::size_t s = 0; s < kServiceCount; ++s) {
         const ContactInfo* set = &ServiceContacts(record, s);
         nlohmann::json service;
-        for (std::size_t i = 0; i < CONTACT_NUMBERS; ++i) {
+        for (std::size_t i = 0; i < kNumbersPerService; ++i) {
             const NumberInfo& n = ServiceNumber(*set, i);
             nlohmann::json entry = Office(FieldText(n.OfficeName), n.OfficeCountry, n.OfficeNorthAmerica, n.Local);
             entry["tollFree"] = n.TollFree;
@@ -84,7 +84,7 @@ int RunShow(const ShowOptions& options) {
     try {
         const CountryInfo& country = ResolveCountry(options.country);
         const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
-        if (!image) return EXIT_USAGE;
+        if (!image) return kExitUsage;
         const CountryInfo* const countries[] = {&country};
         const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
         const InternationalData& record = answers.front().record;
@@ -93,10 +93,10 @@ int RunShow(const ShowOptions& options) {
         } else {
             PrintText(options.profile, country, record);
         }
-        return EXIT_OK;
+        return kExitOk;
     } catch (const UnknownCountry& unknown) {
         std::cerr << "vexmor: " << unknown.what() << '\n';
-        return EXIT_USAGE;
+        return kExitUsage;
     }
 }
 

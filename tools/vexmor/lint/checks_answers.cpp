@@ -11,7 +11,7 @@ using lint::ListSome;
 std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image) {
     const ContactMatrix matrix = BuildContactMatrix("", image);
     std::vector<Finding> findings;
-    for (std::size_t column = 0; column < CONTACT_COLUMNS; ++column) {
+    for (std::size_t column = 0; column < kContactCount; ++column) {
         std::vector<std::string> names;
         std::vector<std::uint16_t> countries;
         for (const MatrixRow& row : matrix.rows) {

@@ -13,7 +13,7 @@ void ProfileLinter::CheckWebSites() {
     if (section == nullptr) return;
     readSections_.insert(section);
     const WalkedList list = WalkList(*section, {Bracketed(kWebSitesSection), "the web address is never answered"});
-    std::array<bool, COUNTRY_COUNT> covered{};
+    std::array<bool, kCountryCount> covered{};
     std::uint32_t coveredAllOn = 0;  // the line from which every country is covered
     for (const ProfileEntry* entry : list.walked) {
         const std::string_view name = Name(*entry);

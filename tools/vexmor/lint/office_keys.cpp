@@ -42,7 +42,7 @@ struct KeyTable {
 };
 
 const KeyTable& Table() {
-    static const KeyTable table = [] {
+    static const KeyTable kTable = [] {
         KeyTable built;
         auto add = [&built](std::initializer_list<OfficeWord> ids, OfficeKeyKind kind) {
             Words words;
@@ -50,12 +50,12 @@ const KeyTable& Table() {
             // The linter speaks of the keys the library reads, in its order.
             const std::size_t at = built.keys.size();
             OfficeKey key;
-            key.name = OFFICE_KEY_NAMES[at].View();
+            key.name = kOfficeKeyNames[at].View();
             key.kind = kind;
             // The keys after the office's own three come in groups of ten.
-            if (at >= OFFICE_TOP_KEYS) {
-                key.group = (at - OFFICE_TOP_KEYS) / kKeysPerGroup;
-                key.slot = (at - OFFICE_TOP_KEYS) % kKeysPerGroup;
+            if (at >= kOfficeTopKeys) {
+                key.group = (at - kOfficeTopKeys) / kKeysPerGroup;
+                key.slot = (at - kOfficeTopKeys) % kKeysPerGroup;
             }
             built.keys.push_back(std::move(key));
             built.words.push_back(std::move(words));
@@ -65,7 +65,7 @@ const KeyTable& Table() {
 #include "contacts/office_keys.inc"
         return built;
     }();
-    return table;
+    return kTable;
 }
 
 Words Sorted(Words words) {

@@ -24,11 +24,9 @@ enum class OfficeKeyKind {
 };
 
 // The four contact groups in the order the library reads them.
-inline constexpr std::size_t kGroupCount = OFFICE_GROUPS;
+inline constexpr std::size_t kGroupCount = kOfficeGroups;
 // Keys per group: Countries, four Number and Free pairs, MailAddress.
-inline constexpr std::size_t kKeysPerGroup = OFFICE_KEYS_PER_GROUP;
-// "Office", "Country", "Tax" and the groups' keys.
-inline constexpr std::size_t kOfficeKeyCount = OFFICE_KEY_COUNT;
+inline constexpr std::size_t kKeysPerGroup = kOfficeKeysPerGroup;
 
 struct OfficeKey {
     std::string name;  // "RegistrationLocalPhoneNumber"
@@ -47,7 +45,7 @@ const std::vector<OfficeKey>& OfficeKeys();
 
 // Index in OfficeKeys() of a group's key.
 inline std::size_t GroupKeyIndex(std::size_t group, std::size_t slot) {
-    return OFFICE_TOP_KEYS + group * kKeysPerGroup + slot;
+    return kOfficeTopKeys + group * kKeysPerGroup + slot;
 }
 
 // "RegistrationLocal", "RegistrationForeign", "InstantSalesLocal", "InstantSalesForeign".

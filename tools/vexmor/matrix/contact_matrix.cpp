@@ -15,12 +15,12 @@ struct ContactView {
     const AddressInfo* address = nullptr;
 };
 
-std::array<ContactView, CONTACT_COLUMNS> Contacts(const InternationalData& record) {
-    std::array<ContactView, CONTACT_COLUMNS> contacts;
+std::array<ContactView, kContactCount> Contacts(const InternationalData& record) {
+    std::array<ContactView, kContactCount> contacts;
     std::size_t i = 0;
-    for (std::size_t service = 0; service < CONTACT_SERVICES; ++service) {
+    for (std::size_t service = 0; service < kServiceCount; ++service) {
         const ContactInfo& set = ServiceContacts(record, service);
-        for (std::size_t number = 0; number < CONTACT_NUMBERS; ++number)
+        for (std::size_t number = 0; number < kNumbersPerService; ++number)
             contacts[i++].number = &ServiceNumber(set, number);
         contacts[i++].address = &set.MailAddress;
     }
@@ -108,7 +108,7 @@ ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shar
         row.name = CountryName(row.country);
         const auto contacts = Contacts(answers[i].record);
         const auto builtinContacts = Contacts(builtin[i].record);
-        for (std::size_t c = 0; c < CONTACT_COLUMNS; ++c) row.cells[c] = Cell(contacts[c], builtinContacts[c]);
+        for (std::size_t c = 0; c < kContactCount; ++c) row.cells[c] = Cell(contacts[c], builtinContacts[c]);
         row.webSite = answers[i].webSite;
         row.defaultWebSite = row.webSite == defaultWebSite;
         matrix.rows.push_back(std::move(row));

@@ -37,7 +37,7 @@ struct MatrixCell {
 struct MatrixRow {
     std::uint16_t country = 0;
     std::string name;
-    std::array<MatrixCell, CONTACT_COLUMNS> cells;
+    std::array<MatrixCell, kContactCount> cells;
     std::string webSite;
     bool defaultWebSite = false;  // no [WebSites] key covers the country
 };

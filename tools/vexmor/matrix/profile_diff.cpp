@@ -28,20 +28,20 @@ std::vector<ProfileChange> CompareMatrices(const ContactMatrix& old, const Conta
     // Keyed by what changed and how, so that countries sharing it are one change.
     std::map<std::tuple<std::size_t, std::string, std::string>, std::vector<std::uint16_t>> grouped;
     for (std::size_t i = 0; i < old.rows.size() && i < now.rows.size(); ++i) {
-        for (std::size_t c = 0; c < CONTACT_COLUMNS; ++c) {
+        for (std::size_t c = 0; c < kContactCount; ++c) {
             const std::string before = Describe(old.rows[i].cells[c]);
             const std::string after = Describe(now.rows[i].cells[c]);
             if (before != after) grouped[{c, before, after}].push_back(old.rows[i].country);
         }
         if (old.rows[i].webSite != now.rows[i].webSite) {
-            grouped[{CONTACT_COLUMNS, old.rows[i].webSite, now.rows[i].webSite}].push_back(old.rows[i].country);
+            grouped[{kContactCount, old.rows[i].webSite, now.rows[i].webSite}].push_back(old.rows[i].country);
         }
     }
     std::vector<ProfileChange> changes;
     for (auto& [key, countries] : grouped) {
         const auto& [column, before, after] = key;
         changes.push_back(
-            {column < CONTACT_COLUMNS ? kContactColumns[column] : "Web site", before, after, std::move(countries)});
+            {column < kContactCount ? kContactColumns[column] : "Web site", before, after, std::move(countries)});
     }
     if (old.taxInformation != now.taxInformation) {
         std::vector<std::uint16_t> every;

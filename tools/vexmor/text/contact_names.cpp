@@ -6,11 +6,11 @@
 namespace vexmor::tool {
 namespace {
 
-constexpr OfficeWord kServiceWords[CONTACT_SERVICES] = {OfficeWord::Registration, OfficeWord::InstantSales};
-constexpr OfficeWord kNumberWords[CONTACT_NUMBERS] = {OfficeWord::Modem, OfficeWord::Phone, OfficeWord::Fax,
-                                                      OfficeWord::Help};
+constexpr OfficeWord kServiceWords[kServiceCount] = {OfficeWord::Registration, OfficeWord::InstantSales};
+constexpr OfficeWord kNumberWords[kNumbersPerService] = {OfficeWord::Modem, OfficeWord::Phone, OfficeWord::Fax,
+                                                         OfficeWord::Help};
 // Short enough for the text matrix's columns.
-constexpr std::string_view kServiceHeadings[CONTACT_SERVICES] = {"REG", "SALES"};
+constexpr std::string_view kServiceHeadings[kServiceCount] = {"REG", "SALES"};
 // The record calls it MailAddress; people read "address".
 constexpr std::string_view kAddressWord = "address";
 
@@ -29,11 +29,11 @@ constexpr char Same(char c) {
 }
 
 // "Registration modem" (heading false) or "REG MODEM" (heading true).
-constexpr std::array<ContactText, CONTACT_COLUMNS> MakeNames(bool heading) {
-    std::array<ContactText, CONTACT_COLUMNS> names{};
-    for (std::size_t column = 0; column < CONTACT_COLUMNS; ++column) {
-        const std::size_t service = column / CONTACTS_PER_SERVICE;
-        const std::size_t item = column % CONTACTS_PER_SERVICE;
+constexpr std::array<ContactText, kContactCount> MakeNames(bool heading) {
+    std::array<ContactText, kContactCount> names{};
+    for (std::size_t column = 0; column < kContactCount; ++column) {
+        const std::size_t service = column / kContactsPerService;
+        const std::size_t item = column % kContactsPerService;
         ContactText& name = names[column];
         if (heading) {
             name.Append(kServiceHeadings[service], Same);
@@ -47,19 +47,19 @@ constexpr std::array<ContactText, CONTACT_COLUMNS> MakeNames(bool heading) {
     return names;
 }
 
-constexpr std::array<ContactText, CONTACT_COLUMNS> kTitles = MakeNames(false);
-constexpr std::array<ContactText, CONTACT_COLUMNS> kHeadings = MakeNames(true);
+constexpr std::array<ContactText, kContactCount> kTitles = MakeNames(false);
+constexpr std::array<ContactText, kContactCount> kHeadings = MakeNames(true);
 
-constexpr std::array<const char*, CONTACT_COLUMNS> Texts(const std::array<ContactText, CONTACT_COLUMNS>& names) {
-    std::array<const char*, CONTACT_COLUMNS> texts{};
-    for (std::size_t i = 0; i < CONTACT_COLUMNS; ++i) texts[i] = names[i].text;
+constexpr std::array<const char*, kContactCount> Texts(const std::array<ContactText, kContactCount>& names) {
+    std::array<const char*, kContactCount> texts{};
+    for (std::size_t i = 0; i < kContactCount; ++i) texts[i] = names[i].text;
     return texts;
 }
 
 }  // namespace
 
-const std::array<const char*, CONTACT_COLUMNS> kContactColumns = Texts(kTitles);
-const std::array<const char*, CONTACT_COLUMNS> kContactHeadings = Texts(kHeadings);
+const std::array<const char*, kContactCount> kContactColumns = Texts(kTitles);
+const std::array<const char*, kContactCount> kContactHeadings = Texts(kHeadings);
 
 std::string_view ServiceName(std::size_t service) {
     return OfficeWordText(kServiceWords[service]);
@@ -86,8 +86,8 @@ const ContactInfo& ServiceContacts(const InternationalData& record, std::size_t 
 }
 
 const NumberInfo& ServiceNumber(const ContactInfo& contacts, std::size_t number) {
-    const NumberInfo* const numbers[CONTACT_NUMBERS] = {&contacts.Modem, &contacts.Phone, &contacts.Fax,
-                                                        &contacts.Help};
+    const NumberInfo* const numbers[kNumbersPerService] = {&contacts.Modem, &contacts.Phone, &contacts.Fax,
+                                                           &contacts.Help};
     return *numbers[number];
 }
 

@@ -14,17 +14,17 @@
 
 namespace vexmor::tool {
 
-inline constexpr std::size_t CONTACT_SERVICES = 2;  // Registration, InstantSales
-inline constexpr std::size_t CONTACT_NUMBERS = 4;   // Modem, Phone, Fax, Help
+inline constexpr std::size_t kServiceCount = 2;       // Registration, InstantSales
+inline constexpr std::size_t kNumbersPerService = 4;  // Modem, Phone, Fax, Help
 // Per service: its numbers, then its address.
-inline constexpr std::size_t CONTACTS_PER_SERVICE = CONTACT_NUMBERS + 1;
-inline constexpr std::size_t CONTACT_COLUMNS = CONTACT_SERVICES * CONTACTS_PER_SERVICE;
+inline constexpr std::size_t kContactsPerService = kNumbersPerService + 1;
+inline constexpr std::size_t kContactCount = kServiceCount * kContactsPerService;
 
 // "Registration modem", ..., "InstantSales address": how the matrix, its
 // renderings and the linter's notes name a contact.
-extern const std::array<const char*, CONTACT_COLUMNS> kContactColumns;
+extern const std::array<const char*, kContactCount> kContactColumns;
 // "REG MODEM", ..., "SALES ADDRESS": the text matrix's narrow headings.
-extern const std::array<const char*, CONTACT_COLUMNS> kContactHeadings;
+extern const std::array<const char*, kContactCount> kContactHeadings;
 
 // "Registration" or "InstantSales".
 std::string_view ServiceName(std::size_t service);
@@ -40,7 +40,7 @@ const NumberInfo& ServiceNumber(const ContactInfo& contacts, std::size_t number)
 
 // Whether the contact in `column` is an address rather than a number.
 constexpr bool IsAddressColumn(std::size_t column) {
-    return column % CONTACTS_PER_SERVICE == CONTACT_NUMBERS;
+    return column % kContactsPerService == kNumbersPerService;
 }
 
 }  // namespace vexmor::tool

@@ -23,8 +23,8 @@ std::vector<CountryAnswer> AnswerCountries(const std::shared_ptr<const ProfileIm
     for (std::size_t i = 0; i < infos.size(); ++i) {
         answers[i].country = countries[i];
         infos[i].CopyToRecord(&answers[i].record);
-        answers[i].webSite = infos[i].WebSite;
-        answers[i].taxInformation = infos[i].TaxInformation;
+        answers[i].webSite = infos[i].webSite;
+        answers[i].taxInformation = infos[i].taxInformation;
     }
     return answers;
 }
