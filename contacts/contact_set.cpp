@@ -7,12 +7,17 @@
 
 namespace vexmor {
 
-void NumberEntry::Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source,
-                        std::int32_t isLocal, OfficeTextCopies& texts) {
+void EntryOrigin::TakeOrigin(const CountryInfo& officeRow, const OfficeRecord& office, std::int32_t isLocal,
+                             OfficeTextCopies& texts) {
     officeName = texts.Take(office.officeName);
     officeCountry = officeRow.id;
     officeNorthAmerica = IsNorthAmerica(officeRow) ? 1 : 0;
     local = isLocal;
+}
+
+void NumberEntry::Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source,
+                        std::int32_t isLocal, OfficeTextCopies& texts) {
+    TakeOrigin(officeRow, office, isLocal, texts);
     tollFree = source.tollFree;
     number = texts.Take(source.number);
 }
@@ -33,10 +38,7 @@ void NumberEntry::DialPrefix(const CountryInfo& requested, char (&prefix)[sizeof
 
 void AddressEntry::Write(const CountryInfo& officeRow, const OfficeRecord& office, const OfficeText& source,
                          std::int32_t isLocal, OfficeTextCopies& texts) {
-    officeName = texts.Take(office.officeName);
-    officeCountry = officeRow.id;
-    officeNorthAmerica = IsNorthAmerica(officeRow) ? 1 : 0;
-    local = isLocal;
+    TakeOrigin(officeRow, office, isLocal, texts);
     address = texts.Take(source);
 }
 

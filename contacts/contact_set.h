@@ -23,13 +23,20 @@ inline bool MayOverwrite(bool filled, std::int32_t entryLocal, std::int32_t newL
     return entryLocal == 0 && newLocal != 0 && text.size != 0;
 }
 
-// Entries point at texts that outlive them: copies in the resolution's
-// TextStore, or the built-in office's constants.
-struct NumberEntry {
+// Which office wrote an entry, and whether as a local contact. Entries point
+// at texts that outlive them: copies in the resolution's TextStore, or the
+// built-in office's constants.
+struct EntryOrigin {
     std::string_view officeName;
     CountryId officeCountry = 0;
     std::int32_t officeNorthAmerica = 0;
     std::int32_t local = 0;
+
+    void TakeOrigin(const CountryInfo& officeRow, const OfficeRecord& office, std::int32_t isLocal,
+                    OfficeTextCopies& texts);
+};
+
+struct NumberEntry : EntryOrigin {
     std::int32_t tollFree = 0;
     std::string_view number;
 
@@ -54,11 +61,7 @@ struct NumberEntry {
     void DialPrefix(const CountryInfo& requested, char (&prefix)[sizeof(NumberInfo::DialPrefix)]) const;
 };
 
-struct AddressEntry {
-    std::string_view officeName;
-    CountryId officeCountry = 0;
-    std::int32_t officeNorthAmerica = 0;
-    std::int32_t local = 0;
+struct AddressEntry : EntryOrigin {
     std::string_view address;
 
     bool IsFilled() const { return !address.empty(); }

@@ -11,11 +11,9 @@
 
 namespace vexmor {
 
+// Plain values, moved as a whole when a resolution hands its answers over.
 class InternationalInfo {
 public:
-    InternationalInfo() = default;
-    virtual ~InternationalInfo() = default;
-
     // Merges an office into both contact sets for the requested country; an
     // office whose country text names no country of the table changes nothing.
     void MergeOffice(const CountryInfo& requested, const OfficeRecord& office, OfficeTextCopies& copies);

@@ -7,6 +7,7 @@
 
 #include "profile/profile_image_portable.h"
 #include "vexmor/commands/check_ci_formats.h"
+#include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/lint/profile_lint.h"
@@ -125,18 +126,15 @@ int RunCheck(const CheckOptions& options) {
 }
 
 void AddCheckCommand(CLI::App& app, int& status) {
-    auto options = std::make_shared<CheckOptions>();
-    auto json = std::make_shared<bool>(false);
-    auto* check = app.add_subcommand(
-        "check", "Report what in a profile will not work as its author meant, read as the library reads it");
-    check->add_option("PROFILE", options->profiles, "Profile (INI) files to check; - for standard input")->required();
-    check->add_flag("--json", *json, "The same as --format json");
-    check
-        ->add_option("--format", options->format,
-                     "text; json (an array of documents for several files); github (workflow annotations); "
-                     "sarif (one SARIF 2.1.0 log)")
-        ->check(CLI::IsMember({"text", "json", "github", "sarif"}))
-        ->capture_default_str();
+    auto [check, options] = AddCommand(
+        app, status, "check",
+        "Report what in a profile will not work as its author meant, read as the library reads it", &RunCheck);
+    AddProfileArgument(*check, options->profiles);
+    AddFormatOption(*check, options->format,
+                    "text; json (an array of documents for several files); github (workflow annotations); "
+                    "sarif (one SARIF 2.1.0 log)",
+                    {"text", "json", "github", "sarif"});
+    AddJsonAlias(*check, options->format);
     check->add_option("--fail-on", options->failOn, "The least severe finding that makes the exit status 1")
         ->check(CLI::IsMember({"error", "warning", "note"}))
         ->capture_default_str();
@@ -144,10 +142,6 @@ void AddCheckCommand(CLI::App& app, int& status) {
         "Exit status, the worst over all files: 0 nothing as severe as --fail-on (warning unless given), 1 "
         "something that severe, 2 a file cannot be read or misuse. Notes say what is worth knowing but no "
         "mistake, such as numbers that the built-in office itself leaves empty.");
-    check->callback([&status, options, json] {
-        if (*json) options->format = "json";
-        status = RunCheck(*options);
-    });
 }
 
 }  // namespace vexmor::tool

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/country_argument.h"
 #include "vexmor/text/library_texts.h"
@@ -39,27 +40,21 @@ int RunCountries(const CountriesOptions& options) {
 }
 
 int RunName(const NameOptions& options) {
-    try {
-        std::cout << CountryName(ResolveCountry(options.country).id) << '\n';
-        return kExitOk;
-    } catch (const UnknownCountry& unknown) {
-        std::cerr << "vexmor: " << unknown.what() << '\n';
-        return kExitUsage;
-    }
+    const CountryInfo* country = ResolveCountry(options.country);
+    if (country == nullptr) return kExitUsage;
+    std::cout << CountryName(country->id) << '\n';
+    return kExitOk;
 }
 
 void AddCountriesCommands(CLI::App& app, int& status) {
-    auto* countries =
-        app.add_subcommand("countries", "List the 236 countries: identifier, name, calling code, access prefix");
-    auto listOptions = std::make_shared<CountriesOptions>();
+    auto [countries, listOptions] =
+        AddCommand(app, status, "countries", "List the 236 countries: identifier, name, calling code, access prefix",
+                   &RunCountries);
     countries->add_flag("--json", listOptions->json, "Print the list as JSON");
-    countries->callback([&status, listOptions] { status = RunCountries(*listOptions); });
 
-    auto* name = app.add_subcommand("name", "Print the name of a country");
-    auto nameOptions = std::make_shared<NameOptions>();
+    auto [name, nameOptions] = AddCommand(app, status, "name", "Print the name of a country", &RunName);
     name->add_option("COUNTRY", nameOptions->country, "Country identifier (1000-1235) or name, in any letter case")
         ->required();
-    name->callback([&status, nameOptions] { status = RunName(*nameOptions); });
 }
 
 }  // namespace vexmor::tool

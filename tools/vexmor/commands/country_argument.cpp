@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/library_texts.h"
@@ -36,7 +37,7 @@ std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_
     return names;
 }
 
-const CountryInfo& ResolveCountry(const std::string& given) {
+const CountryInfo* ResolveCountry(const std::string& given) {
     // Blanks around an argument are a slip of the shell, not part of it.
     const std::size_t first = given.find_first_not_of(" \t");
     const std::string argument =
@@ -48,17 +49,19 @@ const CountryInfo& ResolveCountry(const std::string& given) {
         // Any identifier the library answers: it reads only the low 16 bits
         // of its 32-bit argument, so 66758 is 1222.
         if (error == std::errc()) {
-            if (const CountryInfo* row = FindCountryById(number)) return *row;
+            if (const CountryInfo* row = FindCountryById(number)) return row;
         }
-        throw UnknownCountry("no country has the identifier " + argument + " (identifiers run from 1000 to 1235)");
+        std::cerr << "vexmor: no country has the identifier " << argument << " (identifiers run from 1000 to 1235)\n";
+        return nullptr;
     }
     const std::string wanted = Lower(argument);
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
         const CountryInfo& row = *CountryAt(i);
-        if (Lower(CountryName(row.id)) == wanted) return row;
+        if (Lower(CountryName(row.id)) == wanted) return &row;
     }
-    throw UnknownCountry("unknown country \"" + argument + "\"; closest matches: " +
-                         Join(ClosestCountryNames(argument, 3)) + " (see 'vexmor countries')");
+    std::cerr << "vexmor: unknown country \"" << argument
+              << "\"; closest matches: " << Join(ClosestCountryNames(argument, 3)) << " (see 'vexmor countries')\n";
+    return nullptr;
 }
 
 }  // namespace vexmor::tool

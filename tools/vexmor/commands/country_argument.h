@@ -2,7 +2,6 @@
 #ifndef VEXMOR_TOOLS_COUNTRY_ARGUMENT_H
 #define VEXMOR_TOOLS_COUNTRY_ARGUMENT_H
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,17 +9,12 @@
 
 namespace vexmor::tool {
 
-// A country argument that names no country; what() says which and suggests
-// the closest names.
-class UnknownCountry : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The row for "1222", "united states of america" or any other letter case of a
 // name, blanks around it ignored; an identifier counts by its low 16 bits, as
-// the library counts it (66758 is 1222). Throws UnknownCountry.
-const CountryInfo& ResolveCountry(const std::string& argument);
+// the library counts it (66758 is 1222). For an argument that names no
+// country, says which on standard error, with the closest names, and returns
+// null.
+const CountryInfo* ResolveCountry(const std::string& argument);
 
 // Up to `count` names closest to `text` (edit distance, ignoring case).
 std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_t count);

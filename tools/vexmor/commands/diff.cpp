@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/matrix/contact_matrix.h"
@@ -70,22 +71,16 @@ int RunDiff(const DiffOptions& options) {
 }
 
 void AddDiffCommand(CLI::App& app, int& status) {
-    auto options = std::make_shared<DiffOptions>();
-    auto json = std::make_shared<bool>(false);
-    auto* diff = app.add_subcommand("diff", "Show what changes for the customers of each country between two profiles");
+    auto [diff, options] = AddCommand(
+        app, status, "diff", "Show what changes for the customers of each country between two profiles", &RunDiff);
     diff->add_option("OLD", options->oldProfile, "The profile before; - for standard input, or a pipe")->required();
     diff->add_option("NEW", options->newProfile, "The profile after")->required();
-    diff->add_option("--format", options->format, "Output format: text, json (every country of each change) or html")
-        ->check(CLI::IsMember({"text", "json", "html"}))
-        ->capture_default_str();
-    diff->add_flag("--json", *json, "Same as --format json");
+    AddFormatOption(*diff, options->format, "Output format: text, json (every country of each change) or html",
+                    {"text", "json", "html"});
+    AddJsonAlias(*diff, options->format);
     diff->footer(
         "Exit status: 0 nothing a customer sees changes, 1 something does, 2 a file cannot be read or "
         "misuse.\nWith git: vexmor diff <(git show HEAD:profile.ini) profile.ini");
-    diff->callback([&status, options, json] {
-        if (*json) options->format = "json";
-        status = RunDiff(*options);
-    });
 }
 
 }  // namespace vexmor::tool

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/matrix/contact_matrix.h"
@@ -35,15 +36,12 @@ int RunMatrix(const MatrixOptions& options) {
 }
 
 void AddMatrixCommand(CLI::App& app, int& status) {
-    auto options = std::make_shared<MatrixOptions>();
-    auto* matrix = app.add_subcommand(
-        "matrix", "Show, for all 236 countries, which office serves each of the ten contacts and the web site");
-    matrix->add_option("PROFILE", options->profile, "Profile (INI) file to read; - for standard input")->required();
-    matrix->add_option("--format", options->format, "Output format")
-        ->check(CLI::IsMember({"text", "csv", "html"}))
-        ->capture_default_str();
+    auto [matrix, options] = AddCommand(
+        app, status, "matrix",
+        "Show, for all 236 countries, which office serves each of the ten contacts and the web site", &RunMatrix);
+    AddProfileArgument(*matrix, options->profile);
+    AddFormatOption(*matrix, options->format, "Output format", {"text", "csv", "html"});
     matrix->add_option("-o,--output", options->output, "Write to this file instead of standard output");
-    matrix->callback([&status, options] { status = RunMatrix(*options); });
 }
 
 }  // namespace vexmor::tool

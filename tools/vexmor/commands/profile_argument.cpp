@@ -101,4 +101,12 @@ std::shared_ptr<const ProfileImage> LoadProfile(const std::string& path) {
     return std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes)));
 }
 
+CLI::Option* AddProfileArgument(CLI::App& command, std::string& profile) {
+    return command.add_option("PROFILE", profile, "Profile (INI) file to read; - for standard input")->required();
+}
+
+CLI::Option* AddProfileArgument(CLI::App& command, std::vector<std::string>& profiles) {
+    return command.add_option("PROFILE", profiles, "Profile (INI) files to read; - for standard input")->required();
+}
+
 }  // namespace vexmor::tool

@@ -5,9 +5,11 @@
 #ifndef VEXMOR_TOOLS_PROFILE_ARGUMENT_H
 #define VEXMOR_TOOLS_PROFILE_ARGUMENT_H
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "profile/profile_image_portable.h"
 
@@ -18,6 +20,11 @@ namespace vexmor::tool {
 // Else says why on standard error and returns nothing; a file too big for the
 // library's reader is refused as that reader refuses it.
 std::optional<std::string> ReadProfileFile(const std::string& path);
+
+// A command's PROFILE argument (one file, or several), worded alike in every
+// --help.
+CLI::Option* AddProfileArgument(CLI::App& command, std::string& profile);
+CLI::Option* AddProfileArgument(CLI::App& command, std::vector<std::string>& profiles);
 
 // ReadProfileFile, parsed as the library parses a profile.
 std::shared_ptr<const ProfileImage> LoadProfile(const std::string& path);

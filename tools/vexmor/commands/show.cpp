@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contacts/office_keys.h"
+#include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/country_argument.h"
 #include "vexmor/commands/profile_argument.h"
@@ -81,33 +82,28 @@ void PrintJson(const std::string& profile, const InternationalData& record) {
 }  // namespace
 
 int RunShow(const ShowOptions& options) {
-    try {
-        const CountryInfo& country = ResolveCountry(options.country);
-        const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
-        if (!image) return kExitUsage;
-        const CountryInfo* const countries[] = {&country};
-        const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
-        const InternationalData& record = answers.front().record;
-        if (options.json) {
-            PrintJson(options.profile, record);
-        } else {
-            PrintText(options.profile, country, record);
-        }
-        return kExitOk;
-    } catch (const UnknownCountry& unknown) {
-        std::cerr << "vexmor: " << unknown.what() << '\n';
-        return kExitUsage;
+    const CountryInfo* country = ResolveCountry(options.country);
+    if (country == nullptr) return kExitUsage;
+    const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
+    if (!image) return kExitUsage;
+    const CountryInfo* const countries[] = {country};
+    const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
+    const InternationalData& record = answers.front().record;
+    if (options.json) {
+        PrintJson(options.profile, record);
+    } else {
+        PrintText(options.profile, *country, record);
     }
+    return kExitOk;
 }
 
 void AddShowCommand(CLI::App& app, int& status) {
-    auto options = std::make_shared<ShowOptions>();
-    auto* show = app.add_subcommand("show", "Show what the library gives one country under a profile");
-    show->add_option("PROFILE", options->profile, "Profile (INI) file to read; - for standard input")->required();
+    auto [show, options] =
+        AddCommand(app, status, "show", "Show what the library gives one country under a profile", &RunShow);
+    AddProfileArgument(*show, options->profile);
     show->add_option("COUNTRY", options->country, "Country identifier (1000-1235) or name, in any letter case")
         ->required();
     show->add_flag("--json", options->json, "Print the whole record as JSON");
-    show->callback([&status, options] { status = RunShow(*options); });
 }
 
 }  // namespace vexmor::tool

@@ -154,31 +154,24 @@ void ProfileLinter::CheckGroup(std::size_t group, const std::array<const Profile
     auto keyAt = [&](std::size_t slot) -> const std::string& { return keys[GroupKeyIndex(group, slot)].name; };
 
     const ProfileEntry* firstContact = nullptr;
+    // A number or an address: the earliest one given, and what a record cuts.
+    auto checkContact = [&](const ProfileEntry* entry, std::size_t slot, std::size_t limit, const char* rule) {
+        const std::string_view value = Value(entry);
+        if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact))) firstContact = entry;
+        if (value.size() > limit) {
+            Add(Line(*entry), Severity::Warning, rule,
+                keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
+                    std::to_string(limit));
+        }
+    };
     for (std::size_t slot = 1; slot < kKeysPerGroup; ++slot) {
         const ProfileEntry* entry = entryAt(slot);
-        const std::string_view value = Value(entry);
         switch (keys[GroupKeyIndex(group, slot)].kind) {
-            case OfficeKeyKind::Number:
-                if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
-                    firstContact = entry;
-                if (value.size() > kNumberBytes) {
-                    Add(Line(*entry), Severity::Warning, "number-cut",
-                        keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
-                            std::to_string(kNumberBytes));
-                }
-                break;
+            case OfficeKeyKind::Number: checkContact(entry, slot, kNumberBytes, "number-cut"); break;
             case OfficeKeyKind::Free:
                 CheckFree(entry, keyAt(slot), keyAt(slot - 1), Value(entryAt(slot - 1)).empty());
                 break;
-            case OfficeKeyKind::MailAddress:
-                if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact)))
-                    firstContact = entry;
-                if (value.size() > kAddressBytes) {
-                    Add(Line(*entry), Severity::Warning, "address-cut",
-                        keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
-                            std::to_string(kAddressBytes));
-                }
-                break;
+            case OfficeKeyKind::MailAddress: checkContact(entry, slot, kAddressBytes, "address-cut"); break;
             default: break;
         }
     }

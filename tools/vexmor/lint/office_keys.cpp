@@ -100,32 +100,50 @@ Words Without(const Words& words, std::size_t word) {
     return rest;
 }
 
+// The cheapest way from position 0 to the end as a list of words, found by
+// offering each move once its start is reached, in order of the starts.
+class CheapestWords {
+public:
+    explicit CheapestWords(std::size_t length) : best_(length + 1) { best_[0].cost = 0; }
+
+    bool Reached(std::size_t at) const { return best_[at].cost != kNone; }
+    void Offer(std::size_t from, std::size_t to, std::size_t cost, std::size_t word) {
+        Step& next = best_[to];
+        if (best_[from].cost + cost < next.cost) next = Step{best_[from].cost + cost, from, word};
+    }
+    // None when no moves reach the end.
+    std::optional<Words> Result() const {
+        if (!Reached(best_.size() - 1)) return std::nullopt;
+        Words words;
+        for (std::size_t at = best_.size() - 1; at > 0; at = best_[at].from) words.push_back(best_[at].word);
+        std::reverse(words.begin(), words.end());
+        return words;
+    }
+
+private:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    struct Step {
+        std::size_t cost = kNone;
+        std::size_t from = 0;
+        std::size_t word = 0;
+    };
+    std::vector<Step> best_;
+};
+
 // `name` written wholly in key words, letter case ignored, in as few words as
 // possible; none when some part of it is no key word.
 std::optional<Words> SplitIntoWords(std::string_view name) {
     const std::string lower = Lower(name);
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    struct Step {
-        std::size_t count = kNone;
-        std::size_t from = 0;
-        std::size_t word = 0;
-    };
-    std::vector<Step> best(lower.size() + 1);
-    best[0].count = 0;
+    if (lower.empty()) return std::nullopt;
+    CheapestWords path(lower.size());
     for (std::size_t at = 0; at < lower.size(); ++at) {
-        if (best[at].count == kNone) continue;
+        if (!path.Reached(at)) continue;
         for (std::size_t w = 0; w < std::size(kWords); ++w) {
             const std::string word = Lower(kWords[w].text);
-            if (lower.compare(at, word.size(), word) != 0) continue;
-            Step& next = best[at + word.size()];
-            if (best[at].count + 1 < next.count) next = Step{best[at].count + 1, at, w};
+            if (lower.compare(at, word.size(), word) == 0) path.Offer(at, at + word.size(), 1, w);
         }
     }
-    if (lower.empty() || best[lower.size()].count == kNone) return std::nullopt;
-    Words words;
-    for (std::size_t at = lower.size(); at > 0; at = best[at].from) words.push_back(best[at].word);
-    std::reverse(words.begin(), words.end());
-    return words;
+    return path.Result();
 }
 
 // The parts of a name as a person wrote them: split before a capital that
@@ -157,16 +175,9 @@ std::vector<std::string> CamelParts(std::string_view name) {
 std::optional<Words> GuessWords(std::string_view name) {
     const std::vector<std::string> parts = CamelParts(name);
     if (parts.empty()) return std::nullopt;
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    struct Step {
-        std::size_t cost = kNone;
-        std::size_t from = 0;
-        std::size_t word = 0;
-    };
-    std::vector<Step> best(parts.size() + 1);
-    best[0].cost = 0;
+    CheapestWords path(parts.size());
     for (std::size_t at = 0; at < parts.size(); ++at) {
-        if (best[at].cost == kNone) continue;
+        if (!path.Reached(at)) continue;
         std::string joined;
         for (std::size_t take = 1; take <= 2 && at + take <= parts.size(); ++take) {
             joined += Lower(parts[at + take - 1]);
@@ -174,17 +185,11 @@ std::optional<Words> GuessWords(std::string_view name) {
                 const std::string word = Lower(kWords[w].text);
                 const std::size_t distance = EditDistance(joined, word);
                 const std::size_t allowed = word.size() >= 6 ? 2 : 1;
-                if (distance > allowed || distance * 2 >= joined.size()) continue;
-                Step& next = best[at + take];
-                if (best[at].cost + distance < next.cost) next = Step{best[at].cost + distance, at, w};
+                if (distance <= allowed && distance * 2 < joined.size()) path.Offer(at, at + take, distance, w);
             }
         }
     }
-    if (best[parts.size()].cost == kNone) return std::nullopt;
-    Words words;
-    for (std::size_t at = parts.size(); at > 0; at = best[at].from) words.push_back(best[at].word);
-    std::reverse(words.begin(), words.end());
-    return words;
+    return path.Result();
 }
 
 // "Countries, Modem, Phone, Fax, Help or MailAddress"

@@ -1,0 +1,41 @@
+// How each command is put on the command line: its options live as long as
+// the callback that runs it, and the callback's answer is the exit status.
+#ifndef VEXMOR_TOOLS_COMMANDS_COMMAND_SETUP_H
+#define VEXMOR_TOOLS_COMMANDS_COMMAND_SETUP_H
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vexmor::tool {
+
+// A subcommand of `app` that runs run(*options) into `status`; the caller
+// adds the options' arguments to the command returned.
+template <typename Options>
+std::pair<CLI::App*, std::shared_ptr<Options>> AddCommand(CLI::App& app, int& status, const std::string& name,
+                                                          const std::string& description, int (*run)(const Options&)) {
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand(name, description);
+    command->callback([&status, options, run] { status = run(*options); });
+    return {command, options};
+}
+
+// --format, one of `formats`; the value `format` holds is the default, and
+// --help shows it.
+inline void AddFormatOption(CLI::App& command, std::string& format, const std::string& description,
+                            const std::vector<std::string>& formats) {
+    command.add_option("--format", format, description)->check(CLI::IsMember(formats))->capture_default_str();
+}
+
+// --json, kept for the scripts written before --format came: the same as
+// --format json. Added after --format, whose value its callback then replaces.
+inline void AddJsonAlias(CLI::App& command, std::string& format) {
+    command.add_flag_callback(
+        "--json", [&format] { format = "json"; }, "The same as --format json");
+}
+
+}  // namespace vexmor::tool
+
+#endif
