@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "profile/file_calls_portable.h"
@@ -30,51 +31,52 @@ private:
     int fd_;
 };
 
-// Reads the whole file from its start, or nothing on a read error. The bytes
-// come in pieces small enough to stay in the cache and are appended to room
-// reserved for the size fstat() gave: the big buffer is written once, never
-// filled with zeros first, and a file that grew meanwhile is still read to
-// its end.
-std::optional<std::string> ReadFromStart(int fd, std::size_t expectedSize) {
-    const FileCalls& calls = FileCallsInUse();
-    if (calls.lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(expectedSize);
-    AdviseLargePages(bytes.data(), expectedSize);
-    static constexpr std::size_t kPiece = 65536;
-    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
-    for (;;) {
-        const ssize_t got = calls.read(fd, piece.get(), kPiece);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (got == 0) return bytes;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) return std::nullopt;
-        bytes.append(piece.get(), static_cast<std::size_t>(got));
-    }
-}
-
-// True when the file, read again from its start, holds exactly `bytes`.
-// Compared piece by piece, so a big file costs no second copy.
-bool StillHolds(int fd, std::string_view bytes) {
+// The file read in pieces from its start: onPiece(data, size) for each piece,
+// and false from it stops the walk. True when the walk reached the file's end;
+// false on an lseek() or read() error, or when onPiece stopped it. Pieces are
+// small enough to stay in the cache; an interrupted read() is made again.
+template <typename OnPiece>
+bool ReadPieces(int fd, std::span<char> piece, OnPiece onPiece) {
     const FileCalls& calls = FileCallsInUse();
     if (calls.lseek(fd, 0, SEEK_SET) != 0) return false;
-    static constexpr std::size_t kPiece = 65536;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
-    char* const piece = buffer.get();
-    std::size_t at = 0;
     for (;;) {
-        const ssize_t got = calls.read(fd, piece, kPiece);
+        const ssize_t got = calls.read(fd, piece.data(), piece.size());
         if (got < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (got == 0) return at == bytes.size();
-        const auto count = static_cast<std::size_t>(got);
-        if (at + count > bytes.size() || std::memcmp(piece, bytes.data() + at, count) != 0) return false;
-        at += count;
+        if (got == 0) return true;
+        if (!onPiece(piece.data(), static_cast<std::size_t>(got))) return false;
     }
+}
+
+// Reads the whole file, or nothing on a read error. The pieces are appended to
+// room reserved for the size fstat() gave: the big buffer is written once,
+// never filled with zeros first, and a file that grew meanwhile is still read
+// to its end.
+std::optional<std::string> ReadWhole(int fd, std::size_t expectedSize, std::span<char> piece) {
+    std::string bytes;
+    bytes.reserve(expectedSize);
+    AdviseLargePages(bytes.data(), expectedSize);
+    const bool whole = ReadPieces(fd, piece, [&](const char* data, std::size_t size) {
+        if (bytes.size() + size > kMaxProfileFileBytes) return false;
+        bytes.append(data, size);
+        return true;
+    });
+    if (!whole) return std::nullopt;
+    return bytes;
+}
+
+// True when the file, read again from its start, holds exactly `bytes`.
+// Compared piece by piece, so a big file costs no second copy.
+bool StillHolds(int fd, std::string_view bytes, std::span<char> piece) {
+    std::size_t at = 0;
+    const bool same = ReadPieces(fd, piece, [&](const char* data, std::size_t size) {
+        if (at + size > bytes.size() || std::memcmp(data, bytes.data() + at, size) != 0) return false;
+        at += size;
+        return true;
+    });
+    return same && at == bytes.size();
 }
 
 // A signal that interrupts open() says nothing about the file: it is opened
@@ -104,6 +106,9 @@ std::optional<std::string> ReadRegularProfileFile(const std::string& path) {
     const FileDescriptor file(OpenForReading(calls, path));
     if (file.Get() < 0) return std::nullopt;
     constexpr int kAttempts = 8;
+    constexpr std::size_t kPieceBytes = 65536;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPieceBytes);
+    const std::span<char> piece(buffer.get(), kPieceBytes);
     std::optional<std::string> bytes;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat status {};
@@ -112,9 +117,9 @@ std::optional<std::string> ReadRegularProfileFile(const std::string& path) {
             return std::nullopt;
         }
         bytes.reset();  // never two copies of a big file at once
-        bytes = ReadFromStart(file.Get(), static_cast<std::size_t>(status.st_size));
+        bytes = ReadWhole(file.Get(), static_cast<std::size_t>(status.st_size), piece);
         if (!bytes) return std::nullopt;
-        if (StillHolds(file.Get(), *bytes)) return bytes;
+        if (StillHolds(file.Get(), *bytes, piece)) return bytes;
     }
     return std::nullopt;
 }
