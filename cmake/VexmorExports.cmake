@@ -45,20 +45,18 @@ foreach(export IN LISTS VEXMOR_EXPORTS)
   endif()
   string(APPEND VEXMOR_EXPORT_TABLE "${name}:${ordinal}:${bytes}")
 
-  # GetWebSiteEx: GetWebSiteExFunction, GET_WEB_SITE_EX_ORDINAL, getWebSiteEx_.
-  string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" constant "${name}")
-  string(TOUPPER "${constant}" constant)
+  # GetWebSiteEx: GetWebSiteExFunction, kGetWebSiteExName, kGetWebSiteExOrdinal, getWebSiteEx_.
   string(SUBSTRING "${name}" 0 1 first)
   string(SUBSTRING "${name}" 1 -1 rest)
   string(TOLOWER "${first}" first)
   set(member "${first}${rest}_")
   string(APPEND VEXMOR_TEST_EXPORT_TYPES "using ${name}Function = decltype(&::${name});\n")
   string(APPEND VEXMOR_TEST_EXPORT_IDS
-    "inline constexpr const char* ${constant}_NAME = \"${name}\";\n"
-    "inline constexpr int ${constant}_ORDINAL = ${ordinal};\n")
+    "inline constexpr const char* k${name}Name = \"${name}\";\n"
+    "inline constexpr int k${name}Ordinal = ${ordinal};\n")
   string(APPEND VEXMOR_TEST_EXPORT_RESOLVES
-    "        ${member} = library_.Get<${name}Function>(${constant}_NAME, ${constant}_ORDINAL);\n"
-    "        ASSERT_NE(${member}, nullptr) << ${constant}_NAME;\n")
+    "        ${member} = library_.Get<${name}Function>(k${name}Name, k${name}Ordinal);\n"
+    "        ASSERT_NE(${member}, nullptr) << k${name}Name;\n")
   string(APPEND VEXMOR_TEST_EXPORT_MEMBERS "    ${name}Function ${member} = nullptr;\n")
 endforeach()
 

@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto getData =
-        library.Get<GetInternationalDataFunction>(GET_INTERNATIONAL_DATA_NAME, GET_INTERNATIONAL_DATA_ORDINAL);
-    const auto getWebSite = library.Get<GetWebSiteFunction>(GET_WEB_SITE_NAME, GET_WEB_SITE_ORDINAL);
-    const auto getTax = library.Get<GetTaxInformationFunction>(GET_TAX_INFORMATION_NAME, GET_TAX_INFORMATION_ORDINAL);
-    const auto getWebSiteEx = library.Get<GetWebSiteExFunction>(GET_WEB_SITE_EX_NAME, GET_WEB_SITE_EX_ORDINAL);
-    const auto getNameEx = library.Get<GetCountryNameExFunction>(GET_COUNTRY_NAME_EX_NAME, GET_COUNTRY_NAME_EX_ORDINAL);
+        library.Get<GetInternationalDataFunction>(kGetInternationalDataName, kGetInternationalDataOrdinal);
+    const auto getWebSite = library.Get<GetWebSiteFunction>(kGetWebSiteName, kGetWebSiteOrdinal);
+    const auto getTax = library.Get<GetTaxInformationFunction>(kGetTaxInformationName, kGetTaxInformationOrdinal);
+    const auto getWebSiteEx = library.Get<GetWebSiteExFunction>(kGetWebSiteExName, kGetWebSiteExOrdinal);
+    const auto getNameEx = library.Get<GetCountryNameExFunction>(kGetCountryNameExName, kGetCountryNameExOrdinal);
     std::FILE* out = std::fopen(argv[2], "wb");
     if (out == nullptr || getData == nullptr || getWebSite == nullptr || getTax == nullptr || getWebSiteEx == nullptr ||
         getNameEx == nullptr) {

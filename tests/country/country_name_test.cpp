@@ -48,7 +48,7 @@ TEST_F(GetCountryNameTest, IdentifierOneIsTheDefaultWebAddress) {
 }
 
 TEST_F(GetCountryNameTest, ExportedUnderItsPlainName) {
-    EXPECT_EQ(library_.ExportByName("GetCountryName"), library_.Export("GetCountryName", GET_COUNTRY_NAME_ORDINAL));
+    EXPECT_EQ(library_.ExportByName("GetCountryName"), library_.Export("GetCountryName", kGetCountryNameOrdinal));
     EXPECT_EQ(library_.ExportByName("GetCountryName@8"), nullptr);
     EXPECT_EQ(library_.ExportByName("_GetCountryName@8"), nullptr);
 }
