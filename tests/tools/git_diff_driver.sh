@@ -11,7 +11,7 @@ git init -q .
 git config user.email tests@vexmor.example
 git config user.name "vexmor tests"
 echo '*.ini diff=vexmor' > .gitattributes
-git config diff.vexmor.textconv "$tool matrix --format text"
+git config diff.vexmor.textconv "$tool matrix --format text --no-path"
 cp "$profile" profile.ini
 git add .gitattributes profile.ini
 git commit -qm "profile"
@@ -25,6 +25,21 @@ if grep -q 'RegistrationLocalPhoneNumber' <<<"$out"; then
   echo "git diff shows the INI text, not the matrix" >&2
   exit 1
 fi
+# An edit no customer sees (a comment) leaves the matrix, and so git diff, empty.
+cp "$edited" profile.ini
+git add profile.ini
+git commit -qm "edited"
+printf '; reviewed\n' >> profile.ini
+quiet=$(git diff)
+if [ -n "$quiet" ]; then
+  echo "git diff of a comment-only edit is not empty:" >&2
+  echo "$quiet" >&2
+  exit 1
+fi
+git checkout -q HEAD~1 -- profile.ini
+git commit -qm "back"
+cp "$edited" profile.ini
+
 # The committed version through process substitution, against the edit.
 status=0
 changes=$("$tool" diff <(git show HEAD:profile.ini) profile.ini) || status=$?

@@ -35,6 +35,7 @@ struct MatrixOptions {
     std::string profile;
     std::string format = "text";  // text, csv or html
     std::string output;           // a file, or "" for standard output
+    bool showPath = true;         // false: the profile's path stays out of the text
 };
 int RunMatrix(const MatrixOptions& options);
 

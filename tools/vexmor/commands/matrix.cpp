@@ -15,7 +15,7 @@ namespace vexmor::tool {
 int RunMatrix(const MatrixOptions& options) {
     const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
     if (!image) return kExitUsage;
-    const ContactMatrix built = BuildContactMatrix(options.profile, image);
+    const ContactMatrix built = BuildContactMatrix(options.showPath ? options.profile : "", image);
     const std::string text = options.format == "csv"    ? RenderMatrixCsv(built)
                              : options.format == "html" ? RenderMatrixHtml(built)
                                                         : RenderMatrixText(built);
@@ -42,6 +42,10 @@ void AddMatrixCommand(CLI::App& app, int& status) {
     AddProfileArgument(*matrix, options->profile);
     AddFormatOption(*matrix, options->format, "Output format", {"text", "csv", "html"});
     matrix->add_option("-o,--output", options->output, "Write to this file instead of standard output");
+    // As git's textconv the path is a temporary file's, new on every run: it
+    // would show as a change in every diff.
+    matrix->add_flag("!--no-path", options->showPath,
+                     "Leave the profile's path out, as git's diff driver wants (textconv)");
 }
 
 }  // namespace vexmor::tool

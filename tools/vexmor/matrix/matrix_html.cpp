@@ -135,7 +135,9 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
     }
     const RowGroups groups = GroupRows(matrix);
     std::string html = HtmlPageStart("VEXMOR contact matrix", std::string(kHtmlBaseStyle) + kStyle);
-    html += "<h1>Contact matrix</h1>\n<p class=\"profile\">Profile: " + HtmlEscape(matrix.profilePath) + "</p>\n";
+    html += "<h1>Contact matrix</h1>\n";
+    if (!matrix.profilePath.empty())
+        html += "<p class=\"profile\">Profile: " + HtmlEscape(matrix.profilePath) + "</p>\n";
     html += "<ul class=\"legend\">";
     for (const auto& [kind, text] : kLegend) {
         html += "<li><span class=\"swatch " + std::string(kind) + "\"></span>" + text + "</li>";

@@ -30,7 +30,7 @@ std::string Pad(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::string RenderMatrixText(const ContactMatrix& matrix) {
-    std::string out = "Profile: " + TerminalSafe(matrix.profilePath) + "\n";
+    std::string out = matrix.profilePath.empty() ? "" : "Profile: " + TerminalSafe(matrix.profilePath) + "\n";
     out += "L local, A from abroad, B built-in office, - empty; * after the web site: the default address\n\n";
     out += Pad("ID", 5) + Pad("COUNTRY", 24);
     for (const char* heading : kContactHeadings) out += Pad(heading, kCellWidth + 1);
