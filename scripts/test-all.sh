@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quick start, second command: builds every build (libvexmor.so and
 # VEXMOR.DLL for 32- and 64-bit hosts) and runs every test of each: natively
-# (with clang-tidy and cppcheck over the library), again under
+# (with clang-tidy and cppcheck over the library, and the naming check over
+# the library, the tool and the tests), again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the concurrency tests under
 # ThreadSanitizer, a minute of fuzzing for each fuzz program, and the Windows
 # tests under 32-bit and 64-bit Wine.
