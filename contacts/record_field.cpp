@@ -17,11 +17,10 @@ void CopyBounded(char* field, std::string_view source, std::int32_t size) {
 
 void CopyBounded(char* field, const char* source, std::int32_t size) {
     if (size <= 0) return;
-    const auto capacity = static_cast<std::size_t>(size);
+    // No further than the field takes: the source need not be terminated sooner.
     std::size_t length = 0;
-    while (length < capacity - 1 && source[length] != '\0') ++length;
-    std::memcpy(field, source, length);
-    std::memset(field + length, 0, capacity - length);
+    while (length + 1 < static_cast<std::size_t>(size) && source[length] != '\0') ++length;
+    CopyBounded(field, std::string_view(source, length), size);
 }
 
 }  // namespace vexmor
