@@ -42,7 +42,7 @@ void OfficeText::Release() {
 
 bool OfficeRecord::Read(const char* name, ProfileReader& reader) {
     *this = OfficeRecord{};
-    const bool completed = RunGuarded([&] {
+    const bool completed = AbsorbOutOfMemory([&] {
         const std::string section = std::string(kOfficeSectionPrefix) + name;
         for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
             const char* key = kOfficeKeyNames[static_cast<std::size_t>(slot)].text;

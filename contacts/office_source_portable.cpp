@@ -57,7 +57,7 @@ void ReadOfficeSection(const ProfileImage& image, const ProfileSection& section,
 void VisitProfileOffices(ProfileReader& reader, OfficeVisitor& visitor) {
     // A file that cannot be loaded lists no office, as its key list answers.
     const ProfileImage* image = nullptr;
-    if (!RunGuarded([&] { image = ImageOf(reader.Service()); }) || image == nullptr) return;
+    if (!AbsorbOutOfMemory([&] { image = ImageOf(reader.Service()); }) || image == nullptr) return;
     const ProfileSection* offices = image->FindSection(kOfficesSection);
     if (offices == nullptr) return;
     std::string sectionName;
@@ -68,7 +68,7 @@ void VisitProfileOffices(ProfileReader& reader, OfficeVisitor& visitor) {
         if (name.empty()) break;
         OfficeRecord office;
         // A section name that cannot be built leaves the office empty.
-        const bool named = RunGuarded([&] { sectionName.assign(kOfficeSectionPrefix).append(name); });
+        const bool named = AbsorbOutOfMemory([&] { sectionName.assign(kOfficeSectionPrefix).append(name); });
         if (named) {
             // Trimmed as a keyed read trims it: a name cut at a NUL byte may
             // end in blanks.

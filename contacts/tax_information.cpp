@@ -9,7 +9,7 @@ using namespace profile_names;
 
 void ReadTaxInformation(const char* profilePath, std::string& text) {
     text.clear();
-    const bool read = RunGuarded([&] {
+    const bool read = AbsorbOutOfMemory([&] {
         ProfileReader reader;
         reader.SetPath(profilePath);
         ReadTaxInformation(reader, text);
@@ -19,7 +19,7 @@ void ReadTaxInformation(const char* profilePath, std::string& text) {
 
 void ReadTaxInformation(ProfileReader& reader, std::string& text) {
     text.clear();
-    const bool read = RunGuarded([&] { text = reader.ReadString(kSalesSection, kTaxRatesKey, ""); });
+    const bool read = AbsorbOutOfMemory([&] { text = reader.ReadString(kSalesSection, kTaxRatesKey, ""); });
     if (!read) text.clear();
 }
 

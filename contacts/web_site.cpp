@@ -16,7 +16,7 @@ void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& 
     // A path that cannot be copied leaves the reader's path empty: no key is
     // read and the default web address answers, as after any failed scan.
     ProfileReader reader;
-    RunGuarded([&] { reader.SetPath(profilePath); });
+    AbsorbOutOfMemory([&] { reader.SetPath(profilePath); });
     FindWebSite(countryId, reader, text);
 }
 
@@ -25,7 +25,7 @@ void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& te
     const CountryId countries[] = {CountryIdOf(countryId)};
     // Without room for the one answer the text stays empty, as after a failed
     // load of the default.
-    RunGuarded([&] {
+    AbsorbOutOfMemory([&] {
         TextStore store;
         std::vector<std::string_view> texts;
         FindWebSites(reader, countries, store, texts);
@@ -38,7 +38,7 @@ void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, T
     texts.assign(countries.size(), std::string_view());
     // A key name is never empty, so an empty text is a country not yet served.
     std::size_t unserved = countries.size();
-    RunGuarded([&] {
+    AbsorbOutOfMemory([&] {
         const HeapText names = reader.ReadKeyNames(kWebSitesSection);
         if (!names) return;
         for (const char* name = names.get(); *name != '\0' && unserved != 0; name += std::strlen(name) + 1) {
@@ -64,7 +64,7 @@ void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, T
     });
     if (unserved == 0) return;
     // A failure while loading the default leaves the texts empty.
-    RunGuarded([&] {
+    AbsorbOutOfMemory([&] {
         std::string fallback;
         LoadStringResource(kDefaultWebSiteId, fallback);
         const std::string_view kept = store.Keep(fallback);

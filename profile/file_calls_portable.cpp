@@ -7,8 +7,14 @@ namespace vexmor {
 
 FileCalls SystemFileCalls() {
     // open() is variadic; the reader never passes a mode.
-    return FileCalls{[](const char* path, int flags) { return ::open(path, flags); }, ::fstat, ::read, ::lseek,
-                     ::close};
+    return FileCalls{[](const char* path, int flags) { return ::open(path, flags); },
+                     ::fstat,
+                     ::fstatfs,
+                     ::read,
+                     ::lseek,
+                     ::close,
+                     ::clock_gettime,
+                     ::nanosleep};
 }
 
 FileCalls& FileCallsInUse() {

@@ -1,24 +1,30 @@
 // The system calls through which the portable reader reaches a profile file,
-// in one table of function pointers so that a test can replace them and make
-// each call fail in turn. Internal to the library: not part of its API.
+// in one table of function pointers so that a test can replace them: make
+// each call fail in turn, or let time pass without waiting for it. Internal to
+// the library: not part of its API.
 #ifndef VEXMOR_PROFILE_FILE_CALLS_PORTABLE_H
 #define VEXMOR_PROFILE_FILE_CALLS_PORTABLE_H
 
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
+#include <time.h>
 
 #include <cstddef>
 
 namespace vexmor {
 
-// Each entry has the contract of the POSIX call of its name; `open` is the
-// two-argument form (no file is created).
+// Each entry has the contract of the POSIX or Linux call of its name; `open`
+// is the two-argument form (no file is created).
 struct FileCalls {
     int (*open)(const char* path, int flags);
     int (*fstat)(int fd, struct stat* status);
+    int (*fstatfs)(int fd, struct statfs* status);
     ssize_t (*read)(int fd, void* buffer, std::size_t size);
     off_t (*lseek)(int fd, off_t offset, int whence);
     int (*close)(int fd);
+    int (*clockGettime)(clockid_t clock, struct timespec* now);
+    int (*nanosleep)(const struct timespec* duration, struct timespec* remaining);
 };
 
 // The system's own calls.

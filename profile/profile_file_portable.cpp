@@ -1,9 +1,57 @@
-// Reading a profile file whole, and from one version of it, with the POSIX
+// Reading a profile file whole, and from one version of it, with the system
 // calls of FileCallsInUse().
+//
+// Why a read is of one version. Saved in place, a file is written by write()
+// calls while we read it, and a read() and a write() are not atomic against
+// each other: a read can return the start of one version and the rest of
+// another. Two reads that agree prove nothing, as a writer can stand still
+// between two pages for both. The reader rests instead on two facts of the
+// kernel, for the file systems that hold profiles in practice (ext4, XFS,
+// Btrfs, tmpfs):
+//
+//  (a) write() changes the file's ctime, under the inode's lock, before it
+//      copies a byte; and no program can set a ctime of its choice.
+//  (b) lseek(SEEK_DATA) takes that lock as well (ext4, Btrfs, tmpfs), as
+//      XFS's read() does: a write() that runs when we ask has copied its last
+//      byte before we read our first.
+//
+// A pass is: fstat ("before"), lseek(SEEK_DATA), read the file, fstat
+// ("after"). If before and after agree (ctime, mtime, size, inode) and
+// before's ctime is telling, no write() copied a byte during the read. For a
+// write() that overlapped it either held the lock when lseek asked, which (b)
+// rules out, or took the lock later, after "before", and by (a) set a ctime
+// that "after" shows, unless it set the very stamp "before" saw. A stamp is
+// telling when no later write can set it again:
+//  - Kernels with fine-grained change stamps (Linux 6.13 on, for these file
+//    systems) give a change after an fstat a later stamp, always. They show
+//    themselves by stamps later than the coarse clock, the only clock that
+//    other kernels stamp with.
+//  - Otherwise a stamp is a coarse clock reading (a tick of 1 to 10 ms) cut
+//    to the file system's granularity, and one granularity older than the
+//    coarse clock cannot recur. Stamps with sub-second digits mean at most
+//    10 ms (FAT's, the coarsest of them); whole seconds, up to 2 s.
+// A pass that is not shown clean is made again after a pause, which grows
+// from 50 us to 20 ms, or lasts until the stamp is telling; after
+// kGiveUpAfterSeconds the read fails instead of handing out a mix or passing
+// the file off as missing.
+//
+// Other file systems (network, FUSE, overlay) are not known to keep (b): there
+// a second pass must find the same bytes too, so that a write() running since
+// before "before" shows unless it stands still for a whole pass; and a stamp
+// from a clock other than ours (later than it) is taken as it is.
+//
+// Not covered: writes through a shared mapping (no ctime until the pages are
+// written back), O_DIRECT writes under a shared lock, and a save made of
+// several write() calls, between which the file does stand half saved and
+// may be read so. A save by rename() is always read whole, old or new: the
+// open descriptor keeps the version it found.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -16,6 +64,15 @@
 
 namespace vexmor {
 namespace {
+
+constexpr std::int64_t kMicrosecond = 1000;
+constexpr std::int64_t kMillisecond = 1000 * kMicrosecond;
+constexpr std::int64_t kSecond = 1000 * kMillisecond;
+constexpr std::int64_t kFirstPause = 50 * kMicrosecond;
+constexpr std::int64_t kLongestPause = 20 * kMillisecond;
+constexpr std::int64_t kFineGranularity = 10 * kMillisecond;
+constexpr std::int64_t kWholeSecondGranularity = 2 * kSecond;
+constexpr std::size_t kPieceBytes = 65536;
 
 class FileDescriptor {
 public:
@@ -31,52 +88,99 @@ private:
     int fd_;
 };
 
-// The file read in pieces from its start: onPiece(data, size) for each piece,
-// and false from it stops the walk. True when the walk reached the file's end;
-// false on an lseek() or read() error, or when onPiece stopped it. Pieces are
-// small enough to stay in the cache; an interrupted read() is made again.
-template <typename OnPiece>
-bool ReadPieces(int fd, std::span<char> piece, OnPiece onPiece) {
-    const FileCalls& calls = FileCallsInUse();
-    if (calls.lseek(fd, 0, SEEK_SET) != 0) return false;
-    for (;;) {
-        const ssize_t got = calls.read(fd, piece.data(), piece.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (got == 0) return true;
-        if (!onPiece(piece.data(), static_cast<std::size_t>(got))) return false;
-    }
+ProfileFileRead Failed(ProfileFileFailure failure, int error = 0) {
+    return ProfileFileRead{std::nullopt, failure, error};
 }
 
-// Reads the whole file, or nothing on a read error. The pieces are appended to
-// room reserved for the size fstat() gave: the big buffer is written once,
-// never filled with zeros first, and a file that grew meanwhile is still read
-// to its end.
-std::optional<std::string> ReadWhole(int fd, std::size_t expectedSize, std::span<char> piece) {
-    std::string bytes;
-    bytes.reserve(expectedSize);
-    AdviseLargePages(bytes.data(), expectedSize);
-    const bool whole = ReadPieces(fd, piece, [&](const char* data, std::size_t size) {
-        if (bytes.size() + size > kMaxProfileFileBytes) return false;
-        bytes.append(data, size);
-        return true;
-    });
-    if (!whole) return std::nullopt;
-    return bytes;
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * kSecond + time.tv_nsec;
+}
+
+std::int64_t Now(const FileCalls& calls, clockid_t clock) {
+    struct timespec now {};
+    calls.clockGettime(clock, &now);
+    return Nanoseconds(now);
+}
+
+// A signal that ends a pause early only shortens it: the loop looks again.
+void Pause(const FileCalls& calls, std::int64_t nanoseconds) {
+    const struct timespec duration {
+        static_cast<time_t>(nanoseconds / kSecond), static_cast<long>(nanoseconds % kSecond)
+    };
+    calls.nanosleep(&duration, nullptr);
+}
+
+// Whether a write() that runs while we ask lseek(SEEK_DATA), or our first
+// read(), finishes first: fact (b) above.
+bool WaitsOutWrites(const FileCalls& calls, int fd) {
+    constexpr std::int64_t kExt4 = 0xEF53, kXfs = 0x58465342, kBtrfs = 0x9123683E, kTmpfs = 0x01021994;
+    struct statfs system {};
+    if (calls.fstatfs(fd, &system) != 0) return false;
+    const auto type = static_cast<std::int64_t>(system.f_type);
+    return type == kExt4 || type == kXfs || type == kBtrfs || type == kTmpfs;
+}
+
+// How long until `before`'s ctime is telling, 0 when it is already.
+std::int64_t UntilTelling(const struct stat& before, std::int64_t coarseNow) {
+    const std::int64_t stamp = Nanoseconds(before.st_ctim);
+    // Where writes are waited out, a fine-grained stamp; elsewhere the stamp of
+    // a clock not ours, whose age cannot be judged: the second pass must do.
+    if (stamp > coarseNow) return 0;
+    const std::int64_t granularity = before.st_ctim.tv_nsec != 0 ? kFineGranularity : kWholeSecondGranularity;
+    return std::max<std::int64_t>(0, stamp + granularity - coarseNow);
+}
+
+bool SameVersion(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Reads the file from its start into `bytes`, which has room for exactly the
+// size fstat() gave: one read() straight into place for a file that size,
+// then pieces for what a file that grew (or whose size fstat() does not tell)
+// holds beyond it. A file that ended early leaves `bytes` that much shorter.
+// An interrupted read() is made again; errno tells why a read failed.
+ProfileFileFailure ReadWhole(int fd, ProfileBytes& bytes, std::span<char> piece) {
+    const FileCalls& calls = FileCallsInUse();
+    if (calls.lseek(fd, 0, SEEK_SET) != 0) return ProfileFileFailure::Unreadable;
+    std::size_t at = 0;
+    bool end = false;
+    while (!end) {
+        const bool inPlace = at < bytes.size();
+        char* into = inPlace ? bytes.data() + at : piece.data();
+        const std::size_t room = inPlace ? bytes.size() - at : piece.size();
+        const ssize_t got = calls.read(fd, into, room);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return ProfileFileFailure::Unreadable;
+        }
+        const auto count = static_cast<std::size_t>(got);
+        end = count == 0;
+        if (!inPlace && !end) {
+            if (bytes.size() + count > kMaxProfileFileBytes) return ProfileFileFailure::TooLarge;
+            bytes.insert(bytes.end(), piece.data(), piece.data() + count);
+        }
+        at += count;
+    }
+    bytes.resize(at);
+    return ProfileFileFailure::None;
 }
 
 // True when the file, read again from its start, holds exactly `bytes`.
 // Compared piece by piece, so a big file costs no second copy.
 bool StillHolds(int fd, std::string_view bytes, std::span<char> piece) {
+    const FileCalls& calls = FileCallsInUse();
+    if (calls.lseek(fd, 0, SEEK_SET) != 0) return false;
     std::size_t at = 0;
-    const bool same = ReadPieces(fd, piece, [&](const char* data, std::size_t size) {
-        if (at + size > bytes.size() || std::memcmp(data, bytes.data() + at, size) != 0) return false;
-        at += size;
-        return true;
-    });
-    return same && at == bytes.size();
+    for (;;) {
+        const ssize_t got = calls.read(fd, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0 && at == bytes.size();
+        const auto count = static_cast<std::size_t>(got);
+        if (at + count > bytes.size() || std::memcmp(piece.data(), bytes.data() + at, count) != 0) return false;
+        at += count;
+    }
 }
 
 // A signal that interrupts open() says nothing about the file: it is opened
@@ -88,40 +192,65 @@ int OpenForReading(const FileCalls& calls, const std::string& path) {
     }
 }
 
+// What fstat() says of a file that no read may start on.
+ProfileFileFailure Unfit(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return ProfileFileFailure::Directory;
+    if (!S_ISREG(status.st_mode)) return ProfileFileFailure::NotRegular;
+    if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
+        return ProfileFileFailure::TooLarge;
+    }
+    return ProfileFileFailure::None;
+}
+
 }  // namespace
 
-// The whole file at `path`, or nothing when the path names no readable regular
-// file. O_NONBLOCK keeps open() from waiting for a FIFO's writer; the FIFO, a
-// device or a directory is then turned away by fstat() before any read.
-//
-// A host may rewrite the file in place while it is read, and one read() can
-// then return the start of the old text and the rest of the new: a mix that
-// never stood in the file. A second pass that finds the same bytes shows the
-// read was of one version; otherwise it is read again, a few times at most. A
-// file that changes under every pass is answered as missing: none of its
-// reads can be shown to be of one version, and a mix is never handed out.
-std::optional<std::string> ReadRegularProfileFile(const std::string& path) {
-    if (path.empty()) return std::nullopt;
+// O_NONBLOCK keeps open() from waiting for a FIFO's writer; the FIFO, a
+// device or a folder is then turned away by fstat() before any read.
+ProfileFileRead ReadRegularProfileFile(const std::string& path) {
+    if (path.empty()) return Failed(ProfileFileFailure::Missing, ENOENT);
     const FileCalls& calls = FileCallsInUse();
     const FileDescriptor file(OpenForReading(calls, path));
-    if (file.Get() < 0) return std::nullopt;
-    constexpr int kAttempts = 8;
-    constexpr std::size_t kPieceBytes = 65536;
+    if (file.Get() < 0) {
+        const int error = errno;
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        return Failed(missing ? ProfileFileFailure::Missing : ProfileFileFailure::Unreadable, error);
+    }
+    const int fd = file.Get();
+    const bool waitsOutWrites = WaitsOutWrites(calls, fd);
     const auto buffer = std::make_unique_for_overwrite<char[]>(kPieceBytes);
     const std::span<char> piece(buffer.get(), kPieceBytes);
-    std::optional<std::string> bytes;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        struct stat status {};
-        if (calls.fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-        if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
-            return std::nullopt;
+    const std::int64_t giveUpAt = Now(calls, CLOCK_MONOTONIC) + std::int64_t{kGiveUpAfterSeconds} * kSecond;
+    std::int64_t pause = kFirstPause;
+    ProfileFileRead read;
+    read.bytes.emplace();
+    for (;;) {
+        struct stat before {};
+        if (calls.fstat(fd, &before) != 0) return Failed(ProfileFileFailure::Unreadable, errno);
+        if (const ProfileFileFailure unfit = Unfit(before); unfit != ProfileFileFailure::None) return Failed(unfit);
+        const auto size = static_cast<std::size_t>(before.st_size);
+        std::int64_t wait = 0;
+        if (read.bytes->size() != size) {
+            // Room is made outside a pass, which should be as short as it can:
+            // the pass starts afresh with the file's state after it.
+            read.bytes->resize(size);
+            AdviseLargePages(read.bytes->data(), size);
+        } else if (wait = UntilTelling(before, Now(calls, CLOCK_REALTIME_COARSE)); wait == 0) {
+            // The answer is only the barrier's: it lets a running write() finish.
+            calls.lseek(fd, 0, SEEK_DATA);
+            const ProfileFileFailure failure = ReadWhole(fd, *read.bytes, piece);
+            if (failure != ProfileFileFailure::None) return Failed(failure, errno);
+            struct stat after {};
+            if (calls.fstat(fd, &after) != 0) return Failed(ProfileFileFailure::Unreadable, errno);
+            if (SameVersion(before, after) && (waitsOutWrites || StillHolds(fd, ViewOf(*read.bytes), piece))) {
+                return read;
+            }
+            wait = pause;
+            pause = std::min(pause * 2, kLongestPause);
         }
-        bytes.reset();  // never two copies of a big file at once
-        bytes = ReadWhole(file.Get(), static_cast<std::size_t>(status.st_size), piece);
-        if (!bytes) return std::nullopt;
-        if (StillHolds(file.Get(), *bytes, piece)) return bytes;
+        const std::int64_t left = giveUpAt - Now(calls, CLOCK_MONOTONIC);
+        if (left <= 0) return Failed(ProfileFileFailure::KeptChanging);
+        if (wait > 0) Pause(calls, std::min(wait, left));
     }
-    return std::nullopt;
 }
 
 }  // namespace vexmor

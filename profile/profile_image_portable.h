@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "profile/profile_bytes_portable.h"
+
 namespace vexmor {
 
 // A stretch of the image's text. Offsets are 32-bit to keep the index small
@@ -59,7 +61,10 @@ public:
     // comes first. An entry with an empty name directly after another entry
     // with an empty name is dropped. Line numbers count CR LF, a lone CR and a
     // lone LF as one line end each. Throws std::bad_alloc.
-    static ProfileImage FromBytes(std::string fileBytes);
+    static ProfileImage FromBytes(ProfileBytes fileBytes);
+    static ProfileImage FromBytes(std::string_view fileBytes) {
+        return FromBytes(ProfileBytes(fileBytes.begin(), fileBytes.end()));
+    }
 
     ProfileImage(ProfileImage&&) noexcept = default;
     ProfileImage& operator=(ProfileImage&&) noexcept = default;
@@ -69,7 +74,7 @@ public:
     std::string_view Text(ProfileTextRange range) const { return {text_.data() + range.offset, range.length}; }
     // The whole text that was parsed: the file's bytes without a byte-order
     // mark, or UTF-16 text as UTF-8.
-    std::string_view WholeText() const { return text_; }
+    std::string_view WholeText() const { return ViewOf(text_); }
     // The entry's value as a read hands it out; empty for a line without '='.
     std::string_view Value(const ProfileEntry& entry) const {
         return entry.HasValue() ? Text(entry.value) : std::string_view();
@@ -105,7 +110,7 @@ private:
     // The slot table of one long section, made on its first lookup.
     const std::vector<std::uint32_t>& SectionIndex(const ProfileSection& section) const;
 
-    std::string text_;
+    ProfileBytes text_;
     std::vector<ProfileSection> sections_;
     std::vector<ProfileEntry> entries_;
     // Open-addressing table over folded section names; each slot holds an

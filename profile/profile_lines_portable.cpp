@@ -103,14 +103,14 @@ std::uint64_t ProfileImageParseCount() {
     return gParseCount.load();
 }
 
-ProfileImage ProfileImage::FromBytes(std::string fileBytes) {
+ProfileImage ProfileImage::FromBytes(ProfileBytes fileBytes) {
     ++gParseCount;
     ProfileImage image;
     image.text_ = DecodeProfileText(std::move(fileBytes));
     // The index addresses the text with 32-bit offsets.
     if (image.text_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
 
-    const std::string_view text(image.text_);
+    const std::string_view text = ViewOf(image.text_);
     const char* const base = text.data();
     auto rangeOf = [base](std::string_view part) {
         return ProfileTextRange{static_cast<std::uint32_t>(part.data() - base),

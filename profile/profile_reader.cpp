@@ -27,7 +27,7 @@ ProfileService& ProfileReader::Service() {
 HeapText ProfileReader::ReadKeyNames(const char* section) {
     HeapText list;
     // Running out of memory anywhere here gives null, never a failure.
-    RunGuarded([&] {
+    AbsorbOutOfMemory([&] {
         ProfileService& service = Service();
         for (std::uint32_t size = kKeyListStep;; size += kKeyListStep) {
             HeapText block(AllocateHeapBlock(size));

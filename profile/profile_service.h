@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace vexmor {
@@ -34,10 +35,20 @@ public:
     virtual std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) = 0;
 };
 
+// Thrown by the portable service when its file changed under every read
+// until the reader gave up: no answer from it can be shown to come from one
+// version, and none is given. Unlike running out of memory, which a step of a
+// call absorbs where it can, this fails the call.
+class ProfileKeptChanging : public std::runtime_error {
+public:
+    ProfileKeptChanging() : std::runtime_error("the profile file kept changing while it was read") {}
+};
+
 // The service for the file at `path`, for the life of one profile reader. The
 // portable service reads the file once, on the first request, and answers
 // every later request of this object from that image; the Windows service
-// asks the system on every request. May throw std::bad_alloc.
+// asks the system on every request. May throw std::bad_alloc, and the
+// portable service ProfileKeptChanging on its first request.
 std::unique_ptr<ProfileService> OpenProfileService(const std::string& path);
 
 }  // namespace vexmor

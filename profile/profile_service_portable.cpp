@@ -104,12 +104,20 @@ public:
 
     // The file is read on the first request only, so that every answer of this
     // object comes from one version of it. A load that ran out of memory is
-    // tried again by the next request.
+    // tried again by the next request; so is a file that kept changing, which
+    // is never answered as missing.
     const ProfileImage* Image() {
         if (!loaded_) {
-            // Given bytes are copied, so that a retry after a failed load has them.
-            std::optional<std::string> bytes = givenBytes_ ? givenBytes_ : ReadRegularProfileFile(path_);
-            if (bytes) image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes)));
+            if (givenBytes_) {
+                // Copied, so that a retry after a failed load has them.
+                image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(*givenBytes_));
+            } else {
+                ProfileFileRead read = ReadRegularProfileFile(path_);
+                if (read.failure == ProfileFileFailure::KeptChanging) throw ProfileKeptChanging();
+                if (read.bytes) {
+                    image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*read.bytes)));
+                }
+            }
             loaded_ = true;
         }
         return image_.get();

@@ -5,35 +5,35 @@
 namespace vexmor {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t code) {
+void AppendUtf8(ProfileBytes& out, char32_t code) {
     if (code < 0x80) {
-        out += static_cast<char>(code);
+        out.push_back(static_cast<char>(code));
     } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
 }
 
 // UTF-16 text after its byte-order mark, as UTF-8 (the portable build's 8-bit
 // code page). An odd last byte is half a unit and dropped; a lone surrogate
 // becomes U+FFFD.
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+ProfileBytes Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     const std::size_t units = bytes.size() / 2;
     auto unitAt = [&](std::size_t i) -> char16_t {
         const auto first = static_cast<unsigned char>(bytes[2 * i]);
         const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
         return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
     };
-    std::string out;
+    ProfileBytes out;
     // Each unit gives at most 3 bytes; a pair of units gives 4.
     out.reserve(units * 3);
     for (std::size_t i = 0; i < units; ++i) {
@@ -54,10 +54,10 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
-std::string DecodeProfileText(std::string fileBytes) {
-    const std::string_view bytes(fileBytes);
+ProfileBytes DecodeProfileText(ProfileBytes fileBytes) {
+    const std::string_view bytes = ViewOf(fileBytes);
     if (bytes.starts_with("\xEF\xBB\xBF")) {
-        fileBytes.erase(0, 3);
+        fileBytes.erase(fileBytes.begin(), fileBytes.begin() + 3);
         return fileBytes;
     }
     if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);

@@ -3,7 +3,7 @@
 #ifndef VEXMOR_PROFILE_PROFILE_TEXT_DECODING_PORTABLE_H
 #define VEXMOR_PROFILE_PROFILE_TEXT_DECODING_PORTABLE_H
 
-#include <string>
+#include "profile/profile_bytes_portable.h"
 
 namespace vexmor {
 
@@ -11,7 +11,7 @@ namespace vexmor {
 // UTF-16 text (little- or big-endian, by its mark) becomes UTF-8, an odd last
 // byte dropped and a lone surrogate becoming U+FFFD; anything else is kept as
 // it is. Throws std::bad_alloc.
-std::string DecodeProfileText(std::string fileBytes);
+ProfileBytes DecodeProfileText(ProfileBytes fileBytes);
 
 }  // namespace vexmor
 

@@ -145,7 +145,7 @@ void SeparatedList::Split(const char* text, char separator) {
     tokens_.clear();
     if (text == nullptr) return;
     std::string_view rest(text);
-    RunGuarded([&] {
+    AbsorbOutOfMemory([&] {
         // At most one token more than separators: room for all in one step.
         tokens_.reserve(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), separator)) + 1);
         std::string_view token;

@@ -1,12 +1,21 @@
-// Many threads call every export on one profile while another thread keeps
-// replacing it, by atomic rename and by rewriting it in place. Each answer must
-// come from one whole version of the file: every profile text carries its
-// version's marker, and no record may hold markers of two versions.
+// Many threads call the exports on one profile while another thread keeps
+// saving one of two versions over it: in place (the same length, one write()
+// from the start, no truncation, no lock, as some editors and many scripts
+// save), 100 us apart or back to back, and by renaming a new file over it.
+// Every record, web address and tax text must be byte for byte what the
+// export gives for one of the two versions. A failure (0) is allowed only
+// while the writer never stops, and an answer as if the file were missing
+// never.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -18,78 +27,182 @@
 namespace vexmor::test {
 namespace {
 
-// A profile whose every text names its version: "alpha" or "bravo".
-std::string Version(const std::string& marker) {
+using Clock = std::chrono::steady_clock;
+
+// A profile of `offices` offices whose every text names its version, `mark`
+// ("alpha" or "bravo", the same length, so that both versions have the same
+// length too). Office i is in country 1000 + i, serves it locally and every
+// country from abroad; the web addresses cover countries by tens.
+std::string Version(const std::string& mark, int offices) {
     std::string text = "[Offices]\n";
-    for (int i = 0; i < 20; ++i) text += "Office" + std::to_string(i) + "=\n";
-    for (int i = 0; i < 20; ++i) {
-        text += "[OfficeOffice" + std::to_string(i) + "]\nOffice=" + marker + " office " + std::to_string(i) +
-                "\nCountry=" + std::to_string(1000 + i) + "\n";
+    for (int i = 0; i < offices; ++i) text += "Office" + std::to_string(i) + "=\n";
+    for (int i = 0; i < offices; ++i) {
+        const std::string home = std::to_string(1000 + i % 236);
+        text += "[OfficeOffice" + std::to_string(i) + "]\nOffice=" + mark + " office " + std::to_string(i) +
+                "\nCountry=" + home + "\n";
         for (const char* service : {"Registration", "InstantSales"}) {
             for (const char* group : {"Local", "Foreign"}) {
                 const std::string prefix = std::string(service) + group;
-                text += prefix + "Countries=" + (std::string(group) == "Local" ? std::to_string(1000 + i) : "0") + "\n";
+                const bool local = std::string(group) == "Local";
+                text += prefix + "Countries=" + (local ? home : std::string("0")) + "\n";
                 for (const char* item : {"Modem", "Phone", "Fax", "Help"}) {
-                    text += prefix + item + "Number=" + marker + "-" + item + "\n";
+                    text += prefix + item + "Number=" + mark + " " + std::to_string(i) + " " + item + " 555 01\n";
+                    text += prefix + item + "Free=" + (local ? "1" : "0") + "\n";
                 }
-                text += prefix + "MailAddress=" + marker + " address\n";
+                text += prefix + "MailAddress=" + mark + " office " + std::to_string(i) + "|@Department@|" +
+                        std::to_string(i) + " " + group + " Street|" + mark + " City\n";
             }
         }
     }
-    text += "[WebSites]\nhttps://" + marker + ".example/=0\n[SalesInformation]\nTaxRates=" + marker + " tax\n";
+    text += "[WebSites]\n";
+    for (int tens = 0; tens < 24; ++tens) {
+        text += "https://" + mark + ".example/" + std::to_string(tens) + "/=";
+        for (int c = 0; c < 10; ++c) text += (c > 0 ? "|" : "") + std::to_string(1000 + tens * 10 + c);
+        text += "\n";
+    }
+    text += "[SalesInformation]\nTaxRates=" + mark + " prices include tax.\n";
     return text;
 }
 
-// Which markers a text holds: bit 0 alpha, bit 1 bravo.
-int Markers(const std::string& text) {
-    return (text.find("alpha") != std::string::npos ? 1 : 0) | (text.find("bravo") != std::string::npos ? 2 : 0);
-}
+enum class Writer { InPlaceSpaced, InPlaceBackToBack, Rename };
 
-int Markers(const InternationalData& record) {
-    return Markers(std::string(reinterpret_cast<const char*>(&record), sizeof record));
-}
+struct RewriteCase {
+    const char* name;
+    Writer writer;
+    int offices;  // 24 give about 36 KB, 150 about 270 KB
+};
 
-class RewriteConcurrency : public ExportsTest, public ::testing::WithParamInterface<bool> {};
+constexpr int kReaders = 6;
+constexpr std::array<uint32_t, 6> kCountries = {1000, 1005, 1017, 1080, 1150, 1222};
+
+// What the exports answer one country under one version of the file.
+struct Answer {
+    std::array<unsigned char, sizeof(InternationalData)> record{};
+    std::string webSite;
+    std::string tax;
+};
+
+// How the answers of one run fell out.
+struct Tally {
+    std::atomic<long> calls{0}, fromA{0}, fromB{0}, failed{0}, asIfMissing{0}, mixed{0};
+};
+
+class RewriteConcurrency : public ExportsTest, public ::testing::WithParamInterface<RewriteCase> {
+protected:
+    Answer Answers(uint32_t country, const std::string& path) {
+        Answer answer;
+        InternationalData record;
+        std::memset(&record, 0xA5, sizeof record);
+        EXPECT_EQ(getInternationalData_(country, path.c_str(), &record), 1);
+        std::memcpy(answer.record.data(), &record, sizeof record);
+        answer.webSite = WebSiteEx(country, path);
+        answer.tax = TaxInformationEx(path);
+        return answer;
+    }
+    // The sized calls, with buffers large enough for every text here; "" and
+    // size 0 after a failure.
+    std::string WebSiteEx(uint32_t country, const std::string& path) {
+        char buffer[512];
+        return getWebSiteEx_(country, path.c_str(), buffer, sizeof buffer) == 0 ? std::string() : buffer;
+    }
+    std::string TaxInformationEx(const std::string& path) {
+        char buffer[512];
+        return getTaxInformationEx_(path.c_str(), buffer, sizeof buffer) == 0 ? std::string() : buffer;
+    }
+};
+
+// Whether saving in place is answered at once: on file systems whose change
+// stamps are fine-grained, a save after an fstat shows at once; on others the
+// reader must wait until no save has come for a tick, which a writer 100 us
+// apart never grants.
+bool StampsAreFineGrained(const TempFolder& folder) {
+    const std::string path = folder.Write("probe.ini", "x");
+    const int fd = open(path.c_str(), O_WRONLY);
+    int later = 0;
+    for (int i = 0; i < 20 && fd >= 0; ++i) {
+        struct stat status {};
+        fstat(fd, &status);
+        if (pwrite(fd, "y", 1, 0) != 1) break;
+        fstat(fd, &status);
+        struct timespec coarse {};
+        clock_gettime(CLOCK_REALTIME_COARSE, &coarse);
+        const auto ns = [](const struct timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+        if (ns(status.st_ctim) > ns(coarse)) ++later;
+    }
+    if (fd >= 0) close(fd);
+    return later > 0;
+}
 
 TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
-    const bool byRename = GetParam();
+    const RewriteCase& row = GetParam();
     const TempFolder folder;
-    const std::string versions[] = {Version("alpha"), Version("bravo")};
-    const std::string profile = folder.Write("profile.ini", versions[0]);
+    const std::string versions[] = {Version("alpha", row.offices), Version("bravo", row.offices)};
+    ASSERT_EQ(versions[0].size(), versions[1].size());
 
+    // Each version's answers, and the missing file's, from files that stand still.
+    std::vector<Answer> expected[3];
+    const std::string fixed[] = {folder.Write("alpha.ini", versions[0]), folder.Write("bravo.ini", versions[1]),
+                                 folder.Path("missing.ini")};
+    for (int v = 0; v < 3; ++v) {
+        for (uint32_t country : kCountries) expected[v].push_back(Answers(country, fixed[v]));
+    }
+    ASSERT_NE(expected[0][0].record, expected[1][0].record);
+
+    const std::string profile = folder.Write("profile.ini", versions[0]);
     std::atomic<bool> stop{false};
-    std::atomic<long> calls{0}, mixed{0}, failed{0};
+    std::atomic<long> saves{0};
     std::thread writer([&] {
-        for (int round = 0; !stop; ++round) {
+        const int fd = open(profile.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        for (long round = 1; !stop; ++round) {
             const std::string& text = versions[round % 2];
-            if (byRename) {
-                const std::string staging = folder.Write("next-" + std::to_string(round % 2) + ".ini", text);
+            if (row.writer == Writer::Rename) {
+                const std::string staging = folder.Write("next.ini", text);
                 std::filesystem::rename(staging, profile);
             } else {
-                folder.Write("profile.ini", text);
+                ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+                if (row.writer == Writer::InPlaceSpaced) std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
+            ++saves;
         }
+        close(fd);
     });
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    Tally tally;
+    const auto deadline = Clock::now() + std::chrono::seconds(2);
     std::vector<std::thread> readers;
-    for (int t = 0; t < 8; ++t) {
+    for (int t = 0; t < kReaders; ++t) {
         readers.emplace_back([&, t] {
-            char buffer[512];
-            for (int i = 0; std::chrono::steady_clock::now() < deadline; ++i) {
+            for (int i = 0; i < 2000 && Clock::now() < deadline; ++i) {
+                const std::size_t which = static_cast<std::size_t>(t + i) % kCountries.size();
                 InternationalData record;
-                const uint32_t country = 1000 + static_cast<uint32_t>((t * 7 + i) % 30);
-                if (getInternationalData_(country, profile.c_str(), &record) != 1) ++failed;
-                if (Markers(record) == 3) ++mixed;
-                const int32_t size = getWebSite_(country, profile.c_str(), nullptr);
-                if (size < 1 || size > static_cast<int32_t>(sizeof buffer)) {
-                    ++failed;
+                std::memset(&record, 0xA5, sizeof record);
+                const int32_t result = getInternationalData_(kCountries[which], profile.c_str(), &record);
+                const std::string webSite = WebSiteEx(kCountries[which], profile);
+                const std::string tax = TaxInformationEx(profile);
+                ++tally.calls;
+                const auto matches = [&](int v) {
+                    const Answer& answer = expected[v][which];
+                    return std::memcmp(&record, answer.record.data(), sizeof record) == 0;
+                };
+                // A text is empty only after a failed call: both versions have them all.
+                const auto textFrom = [&](const std::string& text, std::string Answer::*field) {
+                    return text.empty() || text == expected[0][which].*field || text == expected[1][which].*field;
+                };
+                if (!textFrom(webSite, &Answer::webSite) || !textFrom(tax, &Answer::tax)) ++tally.mixed;
+                if (webSite == expected[2][which].webSite) ++tally.asIfMissing;
+                if (webSite.empty() || tax.empty()) ++tally.failed;
+                if (result == 0) {
+                    ++tally.failed;
+                } else if (matches(0)) {
+                    ++tally.fromA;
+                } else if (matches(1)) {
+                    ++tally.fromB;
+                } else if (matches(2)) {
+                    ++tally.asIfMissing;
                 } else {
-                    getWebSite_(country, profile.c_str(), buffer);
+                    ++tally.mixed;
                 }
-                getTaxInformation_(profile.c_str(), buffer);  // a tax text is short: fits the buffer
-                if (getCountryName_(country, nullptr) < 2) ++failed;
-                calls += 4;
             }
         });
     }
@@ -97,13 +210,30 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     stop = true;
     writer.join();
 
-    EXPECT_EQ(mixed.load(), 0) << "records mixed two versions of the file";
-    EXPECT_EQ(failed.load(), 0);
-    EXPECT_GT(calls.load(), 100);
+    std::printf("%s: %ld calls during %ld saves: %ld alpha, %ld bravo, %ld failed, %ld as if missing, %ld mixed\n",
+                row.name, tally.calls.load(), saves.load(), tally.fromA.load(), tally.fromB.load(),
+                tally.failed.load(), tally.asIfMissing.load(), tally.mixed.load());
+    RecordProperty("failed", static_cast<int>(tally.failed.load()));
+    EXPECT_GT(tally.calls.load(), 0);
+    EXPECT_GT(saves.load(), 10);
+    EXPECT_EQ(tally.mixed.load(), 0) << "answers mixed two versions of the file";
+    EXPECT_EQ(tally.asIfMissing.load(), 0) << "a file being saved was answered as missing";
+    if (row.writer == Writer::InPlaceBackToBack) return;  // a writer that never stops may fail calls
+    if (row.writer == Writer::InPlaceSpaced && !StampsAreFineGrained(folder)) {
+        std::printf("coarse change stamps here: a reader waits for a pause in the saves that never comes\n");
+        return;
+    }
+    EXPECT_EQ(tally.failed.load(), 0) << "calls failed although the writer paused between saves";
+    EXPECT_GT(tally.fromA.load() + tally.fromB.load(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewrites, RewriteConcurrency, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "AtomicRename" : "InPlace"; });
+INSTANTIATE_TEST_SUITE_P(Saves, RewriteConcurrency,
+                         ::testing::Values(RewriteCase{"InPlace100usApart36KB", Writer::InPlaceSpaced, 24},
+                                           RewriteCase{"InPlace100usApart270KB", Writer::InPlaceSpaced, 150},
+                                           RewriteCase{"InPlaceBackToBack36KB", Writer::InPlaceBackToBack, 24},
+                                           RewriteCase{"InPlaceBackToBack270KB", Writer::InPlaceBackToBack, 150},
+                                           RewriteCase{"AtomicRename36KB", Writer::Rename, 24}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexmor::test

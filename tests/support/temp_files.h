@@ -17,6 +17,14 @@
 
 namespace vexmor::test {
 
+// Writes `bytes` as the whole file at `path`, truncating what it held.
+inline void WriteFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    EXPECT_TRUE(out.good()) << "cannot write " << path;
+}
+
 class TempFolder {
 public:
     TempFolder() {
@@ -44,10 +52,7 @@ public:
     // Writes `bytes` as the whole file `name`; answers its path.
     std::string Write(const std::string& name, std::string_view bytes) const {
         const std::string path = Path(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        EXPECT_TRUE(out.good()) << "cannot write " << path;
+        WriteFile(path, bytes);
         return path;
     }
 

@@ -1,7 +1,6 @@
 #include "vexmor/commands/profile_argument.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,10 +21,14 @@ bool Refuse(const std::string& path, const std::string& why) {
     return false;
 }
 
+std::string TooLargeReason() {
+    return "larger than " + std::to_string(kMaxProfileFileBytes >> 30) + " GiB; the library reads it as a missing file";
+}
+
 // A stream that has no size to ask for (standard input, a pipe, a device),
 // read to its end.
-std::optional<std::string> ReadStream(int fd, const std::string& path) {
-    std::string bytes;
+std::optional<ProfileBytes> ReadStream(int fd, const std::string& path) {
+    ProfileBytes bytes;
     char piece[65536];
     for (;;) {
         const ssize_t got = read(fd, piece, sizeof piece);
@@ -36,17 +39,28 @@ std::optional<std::string> ReadStream(int fd, const std::string& path) {
         }
         if (got == 0) return bytes;
         if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) {
-            Refuse(path, "larger than " + std::to_string(kMaxProfileFileBytes >> 30) +
-                             " GiB; the library reads it as a missing file");
+            Refuse(path, TooLargeReason());
             return std::nullopt;
         }
-        bytes.append(piece, static_cast<std::size_t>(got));
+        bytes.insert(bytes.end(), piece, piece + got);
     }
+}
+
+// A pipe such as <(git show HEAD:profile.ini), or a device: read as a stream.
+std::optional<ProfileBytes> ReadNonRegular(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Refuse(path, "cannot be opened: " + Reason(errno));
+        return std::nullopt;
+    }
+    std::optional<ProfileBytes> bytes = ReadStream(fd, path);
+    close(fd);
+    return bytes;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadProfileFile(const std::string& path) {
+std::optional<ProfileBytes> ReadProfileFile(const std::string& path) {
     if (path == "-") {
         // A second "-" would read an empty stream and pass for an empty profile.
         static bool stdinRead = false;
@@ -57,46 +71,36 @@ std::optional<std::string> ReadProfileFile(const std::string& path) {
         stdinRead = true;
         return ReadStream(STDIN_FILENO, "standard input");
     }
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT)
-            Refuse(path, "no such file; give the path of a profile (INI) file");
-        else
-            Refuse(path, "cannot be opened: " + Reason(errno));
-        return std::nullopt;
+    // With the library's own reader: one version of a file rewritten meanwhile,
+    // and the reason when there is none, as the reader saw it.
+    ProfileFileRead read = ReadRegularProfileFile(path);
+    switch (read.failure) {
+    case ProfileFileFailure::None:
+        return std::move(read.bytes);
+    case ProfileFileFailure::NotRegular:
+        return ReadNonRegular(path);
+    case ProfileFileFailure::Missing:
+        Refuse(path, "no such file; give the path of a profile (INI) file");
+        break;
+    case ProfileFileFailure::Directory:
+        Refuse(path, "not a regular file but a folder; give the path of a profile (INI) file");
+        break;
+    case ProfileFileFailure::Unreadable:
+        Refuse(path, "cannot be read: " + Reason(read.error));
+        break;
+    case ProfileFileFailure::TooLarge:
+        Refuse(path, TooLargeReason());
+        break;
+    case ProfileFileFailure::KeptChanging:
+        Refuse(path, "kept changing while it was read: no single version of it could be read in " +
+                         std::to_string(kGiveUpAfterSeconds) + " s; the library fails its calls alike");
+        break;
     }
-    if (S_ISDIR(status.st_mode)) {
-        Refuse(path, "not a regular file; give the path of a profile (INI) file");
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        // A pipe such as <(git show HEAD:profile.ini), or a device.
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            Refuse(path, "cannot be opened: " + Reason(errno));
-            return std::nullopt;
-        }
-        std::optional<std::string> bytes = ReadStream(fd, path);
-        close(fd);
-        return bytes;
-    }
-    if (static_cast<std::uint64_t>(status.st_size) > kMaxProfileFileBytes) {
-        Refuse(path, "larger than " + std::to_string(kMaxProfileFileBytes >> 30) +
-                         " GiB; the library reads it as a missing file");
-        return std::nullopt;
-    }
-    if (access(path.c_str(), R_OK) != 0) {
-        Refuse(path, "cannot be read: " + Reason(errno));
-        return std::nullopt;
-    }
-    // With the library's own reader: one version of a file rewritten meanwhile.
-    std::optional<std::string> bytes = ReadRegularProfileFile(path);
-    if (!bytes) Refuse(path, "cannot be read");
-    return bytes;
+    return std::nullopt;
 }
 
 std::shared_ptr<const ProfileImage> LoadProfile(const std::string& path) {
-    std::optional<std::string> bytes = ReadProfileFile(path);
+    std::optional<ProfileBytes> bytes = ReadProfileFile(path);
     if (!bytes) return nullptr;
     return std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes)));
 }

@@ -19,7 +19,7 @@ namespace vexmor::tool {
 // or a device is read to its end, a regular file as the library reads it.
 // Else says why on standard error and returns nothing; a file too big for the
 // library's reader is refused as that reader refuses it.
-std::optional<std::string> ReadProfileFile(const std::string& path);
+std::optional<ProfileBytes> ReadProfileFile(const std::string& path);
 
 // A command's PROFILE argument (one file, or several), worded alike in every
 // --help.
