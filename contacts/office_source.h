@@ -21,8 +21,9 @@ protected:
 
 // Reads each listed office, hands it to `visitor` and releases it before the
 // next. An office that cannot be read is handed over empty (it merges to
-// nothing); a list that cannot be read gives no office at all. What `visitor`
-// throws passes on to the caller, with the office released.
+// nothing); a list that memory runs out for gives no office at all. A file
+// that kept changing throws ProfileKeptChanging, and what `visitor` throws
+// passes on to the caller, with the office released.
 void VisitProfileOffices(ProfileReader& reader, OfficeVisitor& visitor);
 
 }  // namespace vexmor

@@ -16,9 +16,9 @@ namespace vexmor {
 
 // One InternationalInfo per requested country, in the order given, each as
 // GetInternationalData would assemble it from this reader's profile. The
-// steps that absorb failures for one country (the office list, an office, the
-// web site, the tax text) absorb them here alike; any other failure, in
-// practice std::bad_alloc, is thrown.
+// steps that absorb running out of memory for one country (the office list,
+// an office, the web site, the tax text) absorb it here alike; any other
+// failure (std::bad_alloc elsewhere, ProfileKeptChanging) is thrown.
 std::vector<InternationalInfo> ResolveCountries(ProfileReader& reader, std::span<const CountryInfo* const> countries);
 
 // The 236 rows of the country table, in table order.

@@ -1,5 +1,6 @@
-// The profile's tax text, the one lookup that depends on no country. It never
-// fails: it always leaves a text, empty when there is none.
+// The profile's tax text, the one lookup that depends on no country. Short of
+// a profile that kept changing under every read (ProfileKeptChanging, which
+// it throws), it always leaves a text, empty when there is none.
 #ifndef VEXMOR_CONTACTS_TAX_INFORMATION_H
 #define VEXMOR_CONTACTS_TAX_INFORMATION_H
 
@@ -9,7 +10,8 @@
 
 namespace vexmor {
 
-// [SalesInformation] TaxRates, at most 259 bytes; empty when absent or after a failure.
+// [SalesInformation] TaxRates, at most 259 bytes; empty when absent or after
+// running out of memory.
 void ReadTaxInformation(const char* profilePath, std::string& text);
 
 // The same through a reader that the caller already holds, so that one

@@ -1,5 +1,6 @@
-// The web address that serves a country, the lookup beside the offices. It
-// never fails: it always leaves a text.
+// The web address that serves a country, the lookup beside the offices. Short
+// of a profile that kept changing under every read (ProfileKeptChanging, which
+// it throws), it always leaves a text.
 #ifndef VEXMOR_CONTACTS_WEB_SITE_H
 #define VEXMOR_CONTACTS_WEB_SITE_H
 
@@ -18,7 +19,8 @@ namespace vexmor {
 
 // The first [WebSites] key, in file order, whose country list covers the low
 // 16 bits of `countryId`; else the default web address (empty when that
-// string is missing). A failure ends the scan and falls back to the default.
+// string is missing). Running out of memory ends the scan and falls back to
+// the default.
 void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text);
 
 // The same lookup through a reader that the caller already holds, so that one
@@ -26,9 +28,9 @@ void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& 
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text);
 
 // FindWebSite for many countries through one walk of [WebSites]: texts[i]
-// for countries[i], kept in `store`. A failure ends the walk; countries not
-// yet served then get the default web address, as after a failed scan for one
-// (empty when that cannot be had either).
+// for countries[i], kept in `store`. Running out of memory ends the walk;
+// countries not yet served then get the default web address, as after a
+// failed scan for one (empty when that cannot be had either).
 void FindWebSites(ProfileReader& reader, std::span<const CountryId> countries, TextStore& store,
                   std::vector<std::string_view>& texts);
 

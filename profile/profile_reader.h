@@ -41,8 +41,9 @@ public:
 
     // The section's key names in file order, each followed by a NUL, with one
     // more NUL after the last; the first byte is NUL when there are none.
-    // Null when memory runs out. The block grows by 1024 bytes while the
-    // service's answer may have been cut (at least size - 2).
+    // Null when memory runs out; a file that kept changing throws
+    // ProfileKeptChanging. The block grows by 1024 bytes while the service's
+    // answer may have been cut (at least size - 2).
     HeapText ReadKeyNames(const char* section);
 
     // The key's value, at most 259 bytes, or `defaultText` (null: empty) when
