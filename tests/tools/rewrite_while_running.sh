@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Runs `vexmor matrix` or `vexmor check` again and again on a profile that a
+# Runs `vexmor matrix`, `check` or `diff` again and again on a profile that a
 # writer keeps replacing with one of two versions: truncated and rewritten in
 # place, overwritten in place, and replaced by renaming a new file over it.
 # Every run must print exactly what the command prints for one version the
 # file really held, with that version's exit status, and nothing on standard
-# error: an answer that mixes versions, a crash or a sanitizer's report fails.
-#   rewrite_while_running.sh TOOL WORK_DIR matrix|check
+# error; or, when the file never stood still long enough to be read, say so
+# and exit 2. An answer that mixes versions, one from a half-written file, a
+# crash or a sanitizer's report fails.
+#   rewrite_while_running.sh TOOL WORK_DIR matrix|check|diff
 set -euo pipefail
 export LC_ALL=C
-[[ $# -eq 3 && ($3 == matrix || $3 == check) ]] || { echo "usage: $0 TOOL WORK_DIR matrix|check" >&2; exit 2; }
+[[ $# -eq 3 && ($3 == matrix || $3 == check || $3 == diff) ]] ||
+  { echo "usage: $0 TOOL WORK_DIR matrix|check|diff" >&2; exit 2; }
 tool=$1 work=$2 command=$3
 
 phase_us=1000000 # how long the writer keeps rewriting, per way of writing
@@ -99,6 +102,8 @@ form() {
     matrix:1) args=(matrix "$live") ;;
     check:0) args=(check --json "$live") ;;
     check:1) args=(check "$live") ;;
+    diff:0) args=(diff "$work/alpha.ini" "$live") ;;
+    diff:1) args=(diff --json "$live" "$work/bravo.ini") ;;
   esac
 }
 
@@ -170,41 +175,14 @@ fail() {
   } >&2
 }
 
-# Whether held run H printed what the file gives while a rewrite HOW stood
-# half done. A write() copies a page at a time and its writer can be put to
-# sleep between two pages, so for a moment the file holds the new version's
-# first pages and then nothing (truncate) or the old version's rest
-# (overwrite), and a reader may rightly read that twice alike.
-partly_written() {
-  local how=$1 h=$2 f status new old k
-  f=$(<"$work/held.$h.form")
-  form "$f"
-  for new in alpha bravo; do
-    old=alpha
-    [[ $new == alpha ]] && old=bravo
-    for ((k = page; k < size; k += page)); do
-      if [[ $how == truncate ]]; then
-        head -c "$k" "$work/$new.ini" >"$live"
-      else
-        { head -c "$k" "$work/$new.ini"; tail -c +$((k + 1)) "$work/$old.ini"; } >"$live"
-      fi
-      status=0
-      "$tool" "${args[@]}" >"$work/state.out" 2>"$work/state.err" || status=$?
-      if [[ $status == "$(<"$work/held.$h.status")" ]] && cmp -s "$work/state.out" "$work/held.$h.out"; then
-        return 0
-      fi
-    done
-  done
-  return 1
-}
+# What a run says when no single version could be read while it waited.
+kept_changing="^vexmor: $live: kept changing while it was read"
 
-page=$(getconf PAGESIZE 2>/dev/null || echo 4096)
-max_held=2 # runs per phase that may have read a half-done rewrite
 # Runs the tool while the writer rewrites the profile HOW and sorts every run
 # by the state of the file its output and exit status belong to.
 phase() {
-  local how=$1 runs=0 held=0 status f version matched h
-  local -A count=([alpha]=0 [bravo]=0 [empty]=0 [partly]=0)
+  local how=$1 runs=0 status f version matched
+  local -A count=([alpha]=0 [bravo]=0 [empty]=0 [changing]=0)
   local versions=(alpha bravo)
   # Renaming only ever puts whole versions in place.
   [[ $how == truncate ]] && versions+=(empty)
@@ -230,12 +208,9 @@ phase() {
     fi
     if [[ -n $matched ]]; then
       count[$matched]=$((count[$matched] + 1))
-    elif [[ $how != rename && ! -s $work/run.err && $status -le 1 ]] && ((held < max_held)); then
-      # Checked once the writer has stopped and the profile can be set at will.
-      mv "$work/run.out" "$work/held.$held.out"
-      echo "$status" >"$work/held.$held.status"
-      echo "$f" >"$work/held.$held.form"
-      held=$((held + 1))
+    elif [[ $how != rename && $status == 2 && ! -s $work/run.out ]] && grep -q "$kept_changing" "$work/run.err" &&
+      (($(wc -l <"$work/run.err") == 1)); then
+      count[changing]=$((count[changing] + 1))
     else
       fail "$work/run.out" "$work/run.err" "$status" "$f" "run $runs, profile rewritten ($how)"
     fi
@@ -243,18 +218,9 @@ phase() {
   touch "$stop"
   wait "$writer_pid"
   writer_pid=""
-  for ((h = 0; h < held && failures == 0; h++)); do
-    if partly_written "$how" "$h"; then
-      count[partly]=$((count[partly] + 1))
-    else
-      : >"$work/held.err"
-      fail "$work/held.$h.out" "$work/held.err" "$(<"$work/held.$h.status")" "$(<"$work/held.$h.form")" \
-        "a run while the profile was rewritten ($how)"
-    fi
-  done
   echo "$how: $runs runs during $(<"$done") rewrites: ${count[alpha]} alpha, ${count[bravo]} bravo," \
-    "${count[empty]} empty file, ${count[partly]} half-done rewrite," \
-    "$((runs - count[alpha] - count[bravo] - count[empty] - count[partly])) neither"
+    "${count[empty]} empty file, ${count[changing]} kept changing," \
+    "$((runs - count[alpha] - count[bravo] - count[empty] - count[changing])) neither"
   if ((runs == 0)); then
     echo "FAILED: no run of the tool while the profile was rewritten ($how)" >&2
     failures=$((failures + 1))
