@@ -20,11 +20,11 @@ struct UninitializedAllocator : std::allocator<T> {
     using std::allocator<T>::allocator;
 
     template <typename U>
-    void construct(U* at) noexcept {
+    void construct(U* at) noexcept {  // NOLINT(readability-identifier-naming): the standard names it
         ::new (static_cast<void*>(at)) U;
     }
     template <typename U, typename... Args>
-    void construct(U* at, Args&&... args) {
+    void construct(U* at, Args&&... args) {  // NOLINT(readability-identifier-naming)
         ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
     }
 };

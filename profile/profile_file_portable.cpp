@@ -30,8 +30,8 @@
 //    to the file system's granularity, and one granularity older than the
 //    coarse clock cannot recur. Stamps with sub-second digits mean at most
 //    10 ms (FAT's, the coarsest of them); whole seconds, up to 2 s.
-// A pass that is not shown clean is made again after a pause, which grows
-// from 50 us to 20 ms, or lasts until the stamp is telling; after
+// A pass that is not shown clean, or a stamp that is not telling, is looked at
+// again after a pause that grows from 50 us to 20 ms; after
 // kGiveUpAfterSeconds the read fails instead of handing out a mix or passing
 // the file off as missing.
 //
@@ -245,6 +245,12 @@ ProfileFileRead ReadRegularProfileFile(const std::string& path) {
                 return read;
             }
             wait = pause;
+        }
+        // A stamp from this tick may turn telling at the next save, which a
+        // kernel with fine-grained stamps gives a later stamp since we asked:
+        // look again soon rather than only when this one has aged.
+        if (wait > 0) {
+            wait = std::min(wait, pause);
             pause = std::min(pause * 2, kLongestPause);
         }
         const std::int64_t left = giveUpAt - Now(calls, CLOCK_MONOTONIC);

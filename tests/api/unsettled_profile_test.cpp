@@ -24,9 +24,9 @@ const std::string kProfile =
 enum class Profile { Settled, KeptChanging, Missing };
 
 struct Answers {
-    int32_t record;       // GetInternationalData
-    int32_t webSiteSize;  // GetWebSiteEx with a buffer of 64
-    std::string webSite;  // what that buffer holds
+    int32_t record;        // GetInternationalData
+    int32_t webSiteSize;   // GetWebSiteEx with a buffer of 64
+    std::string webSite;   // what that buffer holds
     int32_t webSiteQuery;  // GetWebSite with no buffer
     int32_t webSiteCopy;   // GetWebSite into a buffer: always 0
     int32_t taxSize;       // GetTaxInformationEx with a buffer of 64

@@ -211,8 +211,8 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     writer.join();
 
     std::printf("%s: %ld calls during %ld saves: %ld alpha, %ld bravo, %ld failed, %ld as if missing, %ld mixed\n",
-                row.name, tally.calls.load(), saves.load(), tally.fromA.load(), tally.fromB.load(),
-                tally.failed.load(), tally.asIfMissing.load(), tally.mixed.load());
+                row.name, tally.calls.load(), saves.load(), tally.fromA.load(), tally.fromB.load(), tally.failed.load(),
+                tally.asIfMissing.load(), tally.mixed.load());
     RecordProperty("failed", static_cast<int>(tally.failed.load()));
     EXPECT_GT(tally.calls.load(), 0);
     EXPECT_GT(saves.load(), 10);

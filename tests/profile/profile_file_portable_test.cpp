@@ -90,21 +90,29 @@ std::vector<FileFaultCase> FileFaultCases() {
         // Saved between the first pass and its last fstat(): read again.
         {"file_grows_during_the_read", Changing(Change::AfterFirstPass, kGrown), F::None, kGrown},
         {"file_shrinks_during_the_read", Changing(Change::AfterFirstPass, kShrunk), F::None, kShrunk},
-        {"file_changes_to_the_same_size", Changing(Change::AfterFirstPass, kSameSizeOther), F::None,
-         kSameSizeOther},
+        {"file_changes_to_the_same_size", Changing(Change::AfterFirstPass, kSameSizeOther), F::None, kSameSizeOther},
         // Saved under every pass: after the deadline, a failure, never the
         // file passed off as missing or a pass handed out.
-        {"file_changes_under_every_pass", Changing(Change::AfterEveryPass, kGrown), F::KeptChanging, {}, 0, giveUp - kSecond,
+        {"file_changes_under_every_pass",
+         Changing(Change::AfterEveryPass, kGrown),
+         F::KeptChanging,
+         {},
+         0,
+         giveUp - kSecond,
          giveUp + kSecond},
-        {"stamp_changes_under_every_pass", Faults({Fault{Call::Fstat, 1, kEvery, Effect::NewStamp}}),
-         F::KeptChanging, {}, 0, giveUp - kSecond, giveUp + kSecond},
-        // A stamp from this tick of the coarse clock could be set again by a
-        // write in the same tick: the read waits until a write cannot.
-        {"stamp_from_this_tick", Faults({Fault{Call::Fstat, 1, 2, Effect::StampNow}}), F::None, kText, 0,
+        {"stamp_changes_under_every_pass",
+         Faults({Fault{Call::Fstat, 1, kEvery, Effect::NewStamp}}),
+         F::KeptChanging,
+         {},
+         0,
+         giveUp - kSecond,
+         giveUp + kSecond},
+        // Saved in this tick of the coarse clock, whose stamp a save in the
+        // same tick could set again: the read waits until one cannot.
+        {"stamp_from_this_tick", Faults({Fault{Call::Fstat, 1, kEvery, Effect::StampNow}}), F::None, kText, 0,
          10 * kMillisecond, 50 * kMillisecond},
-        {"stamp_in_whole_seconds", Faults({Fault{Call::Fstat, 1, 2, Effect::StampNow},
-                                           Fault{Call::Fstat, 1, kEvery, Effect::WholeSeconds}}),
-         F::None, kText, 0, 1 * kSecond, 2 * kSecond + 50 * kMillisecond},
+        {"stamp_in_whole_seconds", Faults({Fault{Call::Fstat, 1, kEvery, Effect::StampNowInWholeSeconds}}), F::None,
+         kText, 0, 1 * kSecond, 2 * kSecond + 50 * kMillisecond},
         // Where writes are not waited out, a second pass must agree, also
         // when the stamps did not show the save.
         {"network_file_system_reads_twice", Faults({}, FileSystem::Network), F::None, kText},

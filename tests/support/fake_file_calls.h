@@ -21,13 +21,13 @@ namespace vexmor::test {
 enum class Call { Open, Fstat, Read, Lseek };
 
 enum class Effect {
-    Fail,          // the call fails with `error`
-    ShortRead,     // read() hands out at most 3 bytes
-    ReportSize,    // fstat() reports the size `size`
-    StampNow,      // fstat() reports the coarse clock's time as the change stamp
-    WholeSeconds,  // fstat() reports change stamps cut to whole seconds
-    NewStamp,      // fstat() reports a change stamp it has never reported before
-    Frozen,        // fstat() reports the size and stamps of its first call
+    Fail,                    // the call fails with `error`
+    ShortRead,               // read() hands out at most 3 bytes
+    ReportSize,              // fstat() reports the size `size`
+    StampNow,                // fstat() reports the coarse clock's time at its first call as the change stamp
+    StampNowInWholeSeconds,  // as StampNow, cut to whole seconds
+    NewStamp,                // fstat() reports a change stamp it has never reported before
+    Frozen,                  // fstat() reports the size and stamps of its first call
 };
 
 // Calls `first` to `last` (counted from 1, per kind of call) misbehave.
@@ -125,29 +125,21 @@ private:
         const int result = system_.fstat(fd, status);
         if (fault == nullptr || result != 0) return result;
         switch (fault->effect) {
-        case Effect::ReportSize:
-            status->st_size = static_cast<off_t>(fault->size);
-            break;
-        case Effect::StampNow: {
-            struct timespec now {};
-            DoClockGettime(CLOCK_REALTIME_COARSE, &now);
-            status->st_ctim = now;
-            break;
-        }
-        case Effect::WholeSeconds:
-            status->st_ctim.tv_nsec = 0;
-            break;
-        case Effect::NewStamp:
-            status->st_ctim.tv_nsec = (status->st_ctim.tv_nsec + fstats_) % 1'000'000'000;
-            break;
-        case Effect::Frozen:
-            if (fstats_ == fault->first) frozen_ = *status;
-            status->st_size = frozen_.st_size;
-            status->st_ctim = frozen_.st_ctim;
-            status->st_mtim = frozen_.st_mtim;
-            break;
-        default:
-            break;
+            case Effect::ReportSize: status->st_size = static_cast<off_t>(fault->size); break;
+            case Effect::StampNow:
+            case Effect::StampNowInWholeSeconds:
+                if (fstats_ == fault->first) DoClockGettime(CLOCK_REALTIME_COARSE, &savedAt_);
+                status->st_ctim = savedAt_;
+                if (fault->effect == Effect::StampNowInWholeSeconds) status->st_ctim.tv_nsec = 0;
+                break;
+            case Effect::NewStamp: status->st_ctim.tv_nsec = (status->st_ctim.tv_nsec + fstats_) % 1'000'000'000; break;
+            case Effect::Frozen:
+                if (fstats_ == fault->first) frozen_ = *status;
+                status->st_size = frozen_.st_size;
+                status->st_ctim = frozen_.st_ctim;
+                status->st_mtim = frozen_.st_mtim;
+                break;
+            default: break;
         }
         return result;
     }
@@ -197,6 +189,7 @@ private:
     int opened_ = 0, closed_ = 0, strayCloses_ = 0;
     std::int64_t waited_ = 0;
     struct stat frozen_ {};
+    struct timespec savedAt_ {};
     std::set<int> open_;
 };
 

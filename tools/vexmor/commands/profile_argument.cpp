@@ -75,26 +75,18 @@ std::optional<ProfileBytes> ReadProfileFile(const std::string& path) {
     // and the reason when there is none, as the reader saw it.
     ProfileFileRead read = ReadRegularProfileFile(path);
     switch (read.failure) {
-    case ProfileFileFailure::None:
-        return std::move(read.bytes);
-    case ProfileFileFailure::NotRegular:
-        return ReadNonRegular(path);
-    case ProfileFileFailure::Missing:
-        Refuse(path, "no such file; give the path of a profile (INI) file");
-        break;
-    case ProfileFileFailure::Directory:
-        Refuse(path, "not a regular file but a folder; give the path of a profile (INI) file");
-        break;
-    case ProfileFileFailure::Unreadable:
-        Refuse(path, "cannot be read: " + Reason(read.error));
-        break;
-    case ProfileFileFailure::TooLarge:
-        Refuse(path, TooLargeReason());
-        break;
-    case ProfileFileFailure::KeptChanging:
-        Refuse(path, "kept changing while it was read: no single version of it could be read in " +
-                         std::to_string(kGiveUpAfterSeconds) + " s; the library fails its calls alike");
-        break;
+        case ProfileFileFailure::None: return std::move(read.bytes);
+        case ProfileFileFailure::NotRegular: return ReadNonRegular(path);
+        case ProfileFileFailure::Missing: Refuse(path, "no such file; give the path of a profile (INI) file"); break;
+        case ProfileFileFailure::Directory:
+            Refuse(path, "not a regular file but a folder; give the path of a profile (INI) file");
+            break;
+        case ProfileFileFailure::Unreadable: Refuse(path, "cannot be read: " + Reason(read.error)); break;
+        case ProfileFileFailure::TooLarge: Refuse(path, TooLargeReason()); break;
+        case ProfileFileFailure::KeptChanging:
+            Refuse(path, "kept changing while it was read: no single version of it could be read in " +
+                             std::to_string(kGiveUpAfterSeconds) + " s; the library fails its calls alike");
+            break;
     }
     return std::nullopt;
 }
