@@ -16,9 +16,10 @@ int RunMatrix(const MatrixOptions& options) {
     const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
     if (!image) return kExitUsage;
     const ContactMatrix built = BuildContactMatrix(options.showPath ? options.profile : "", image);
-    const std::string text = options.format == "csv"    ? RenderMatrixCsv(built)
-                             : options.format == "html" ? RenderMatrixHtml(built)
-                                                        : RenderMatrixText(built);
+    const std::string text = options.format == "csv"     ? RenderMatrixCsv(built)
+                             : options.format == "html"  ? RenderMatrixHtml(built)
+                             : options.format == "facts" ? RenderMatrixFacts(built)
+                                                         : RenderMatrixText(built);
     if (options.output.empty()) {
         std::cout << text;
         return kExitOk;
@@ -40,7 +41,10 @@ void AddMatrixCommand(CLI::App& app, int& status) {
         app, status, "matrix",
         "Show, for all 236 countries, which office serves each of the ten contacts and the web site", &RunMatrix);
     AddProfileArgument(*matrix, options->profile);
-    AddFormatOption(*matrix, options->format, "Output format", {"text", "csv", "html"});
+    AddFormatOption(*matrix, options->format,
+                    "Output format: text, csv (every field of the record), html (one page) or facts (one answer "
+                    "per line, for git's diff driver)",
+                    {"text", "csv", "html", "facts"});
     matrix->add_option("-o,--output", options->output, "Write to this file instead of standard output");
     // As git's textconv the path is a temporary file's, new on every run: it
     // would show as a change in every diff.
