@@ -1,13 +1,18 @@
 # Profile text reaches the terminal escaped: no control byte from the profile
-# in what show, matrix and check print, its bytes shown as \xNN, and columns
-# cut between characters.
+# in what show, matrix (as text and as facts) and check print, its bytes shown
+# as \xNN, and columns cut between characters.
 #   -DTOOL=... -DPROFILE=...
 cmake_minimum_required(VERSION 3.25)
 string(ASCII 27 escape)
 string(ASCII 7 bell)
-foreach(command "show;${PROFILE};1080" "matrix;${PROFILE}" "check;${PROFILE}")
+foreach(command "show;${PROFILE};1080" "matrix;${PROFILE}" "check;${PROFILE}" "matrix;${PROFILE};--format;facts")
   execute_process(COMMAND ${TOOL} ${command} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-  list(GET command 0 name)
+  list(GET command -1 last)
+  if(last STREQUAL "facts")
+    set(name facts)
+  else()
+    list(GET command 0 name)
+  endif()
   if(status GREATER 1)
     message(FATAL_ERROR "vexmor ${name} exits ${status}: ${err}")
   endif()
@@ -25,6 +30,10 @@ endforeach()
 # first 17 characters and the mark of the cut.
 if(NOT out_matrix MATCHES "\n1073 France +B VEXMOR Customer~ L Büro München €€~ ")
   message(FATAL_ERROR "vexmor matrix cuts or pads UTF-8 cells wrongly:\n${out_matrix}")
+endif()
+# git's textconv output reaches a terminal through the pager.
+if(NOT out_facts MATCHES "\n1080 Germany / Registration phone / number: 030 \\\\x1b\\[2J1\n")
+  message(FATAL_ERROR "vexmor matrix --format facts does not escape a number:\n${out_facts}")
 endif()
 if(NOT out_show MATCHES "Modem    \\\\xff\\\\xfe ")
   message(FATAL_ERROR "vexmor show does not escape bytes that are no UTF-8:\n${out_show}")

@@ -33,8 +33,8 @@ int RunShow(const ShowOptions& options);
 
 struct MatrixOptions {
     std::string profile;
-    std::string format = "text";  // text, csv or html
-    std::string output;           // a file, or "" for standard output
+    std::string format = "text";  // text, csv, html or facts
+    std::string output;           // a file, or "" or "-" for standard output
     bool showPath = true;         // false: the profile's path stays out of the text
 };
 int RunMatrix(const MatrixOptions& options);

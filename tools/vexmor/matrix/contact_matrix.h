@@ -55,6 +55,8 @@ ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shar
 std::string RenderMatrixText(const ContactMatrix& matrix);
 std::string RenderMatrixCsv(const ContactMatrix& matrix);
 std::string RenderMatrixHtml(const ContactMatrix& matrix);
+// One fact per line, each naming its country and contact: git's textconv.
+std::string RenderMatrixFacts(const ContactMatrix& matrix);
 
 }  // namespace vexmor::tool
 

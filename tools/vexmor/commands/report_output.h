@@ -1,0 +1,23 @@
+// Where a command's report goes when -o names a file: never over a profile the
+// command reads, and never half-written over the old report.
+#ifndef VEXMOR_TOOLS_COMMANDS_REPORT_OUTPUT_H
+#define VEXMOR_TOOLS_COMMANDS_REPORT_OUTPUT_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexmor::tool {
+
+// Writes `report` to `output`: standard output for "" or "-"; a device or a
+// pipe as it is; else a new file beside `output` (through a symbolic link:
+// beside the file it names), written whole and renamed over it, with the old
+// file's permission bits or, for a new one, 0666 less the umask. An `output`
+// that is the same file as one of `inputs` ("-" is standard input), by any
+// path or link, is refused. False after saying why on standard error: nothing
+// was written then, and no temporary file is left.
+bool WriteReport(const std::string& output, const std::vector<std::string>& inputs, std::string_view report);
+
+}  // namespace vexmor::tool
+
+#endif
