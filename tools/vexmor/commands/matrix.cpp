@@ -9,6 +9,7 @@
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/matrix/contact_matrix.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 
@@ -28,7 +29,7 @@ int RunMatrix(const MatrixOptions& options) {
     out << text;
     out.close();  // the last of the text is written here, and may fail here
     if (!out) {
-        std::cerr << "vexmor: cannot write " << options.output << ": "
+        std::cerr << "vexmor: cannot write " << TerminalSafe(options.output) << ": "
                   << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
         return kExitUsage;
     }
