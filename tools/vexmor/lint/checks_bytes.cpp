@@ -1,6 +1,6 @@
-// Checks of the bytes on a line: a NUL byte, at which the library ends a name
-// or a value as the C strings it hands on end, and control characters in the
-// texts hosts get, which they show as nothing or as garbage.
+// Checks of the bytes on a line: a NUL byte, where the library ends a name or
+// a value as a C string ends, and control characters in the texts hosts get,
+// which they show as nothing or as garbage.
 #include "vexmor/lint/linter.h"
 
 #include "profile/profile_rules_portable.h"
@@ -56,9 +56,9 @@ std::optional<ProfileTextRange> ProfileLinter::HandedOut(SectionRole role, const
 }
 
 void ProfileLinter::CheckNulBytes() {
-    // UTF-16 read as 8-bit text has a NUL on every line: one finding says it.
-    if (LooksLikeUtf16WithoutBom()) return;
     const std::string_view text = image_.WholeText();
+    // UTF-16 read as 8-bit text has a NUL on every line: one finding says it.
+    if (text.find('\0') == std::string_view::npos || LooksLikeUtf16WithoutBom()) return;
     for (const ProfileSection& section : image_.Sections()) {
         if (Line(section) != 0) {
             // The name runs to the line's last ']', and is cut at a NUL before it.
