@@ -18,7 +18,8 @@ namespace {
 struct Expected {
     std::uint32_t line;
     const char* code;
-    const char* says = "";  // part of the message, when its words matter
+    const char* says = "";     // part of the message, when its words matter
+    std::uint32_t column = 0;  // for a finding about one place on its line
 };
 
 struct LintCase {
@@ -41,6 +42,7 @@ std::string Office(const std::string& lines) {
 }
 
 std::vector<LintCase> Cases() {
+    using namespace std::string_literals;  // "...\0..."s keeps the NUL bytes
     return {
         {"office keys in any letter case, quotes, blanks and comments are fine",
          Office("registrationlocalcountries = 1080 | 1222 \n"
@@ -197,6 +199,69 @@ std::vector<LintCase> Cases() {
         {"a quote opened and never closed",
          "[SalesInformation]\nTaxRates=\"Prices include VAT.\n",
          {{2, "unbalanced-quote", "the quote is part of the value"}}},
+        // The library drops one pair of quotes at the two ends, and keeps
+        // quotes that do not stand at both: only where that reads otherwise
+        // than the line looks is there a finding.
+        {"quotes the library drops, and quotes it keeps",
+         "[Offices]\nA=\"open\n[OfficeA]\nOffice=A\nCountry=1080\n"
+         "RegistrationForeignCountries=0\n"
+         "RegistrationForeignModemNumber=\"030\" 5550\n"
+         "RegistrationForeignPhoneNumber=\"030\" \"5550\"\n"
+         "RegistrationForeignFaxNumber=''030''\n"
+         "RegistrationForeignHelpNumber='030 \"5550\"'\n"
+         "RegistrationForeignMailAddress=\"\n"
+         "InstantSalesForeignCountries=0\n"
+         "InstantSalesForeignPhoneNumber='it's\n"
+         "Tax=\"open\n"
+         "Notes=\"open\n",
+         {{8, "inner-quote", "is read as '030\" \"5550': the library drops the quotes (\") at the value's two ends"},
+          {9, "inner-quote", "is read as \"'030'\""},
+          {11, "unbalanced-quote", "RegistrationForeignMailAddress opens a quote (\")"},
+          {14, "unbalanced-quote", "Tax opens a quote"},
+          {15, "unknown-key"}}},
+
+        // NUL bytes: the library ends names and values at the first one.
+        {"a NUL byte ends a value, a key name or a section name",
+         "[Offices]\nA=\0x\n[OfficeA]\nOffice=A\nCountry=1080\n"
+         "RegistrationLocalCountries=1080\n"
+         "RegistrationLocalPhoneNumber=030 5550\0 181\n"
+         "RegistrationLocalFaxNumber\0Number=1\n"
+         "RegistrationLocalHelpNumber=\"030\0\"\n"
+         "InstantSalesLocalCountries=\0"
+         "1080\n"
+         "[Web\0Sites]\nhttps://a/=0\n"s,
+         {{7, "nul-byte",
+           "RegistrationLocalPhoneNumber: a NUL byte at column 38 ends the value there: "
+           "the library reads \"030 5550\"",
+           38},
+          {8, "nul-byte",
+           "a NUL byte at column 27 ends the key name there: the library reads "
+           "\"RegistrationLocalFaxNumber\"",
+           27},
+          {9, "nul-byte", "the library reads \"\"030\"", 33},
+          {10, "nul-byte",
+           "InstantSalesLocalCountries: a NUL byte at column 28 ends the value there: "
+           "the library reads \"\"",
+           28},
+          {11, "nul-byte", "at column 5 ends the section name there: the library reads [Web]", 5}}},
+        {"a column counts characters, not bytes",
+         "[Offices]\nA=\n[OfficeA]\nOffice=B\xc3\xbcro \xe2\x82\xac\0 x\nCountry=1080\n"s,
+         {{4, "nul-byte",
+           "a NUL byte at column 14 ends the value there: the library reads \"B\xc3\xbcro \xe2\x82\xac\"", 14}}},
+
+        // Control characters reach hosts in the texts they are handed.
+        {"control characters in the texts hosts get",
+         Office("RegistrationForeignCountries=0\n"
+                "RegistrationForeignPhoneNumber=030\x1b[2J 5550\x07\n"
+                "RegistrationForeignFaxNumber=030\t5550\n"
+                "RegistrationForeignMailAddress=Musterweg 1\x7f|Berlin\n"
+                "Tax=\x01\n") +
+             "[WebSites]\nhttps://a\x0b/=0\n[SalesInformation]\nTaxRates=VAT\x1f\n",
+         {{7, "control-character",
+           "RegistrationForeignPhoneNumber holds the control character \\x1b at column 35 and 1 more", 35},
+          {9, "control-character", "RegistrationForeignMailAddress holds the control character \\x7f at column 43", 43},
+          {12, "control-character", "the web address holds the control character \\x0b at column 10", 10},
+          {14, "control-character", "TaxRates holds the control character \\x1f at column 13", 13}}},
 
         // The file's layout.
         {"keys outside sections, broken headers, near section names",
@@ -231,7 +296,7 @@ TEST_P(ProfileLintCases, GiveTheirFindings) {
 
     std::ostringstream all;
     for (const Finding& finding : found)
-        all << "\n  " << finding.line << " " << finding.code << ": " << finding.message;
+        all << "\n  " << finding.line << ":" << finding.column << " " << finding.code << ": " << finding.message;
     SCOPED_TRACE("found:" + all.str());
 
     ASSERT_TRUE(
@@ -242,10 +307,11 @@ TEST_P(ProfileLintCases, GiveTheirFindings) {
     for (const Expected& expected : lintCase.findings) {
         const auto match = std::find_if(found.begin(), found.end(), [&](const Finding& f) {
             return !used[static_cast<std::size_t>(&f - found.data())] && f.line == expected.line &&
-                   f.code == expected.code && f.message.find(expected.says) != std::string::npos;
+                   f.column == expected.column && f.code == expected.code &&
+                   f.message.find(expected.says) != std::string::npos;
         });
-        EXPECT_NE(match, found.end()) << "no finding " << expected.line << " " << expected.code << " saying \""
-                                      << expected.says << "\"";
+        EXPECT_NE(match, found.end()) << "no finding " << expected.line << ":" << expected.column << " "
+                                      << expected.code << " saying \"" << expected.says << "\"";
         if (match != found.end()) used[static_cast<std::size_t>(match - found.begin())] = true;
     }
 }

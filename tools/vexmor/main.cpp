@@ -8,6 +8,7 @@
 
 #include "vexmor/commands/commands.h"
 #include "vexmor/text/edit_distance.h"
+#include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"
 
 namespace {
@@ -62,15 +63,16 @@ int main(int argc, char** argv) {
         if (app.get_subcommands().empty() && !first.empty() && first.front() != '-') {
             // A first word that is no command: say so, with the likely one.
             const std::string suggestion = ClosestSubcommand(app, first);
-            std::cerr << "vexmor: '" << first << "' is not a vexmor command"
+            std::cerr << "vexmor: '" << vexmor::tool::TerminalSafe(first) << "' is not a vexmor command"
                       << (suggestion.empty() ? "" : "; did you mean '" + suggestion + "'?") << '\n';
         } else {
-            std::cerr << "vexmor: " << error.what() << '\n';
+            // CLI11 quotes the argument it refused.
+            std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(error.what()) << '\n';
         }
         std::cerr << "Run 'vexmor --help' for the commands.\n";
         return vexmor::tool::kExitUsage;
     } catch (const std::exception& error) {
-        std::cerr << "vexmor: " << error.what() << '\n';
+        std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(error.what()) << '\n';
         return vexmor::tool::kExitUsage;
     }
     if (!FlushStandardOutput()) return vexmor::tool::kExitUsage;

@@ -9,6 +9,7 @@
 #include "vexmor/commands/check_ci_formats.h"
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
+#include "vexmor/commands/json_output.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/text/terminal_text.h"
@@ -38,14 +39,15 @@ std::string Plural(std::size_t count, const char* word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
-// FILE:LINE: warning: message [code], as compilers write it; a finding on the
-// profile as a whole has no line.
+// FILE:LINE:COLUMN: warning: message [code], as compilers write it; a finding
+// on the profile as a whole has no line, one on a whole line no column.
 void PrintText(const std::string& rawPath, const std::vector<Finding>& findings) {
     // Messages quote the profile's own text.
     const std::string path = TerminalSafe(rawPath);
     for (const Finding& finding : findings) {
         std::cout << path;
         if (finding.line != 0) std::cout << ':' << finding.line;
+        if (finding.line != 0 && finding.column != 0) std::cout << ':' << finding.column;
         std::cout << ": " << SeverityName(finding.severity) << ": " << TerminalSafe(finding.message) << " ["
                   << finding.code << "]\n";
     }
@@ -63,6 +65,7 @@ nlohmann::json JsonDocument(const std::string& path, const std::vector<Finding>&
     for (const Finding& finding : findings) {
         nlohmann::json item = {{"file", path},
                                {"line", finding.line != 0 ? nlohmann::json(finding.line) : nullptr},
+                               {"column", finding.column != 0 ? nlohmann::json(finding.column) : nullptr},
                                {"severity", SeverityName(finding.severity)},
                                {"code", finding.code},
                                {"message", finding.message}};
@@ -114,13 +117,12 @@ int RunCheck(const CheckOptions& options) {
         if (failed && status == kExitOk) status = kExitFindings;
     }
     if (options.format == "sarif") {
-        std::cout << SarifLog(checked).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        std::cout << JsonText(SarifLog(checked));
     }
     if (options.format == "json" && !documents.empty()) {
         // One file, one document, as ever; several, an array of them.
         const nlohmann::json& out = documents.size() == 1 && options.profiles.size() == 1 ? documents[0] : documents;
-        // Profile texts are 8-bit bytes in any code page, not necessarily UTF-8.
-        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        std::cout << JsonText(out);
     }
     return status;
 }

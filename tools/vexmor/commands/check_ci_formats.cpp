@@ -33,11 +33,14 @@ const char* GithubLevel(Severity severity) {
 }  // namespace
 
 std::string GithubAnnotations(const std::string& path, const std::vector<Finding>& findings) {
+    // A CI log is a terminal too: the path and the profile's text arrive
+    // terminal-safe, then encoded as the workflow commands want.
+    const std::string file = EscapeCommand(TerminalSafe(path), true);
     std::string out;
     for (const Finding& finding : findings) {
-        out += std::string("::") + GithubLevel(finding.severity) + " file=" + EscapeCommand(path, true);
+        out += std::string("::") + GithubLevel(finding.severity) + " file=" + file;
         if (finding.line != 0) out += ",line=" + std::to_string(finding.line);
-        // A CI log is a terminal too: the profile's text arrives escaped.
+        if (finding.line != 0 && finding.column != 0) out += ",col=" + std::to_string(finding.column);
         out += ",title=" + EscapeCommand("vexmor " + finding.code, true) +
                "::" + EscapeCommand(TerminalSafe(finding.message), false) + "\n";
     }
@@ -52,6 +55,8 @@ nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Fin
             codes.insert(finding.code);
             nlohmann::json location = {{"physicalLocation", {{"artifactLocation", {{"uri", path}}}}}};
             if (finding.line != 0) location["physicalLocation"]["region"] = {{"startLine", finding.line}};
+            if (finding.line != 0 && finding.column != 0)
+                location["physicalLocation"]["region"]["startColumn"] = finding.column;
             results.push_back({{"ruleId", finding.code},
                                {"level", SeverityName(finding.severity)},
                                {"message", {{"text", finding.message}}},
@@ -68,6 +73,8 @@ nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Fin
                                                  {"version", VEXMOR_VERSION},
                                                  {"informationUri", "https://www.vexmor.example/"},
                                                  {"rules", std::move(rules)}}}}},
+                                             // Columns count characters, as the text output's do.
+                                             {"columnKind", "unicodeCodePoints"},
                                              {"results", std::move(results)}}})}};
 }
 

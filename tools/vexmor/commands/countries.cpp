@@ -6,6 +6,7 @@
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/country_argument.h"
+#include "vexmor/commands/json_output.h"
 #include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
@@ -21,7 +22,7 @@ void PrintCountries(bool json) {
                             {"callingCode", row.callingCode},
                             {"accessPrefix", row.accessPrefix}});
         }
-        std::cout << rows.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        std::cout << JsonText(rows);
         return;
     }
     std::printf("%-4s  %-50s  %-7s  %s\n", "ID", "NAME", "CALLING", "ACCESS PREFIX");

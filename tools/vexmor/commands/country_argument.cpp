@@ -6,6 +6,7 @@
 
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/library_texts.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
@@ -51,7 +52,8 @@ const CountryInfo* ResolveCountry(const std::string& given) {
         if (error == std::errc()) {
             if (const CountryInfo* row = FindCountryById(number)) return row;
         }
-        std::cerr << "vexmor: no country has the identifier " << argument << " (identifiers run from 1000 to 1235)\n";
+        std::cerr << "vexmor: no country has the identifier " << TerminalSafe(argument)
+                  << " (identifiers run from 1000 to 1235)\n";
         return nullptr;
     }
     const std::string wanted = Lower(argument);
@@ -59,7 +61,7 @@ const CountryInfo* ResolveCountry(const std::string& given) {
         const CountryInfo& row = *CountryAt(i);
         if (Lower(CountryName(row.id)) == wanted) return &row;
     }
-    std::cerr << "vexmor: unknown country \"" << argument
+    std::cerr << "vexmor: unknown country \"" << TerminalSafe(argument)
               << "\"; closest matches: " << Join(ClosestCountryNames(argument, 3)) << " (see 'vexmor countries')\n";
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
+#include "vexmor/commands/json_output.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/matrix/profile_diff.h"
@@ -49,7 +50,7 @@ void PrintJson(const std::string& oldPath, const std::string& newPath, const std
             {{"what", change.what}, {"old", change.before}, {"new", change.after}, {"countries", change.countries}});
     }
     const nlohmann::json document = {{"old", oldPath}, {"new", newPath}, {"changes", std::move(list)}};
-    std::cout << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    std::cout << JsonText(document);
 }
 
 }  // namespace

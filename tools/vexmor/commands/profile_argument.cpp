@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "profile/profile_service_portable.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
@@ -17,7 +18,7 @@ std::string Reason(int error) {
 }
 
 bool Refuse(const std::string& path, const std::string& why) {
-    std::cerr << "vexmor: " << path << ": " << why << '\n';
+    std::cerr << "vexmor: " << TerminalSafe(path) << ": " << why << '\n';
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/country_argument.h"
+#include "vexmor/commands/json_output.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/text/contact_names.h"
 #include "vexmor/text/library_texts.h"
@@ -76,7 +77,7 @@ void PrintJson(const std::string& profile, const InternationalData& record) {
         service[JsonMemberName(OfficeWordText(OfficeWord::MailAddress))] = address;
         out[JsonMemberName(ServiceName(s))] = service;
     }
-    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    std::cout << JsonText(out);
 }
 
 }  // namespace

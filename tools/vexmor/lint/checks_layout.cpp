@@ -1,9 +1,10 @@
 // Checks of the file's layout: broken headers, keys above the first section,
-// repeated and mistyped sections, open quotes, and the file as a whole.
+// repeated and mistyped sections, quotes, and the file as a whole.
 #include "vexmor/lint/linter.h"
 
 #include <algorithm>
 
+#include "profile/profile_rules_portable.h"
 #include "vexmor/text/edit_distance.h"
 
 namespace vexmor::tool::lint {
@@ -30,18 +31,43 @@ void ProfileLinter::CheckTopKeys() {
     }
 }
 
-// A value that opens a quote and never closes it keeps the quote as text.
+// The library drops one pair of matching quotes at a value's two ends, and
+// only those. Where that pair is dropped but quotes of its kind stand inside,
+// or a value opens a quote that nothing closes, what the line says can be read
+// otherwise than the library reads it.
 void ProfileLinter::CheckQuotes() {
-    for (const ProfileSection* section : readSections_) {
-        for (const ProfileEntry& entry : image_.Entries(*section)) {
-            const std::string_view value = image_.Value(entry);
-            if (value.empty() || (value.front() != '"' && value.front() != '\'')) continue;
-            if (value.size() >= 2 && value.back() == value.front()) continue;
-            Add(Line(entry), Severity::Warning, "unbalanced-quote",
-                std::string(Name(entry)) + " opens a quote (" + value.front() +
-                    ") that the line never closes: the quote is part of the value; close it, or drop it");
+    for (const ProfileSection& section : image_.Sections()) {
+        const SectionRole role = RoleOf(section);
+        for (const ProfileEntry& entry : image_.Entries(section)) {
+            if (!ValueIsRead(role, section, entry)) continue;
+            const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
+            // A NUL byte ends the value first; its finding says what is read.
+            if (written.empty() || written.find('\0') != std::string_view::npos) continue;
+            const char quote = written.front();
+            if (quote != '"' && quote != '\'') continue;
+            const std::string_view read = UnquoteProfileValue(written);
+            if (read.size() != written.size()) {
+                if (read.find(quote) == std::string_view::npos) continue;
+                // Shown between quotes of the other kind: it holds some of this kind.
+                const char other = quote == '"' ? '\'' : '"';
+                Add(Line(entry), Severity::Warning, "inner-quote",
+                    std::string(Name(entry)) + " is read as " + Shown(read, other) +
+                        ": the library drops the quotes (" + quote +
+                        ") at the value's two ends and keeps those inside; to keep quotes inside, put " + other +
+                        " around the value, else quote it once as a whole");
+            } else if (written.find(quote, 1) == std::string_view::npos) {
+                Add(Line(entry), Severity::Warning, "unbalanced-quote",
+                    std::string(Name(entry)) + " opens a quote (" + quote +
+                        ") that the line never closes: the quote is part of the value; close it, or drop it");
+            }
         }
     }
+}
+
+bool ProfileLinter::LooksLikeUtf16WithoutBom() const {
+    const std::string_view text = image_.WholeText();
+    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
+    return text.size() >= 4 && nuls * 4 >= text.size();
 }
 
 // What the file as a whole says: nothing at all, or 16-bit text that lacks
@@ -53,8 +79,7 @@ void ProfileLinter::CheckWholeFile() {
             "the profile is empty: every country gets the built-in office and the default web address");
         return;
     }
-    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
-    if (text.size() >= 4 && nuls * 4 >= text.size()) {
+    if (LooksLikeUtf16WithoutBom()) {
         Add(0, Severity::Error, "utf16-without-bom",
             "the file looks like UTF-16 without a byte-order mark: it is read as 8-bit text, whose names and "
             "values end at the first NUL byte; save it as UTF-8, or as UTF-16 with its byte-order mark");

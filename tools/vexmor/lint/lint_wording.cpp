@@ -7,9 +7,9 @@
 
 namespace vexmor::tool::lint {
 
-std::string Shown(std::string_view text) {
-    if (text.size() > kShownBytes) return "\"" + std::string(text.substr(0, kShownBytes - 3)) + "...\"";
-    return "\"" + std::string(text) + "\"";
+std::string Shown(std::string_view text, char quote) {
+    if (text.size() > kShownBytes) return quote + std::string(text.substr(0, kShownBytes - 3)) + "..." + quote;
+    return quote + std::string(text) + quote;
 }
 
 // "a, b, c and 4 more"

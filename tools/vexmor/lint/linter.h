@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -51,7 +52,8 @@ struct ListWording {
     const char* keyMeaning;  // "the office is never read"
 };
 
-std::string Shown(std::string_view text);
+// A text quoted in a message, between `quote`s, cut to kShownBytes.
+std::string Shown(std::string_view text, char quote = '"');
 
 // "a, b, c and 4 more"
 std::string ListSome(const std::vector<std::string>& items);
@@ -80,6 +82,26 @@ std::string TokenProblem(const std::string& token);
 
 std::vector<std::string> Tokens(const std::string& text);
 
+// A line as the file holds it, before the parse trims it and ends its names
+// and values at a NUL byte: what the author wrote, for the checks that
+// compare it with what the library reads.
+struct RawLine {
+    std::string_view text;    // without its line end
+    std::uint32_t start = 0;  // offset of its first byte in the whole text
+};
+
+// The line on which the whole text's offset `offset` stands.
+RawLine RawLineAt(std::string_view wholeText, std::uint32_t offset);
+
+// The 1-based column of the whole text's offset `offset` on `line`, counted
+// in characters as Finding::column is.
+std::uint32_t ColumnOf(const RawLine& line, std::uint32_t offset);
+
+// What follows the line's first '=' (the one the parse splits at), without
+// the blanks around it: a value as written, with any NUL byte and what
+// follows it; empty when the line has no '='.
+std::string_view WrittenValue(const RawLine& line);
+
 class ProfileLinter {
 public:
     explicit ProfileLinter(const ProfileImage& image) : image_(image) {}
@@ -88,6 +110,9 @@ public:
 private:
     void Add(std::uint32_t line, Severity severity, const char* code, std::string message) {
         findings_.push_back(Finding{line, severity, code, std::move(message), {}});
+    }
+    void Add(std::uint32_t line, std::uint32_t column, Severity severity, const char* code, std::string message) {
+        findings_.push_back(Finding{line, severity, code, std::move(message), {}, column});
     }
     std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
     std::uint32_t Line(const ProfileSection& section) const { return image_.LineOf(section); }
@@ -134,8 +159,33 @@ private:
     void CheckWebSites();
     void CheckSalesInformation();
 
-    // A value that opens a quote and never closes it keeps the quote as text.
+    // What each section is to the library, and which of an entry's texts it
+    // reads and hands on.
+    enum class SectionRole { Unread, Offices, Office, WebSites, SalesInformation };
+    SectionRole RoleOf(const ProfileSection& section) const;
+    bool IsFirstOfName(const ProfileSection& section, const ProfileEntry& entry) const {
+        return image_.FindEntry(section, Name(entry)) == &entry;
+    }
+    // Whether the library reads the entry's value: the first of an office key,
+    // of a web address, of the tax text; not the values [Offices] lists.
+    bool ValueIsRead(SectionRole role, const ProfileSection& section, const ProfileEntry& entry) const;
+    // The text of the entry that hosts get as it stands: an office's name,
+    // numbers and addresses, the tax text, a web address (the key itself);
+    // nothing for the rest, which is parsed or not read at all.
+    std::optional<ProfileTextRange> HandedOut(SectionRole role, const ProfileSection& section,
+                                              const ProfileEntry& entry) const;
+
+    // Quotes the library drops around a value, or keeps, where what the
+    // line says could be read otherwise.
     void CheckQuotes();
+
+    // NUL bytes, which end a name or a value where they stand, and control
+    // characters in the texts hosts get.
+    void CheckNulBytes();
+    void CheckControlCharacters();
+
+    // 16-bit text without the byte-order mark that would have it read as such.
+    bool LooksLikeUtf16WithoutBom() const;
 
     // What the file as a whole says: nothing at all, or 16-bit text that lacks
     // the byte-order mark that would have it read as such.

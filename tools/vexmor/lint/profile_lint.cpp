@@ -20,6 +20,8 @@ std::vector<Finding> ProfileLinter::Run() {
     CheckRepeatedSections();
     CheckUnknownSections();
     CheckQuotes();
+    CheckNulBytes();
+    CheckControlCharacters();
     CheckWholeFile();
     std::stable_sort(findings_.begin(), findings_.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });

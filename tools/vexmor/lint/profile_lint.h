@@ -29,6 +29,9 @@ struct Finding {
     // The countries a finding on the answers concerns, all of them (the
     // message names a few).
     std::vector<std::uint16_t> countries;
+    // 1-based, in characters (a tab is one) from the line's start, where a
+    // finding is about one place on its line; 0 for the line as a whole.
+    std::uint32_t column = 0;
 };
 
 // What the text says: sections, keys and values as the library's own parse

@@ -1,9 +1,12 @@
 // The tool's HTML pages: escaping and the page frame they share.
 #include "vexmor/matrix/html_page.h"
 
+#include "vexmor/text/terminal_text.h"
+
 namespace vexmor::tool {
 
-std::string HtmlEscape(std::string_view text) {
+std::string HtmlEscape(std::string_view raw) {
+    const std::string text = TerminalSafe(raw);
     std::string out;
     out.reserve(text.size());
     for (char c : text) {

@@ -10,7 +10,9 @@
 namespace vexmor::tool {
 
 // The text with &, <, >, " and ' escaped: safe in element text and in quoted
-// attribute values.
+// attribute values. Control characters, bidirectional controls and bytes that
+// are no UTF-8 show as on a terminal (TerminalSafe): a page may be printed to
+// one, and a reviewer must see an override rather than text it reorders.
 std::string HtmlEscape(std::string_view text);
 
 // The page's opening up to and including <body>, with `style` inline.

@@ -1,13 +1,25 @@
 // The matrix for spreadsheets and scripts: every field of the record.
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "vexmor/matrix/contact_matrix.h"
+#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
 
-std::string CsvField(const std::string& text) {
+// A spreadsheet runs a cell that starts with one of these as a formula (or
+// with a tab or CR, which TerminalSafe has already written as \x09, \x0d).
+constexpr std::string_view kFormulaStarts = "=+-@";
+
+// One field of profile text: terminal-safe, as a CSV is as often read in a
+// terminal as in a spreadsheet; made inert with a leading ' where a
+// spreadsheet would run it ("+49 30 ..." too: the usual way, which
+// spreadsheets show as text); then quoted as RFC 4180 has it.
+std::string CsvField(const std::string& raw) {
+    std::string text = TerminalSafe(raw);
+    if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) text.insert(0, 1, '\'');
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {

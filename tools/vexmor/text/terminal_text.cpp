@@ -1,5 +1,7 @@
 #include "vexmor/text/terminal_text.h"
 
+#include <cstdint>
+
 namespace vexmor::tool {
 namespace {
 
@@ -44,6 +46,21 @@ bool IsContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
 }
 
+// Whether the well-formed character of `length` bytes at `text[at]` is one a
+// terminal acts on or reorders text by: C0, DEL, C1 (U+0080 to U+009F), and
+// the bidirectional embeddings, overrides and isolates (U+202A to U+202E,
+// U+2066 to U+2069), which would show a text in another order than it has.
+bool IsControl(std::string_view text, std::size_t at, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    if (length == 1) return byte(0) < 0x20 || byte(0) == 0x7F;
+    if (length == 2) return byte(0) == 0xC2 && byte(1) < 0xA0;
+    if (length == 3 && byte(0) == 0xE2) {
+        return (byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) ||
+               (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string TerminalSafe(std::string_view text) {
@@ -51,10 +68,7 @@ std::string TerminalSafe(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = CharacterLength(text, at);
-        const auto lead = static_cast<unsigned char>(text[at]);
-        // C1 controls are two bytes in UTF-8: U+0080 to U+009F.
-        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0;
-        if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
+        if (length == 0 || IsControl(text, at, length)) {
             const std::size_t count = length == 0 ? 1 : length;
             for (std::size_t i = 0; i < count; ++i) AppendEscaped(out, static_cast<unsigned char>(text[at + i]));
             at += count;
@@ -64,6 +78,20 @@ std::string TerminalSafe(std::string_view text) {
         at += length;
     }
     return out;
+}
+
+std::size_t ControlCharacterAt(std::string_view text, std::size_t at) {
+    const std::size_t length = CharacterLength(text, at);
+    return length != 0 && IsControl(text, at, length) ? length : 0;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const std::size_t length = CharacterLength(text, at);
+        at += length == 0 ? 1 : length;
+    }
+    return count;
 }
 
 std::size_t DisplayWidth(std::string_view safe) {

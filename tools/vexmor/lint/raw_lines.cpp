@@ -1,0 +1,29 @@
+// The file's own text of a line: what the author wrote, beyond the NUL byte,
+// the blanks and the quotes at which the parse stops or which it drops.
+#include "vexmor/lint/linter.h"
+
+#include <algorithm>
+
+#include "vexmor/text/terminal_text.h"
+
+namespace vexmor::tool::lint {
+
+RawLine RawLineAt(std::string_view wholeText, std::uint32_t offset) {
+    // Lines end at CR or LF, as the parse splits them.
+    const std::size_t before = wholeText.find_last_of("\r\n", offset == 0 ? 0 : offset - 1);
+    const std::size_t start = (offset == 0 || before == std::string_view::npos) ? 0 : before + 1;
+    const std::size_t end = std::min(wholeText.find_first_of("\r\n", offset), wholeText.size());
+    return RawLine{wholeText.substr(start, end - start), static_cast<std::uint32_t>(start)};
+}
+
+std::uint32_t ColumnOf(const RawLine& line, std::uint32_t offset) {
+    return static_cast<std::uint32_t>(CharacterCount(line.text.substr(0, offset - line.start))) + 1;
+}
+
+std::string_view WrittenValue(const RawLine& line) {
+    const std::size_t equals = line.text.find('=');
+    if (equals == std::string_view::npos) return {};
+    return TrimProfileBlanks(line.text.substr(equals + 1));
+}
+
+}  // namespace vexmor::tool::lint
