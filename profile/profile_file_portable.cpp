@@ -147,9 +147,9 @@ ProfileFileFailure ReadWhole(int fd, ProfileBytes& bytes, std::span<char> piece)
     std::size_t at = 0;
     bool end = false;
     while (!end) {
-        const bool inPlace = at < bytes.size();
-        char* into = inPlace ? bytes.data() + at : piece.data();
-        const std::size_t room = inPlace ? bytes.size() - at : piece.size();
+        const bool inPlace = at < bytes.Size();
+        char* into = inPlace ? bytes.Data() + at : piece.data();
+        const std::size_t room = inPlace ? bytes.Size() - at : piece.size();
         const ssize_t got = calls.read(fd, into, room);
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -158,12 +158,12 @@ ProfileFileFailure ReadWhole(int fd, ProfileBytes& bytes, std::span<char> piece)
         const auto count = static_cast<std::size_t>(got);
         end = count == 0;
         if (!inPlace && !end) {
-            if (bytes.size() + count > kMaxProfileFileBytes) return ProfileFileFailure::TooLarge;
-            bytes.insert(bytes.end(), piece.data(), piece.data() + count);
+            if (bytes.Size() + count > kMaxProfileFileBytes) return ProfileFileFailure::TooLarge;
+            bytes.Append(piece.data(), count);
         }
         at += count;
     }
-    bytes.resize(at);
+    if (at < bytes.Size()) bytes.Truncate(at);
     return ProfileFileFailure::None;
 }
 
@@ -229,11 +229,13 @@ ProfileFileRead ReadRegularProfileFile(const std::string& path) {
         if (const ProfileFileFailure unfit = Unfit(before); unfit != ProfileFileFailure::None) return Failed(unfit);
         const auto size = static_cast<std::size_t>(before.st_size);
         std::int64_t wait = 0;
-        if (read.bytes->size() != size) {
+        if (read.bytes->Size() != size) {
             // Room is made outside a pass, which should be as short as it can:
-            // the pass starts afresh with the file's state after it.
-            read.bytes->resize(size);
-            AdviseLargePages(read.bytes->data(), size);
+            // the pass starts afresh with the file's state after it. Never two
+            // buffers of a big file at once.
+            *read.bytes = ProfileBytes();
+            *read.bytes = ProfileBytes::Uninitialized(size);
+            AdviseLargePages(read.bytes->Data(), size);
         } else if (wait = UntilTelling(before, Now(calls, CLOCK_REALTIME_COARSE)); wait == 0) {
             // The answer is only the barrier's: it lets a running write() finish.
             calls.lseek(fd, 0, SEEK_DATA);
@@ -241,7 +243,7 @@ ProfileFileRead ReadRegularProfileFile(const std::string& path) {
             if (failure != ProfileFileFailure::None) return Failed(failure, errno);
             struct stat after {};
             if (calls.fstat(fd, &after) != 0) return Failed(ProfileFileFailure::Unreadable, errno);
-            if (SameVersion(before, after) && (waitsOutWrites || StillHolds(fd, ViewOf(*read.bytes), piece))) {
+            if (SameVersion(before, after) && (waitsOutWrites || StillHolds(fd, read.bytes->View(), piece))) {
                 return read;
             }
             wait = pause;

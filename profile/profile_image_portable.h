@@ -62,19 +62,17 @@ public:
     // with an empty name is dropped. Line numbers count CR LF, a lone CR and a
     // lone LF as one line end each. Throws std::bad_alloc.
     static ProfileImage FromBytes(ProfileBytes fileBytes);
-    static ProfileImage FromBytes(std::string_view fileBytes) {
-        return FromBytes(ProfileBytes(fileBytes.begin(), fileBytes.end()));
-    }
+    static ProfileImage FromBytes(std::string_view fileBytes) { return FromBytes(ProfileBytes(fileBytes)); }
 
     ProfileImage(ProfileImage&&) noexcept = default;
     ProfileImage& operator=(ProfileImage&&) noexcept = default;
     ProfileImage(const ProfileImage&) = delete;
     ProfileImage& operator=(const ProfileImage&) = delete;
 
-    std::string_view Text(ProfileTextRange range) const { return {text_.data() + range.offset, range.length}; }
+    std::string_view Text(ProfileTextRange range) const { return {text_.Data() + range.offset, range.length}; }
     // The whole text that was parsed: the file's bytes without a byte-order
     // mark, or UTF-16 text as UTF-8.
-    std::string_view WholeText() const { return ViewOf(text_); }
+    std::string_view WholeText() const { return text_.View(); }
     // The entry's value as a read hands it out; empty for a line without '='.
     std::string_view Value(const ProfileEntry& entry) const {
         return entry.HasValue() ? Text(entry.value) : std::string_view();

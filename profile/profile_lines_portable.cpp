@@ -108,9 +108,9 @@ ProfileImage ProfileImage::FromBytes(ProfileBytes fileBytes) {
     ProfileImage image;
     image.text_ = DecodeProfileText(std::move(fileBytes));
     // The index addresses the text with 32-bit offsets.
-    if (image.text_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    if (image.text_.Size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
 
-    const std::string_view text = ViewOf(image.text_);
+    const std::string_view text = image.text_.View();
     const char* const base = text.data();
     auto rangeOf = [base](std::string_view part) {
         return ProfileTextRange{static_cast<std::uint32_t>(part.data() - base),
@@ -170,9 +170,10 @@ std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
     if (lineStarts_.empty()) {
         // A line starts at the text's start and after each line end; CR LF is one end.
         lineStarts_.push_back(0);
-        for (std::size_t i = 0; i < text_.size(); ++i) {
-            if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
-            if (text_[i] == '\r' || text_[i] == '\n') lineStarts_.push_back(static_cast<std::uint32_t>(i + 1));
+        const std::string_view text = text_.View();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (text[i] == '\r' || text[i] == '\n') lineStarts_.push_back(static_cast<std::uint32_t>(i + 1));
         }
     }
     const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), entry.name.offset);

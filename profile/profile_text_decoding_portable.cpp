@@ -7,19 +7,19 @@ namespace {
 
 void AppendUtf8(ProfileBytes& out, char32_t code) {
     if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
+        out.Append(static_cast<char>(code));
     } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        out.Append(static_cast<char>(0xC0 | (code >> 6)));
+        out.Append(static_cast<char>(0x80 | (code & 0x3F)));
     } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        out.Append(static_cast<char>(0xE0 | (code >> 12)));
+        out.Append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.Append(static_cast<char>(0x80 | (code & 0x3F)));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        out.Append(static_cast<char>(0xF0 | (code >> 18)));
+        out.Append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.Append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.Append(static_cast<char>(0x80 | (code & 0x3F)));
     }
 }
 
@@ -33,9 +33,9 @@ ProfileBytes Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
         return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
     };
-    ProfileBytes out;
     // Each unit gives at most 3 bytes; a pair of units gives 4.
-    out.reserve(units * 3);
+    ProfileBytes out = ProfileBytes::Uninitialized(units * 3);
+    out.Truncate(0);
     for (std::size_t i = 0; i < units; ++i) {
         const char16_t unit = unitAt(i);
         if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units) {
@@ -55,9 +55,9 @@ ProfileBytes Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 ProfileBytes DecodeProfileText(ProfileBytes fileBytes) {
-    const std::string_view bytes = ViewOf(fileBytes);
+    const std::string_view bytes = fileBytes.View();
     if (bytes.starts_with("\xEF\xBB\xBF")) {
-        fileBytes.erase(fileBytes.begin(), fileBytes.begin() + 3);
+        fileBytes.DropFront(3);
         return fileBytes;
     }
     if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);

@@ -143,7 +143,7 @@ TEST_P(ProfileFileFaults, AnswersAsDefinedAndClosesWhatItOpened) {
     EXPECT_EQ(answer.failure, row.failure);
     if (row.failure == ProfileFileFailure::None) {
         ASSERT_TRUE(answer.bytes.has_value());
-        EXPECT_EQ(ViewOf(*answer.bytes), *row.bytes);
+        EXPECT_EQ(answer.bytes->View(), *row.bytes);
     } else {
         EXPECT_FALSE(answer.bytes.has_value()) << "bytes handed out with a failure";
         if (row.error != 0) {

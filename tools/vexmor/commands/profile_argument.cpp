@@ -39,11 +39,11 @@ std::optional<ProfileBytes> ReadStream(int fd, const std::string& path) {
             return std::nullopt;
         }
         if (got == 0) return bytes;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) {
+        if (bytes.Size() + static_cast<std::size_t>(got) > kMaxProfileFileBytes) {
             Refuse(path, TooLargeReason());
             return std::nullopt;
         }
-        bytes.insert(bytes.end(), piece, piece + got);
+        bytes.Append(piece, static_cast<std::size_t>(got));
     }
 }
 
