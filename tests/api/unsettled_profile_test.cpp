@@ -102,5 +102,36 @@ TEST(UnsettledProfile, ASettledFileIsAnsweredFromItsText) {
     EXPECT_EQ(settled.taxQuery, static_cast<int32_t>(settled.tax.size() + 1));
 }
 
+// The sized calls of the texts from the profile on a file that kept changing,
+// with the smallest buffers: size 0 gets nothing, sizes 1 and 2 the empty text.
+TEST(UnsettledProfile, SmallSizedBuffersGetTheEmptyText) {
+    const TempFolder folder;
+    const std::string path = folder.Write("p.ini", kProfile);
+    FakeFileSetup setup;
+    setup.faults = {Fault{Call::Fstat, 1, kEvery, Effect::NewStamp}};
+    const FakeFileCalls fake(setup, path);
+    struct Case {
+        const char* name;
+        int32_t (*call)(const char* path, char* buffer, uint32_t size);
+    };
+    const Case cases[] = {
+        {"GetWebSiteEx", [](const char* p, char* b, uint32_t n) { return GetWebSiteEx(1080, p, b, n); }},
+        {"GetTaxInformationEx", [](const char* p, char* b, uint32_t n) { return GetTaxInformationEx(p, b, n); }},
+    };
+    for (const Case& c : cases) {
+        for (const uint32_t size : {0u, 1u, 2u}) {
+            SCOPED_TRACE(std::string(c.name) + ", size " + std::to_string(size));
+            unsigned char buffer[8];
+            std::memset(buffer, kUntouched, sizeof buffer);
+            EXPECT_EQ(c.call(path.c_str(), reinterpret_cast<char*>(buffer), size), 0);
+            const std::size_t written = size == 0 ? 0 : 1;
+            if (size > 0) {
+                EXPECT_EQ(buffer[0], '\0') << "the buffer's old bytes were left as the text";
+            }
+            for (std::size_t i = written; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], kUntouched) << "byte " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexmor::test

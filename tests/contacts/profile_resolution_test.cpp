@@ -110,6 +110,52 @@ TEST_P(ProfileResolution, AnswersASetOfCountriesInItsOrder) {
     }
 }
 
+// Sets of one, two, three and every country on a profile that answers each
+// of the few differently (office, group, web site): each answer equals the
+// export's record byte for byte, padding filled alike.
+TEST(ProfileResolutionSets, EachSizeOfSetAnswersEveryCountryAsTheExport) {
+    const test::TempProfile file(
+        "[Offices]\nBerlin=\n"
+        "[OfficeBerlin]\nOffice=Berlin office\nCountry=1080\n"
+        "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n"
+        "RegistrationForeignCountries=1073\nRegistrationForeignPhoneNumber=30 5550 183\n"
+        "InstantSalesLocalCountries=1014\nInstantSalesLocalHelpNumber=01 5550 182\n"
+        "[WebSites]\nhttps://de.example/=1080\nhttps://fr.example/=1073\n"
+        "[SalesInformation]\nTaxRates=Tax text\n");
+    const char* path = file.Path().c_str();
+    const std::vector<const CountryInfo*> every = EveryCountry();
+    const std::vector<std::vector<const CountryInfo*>> sets = {
+        {FindCountryById(1080)},
+        {FindCountryById(1080), FindCountryById(1073)},
+        {FindCountryById(1073), FindCountryById(1080)},
+        {FindCountryById(1080), FindCountryById(1073), FindCountryById(1014)},
+        {FindCountryById(1014), FindCountryById(1222), FindCountryById(1073)},
+        every,
+    };
+    for (const std::vector<const CountryInfo*>& countries : sets) {
+        SCOPED_TRACE(std::to_string(countries.size()) + " countries, the first " +
+                     std::to_string(countries.front()->id));
+        ProfileReader reader;
+        reader.SetPath(path);
+        const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
+        ASSERT_EQ(infos.size(), countries.size());
+        std::vector<InternationalData> records(countries.size());
+        for (std::size_t i = 0; i < countries.size(); ++i) {
+            SCOPED_TRACE(countries[i]->id);
+            InternationalData alone;
+            std::memset(&alone, 0x5A, sizeof alone);
+            std::memset(&records[i], 0x5A, sizeof records[i]);
+            ASSERT_EQ(GetInternationalData(countries[i]->id, path, &alone), 1);
+            infos[i].CopyToRecord(&records[i]);
+            EXPECT_EQ(std::memcmp(&alone, &records[i], sizeof alone), 0);
+        }
+        // The fixture shows a fault only while the few countries' answers differ.
+        if (countries.size() > 1 && countries.size() < every.size()) {
+            EXPECT_NE(std::memcmp(&records[0], &records[1], sizeof records[0]), 0) << "the fixture answers alike";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, ProfileResolution,
                          ::testing::Values(ResolutionCase{"empty", ""}, ResolutionCase{"mixed", MixedProfile()},
                                            ResolutionCase{"no_offices_section",

@@ -162,5 +162,87 @@ TEST_F(FillCountryComboBoxTest, NullCallbacksAreSkipped) {
     }
 }
 
+// Each callback left null alone: the library skips it and fills the box
+// through the others, answering 1. A null AddString refuses every add, so
+// no item data or selection follows.
+TEST_F(FillCountryComboBoxTest, EachNullCallbackAloneIsSkipped) {
+    constexpr std::uint32_t kWanted = 1080;
+    constexpr std::int32_t kWantedIndex = 80;
+    struct NullCase {
+        const char* name;
+        void (*clear)(VexmorComboBox& record);
+        std::optional<BoxCall::Kind> skipped;  // none: no add, so only the drawing calls come
+        std::int32_t count;
+        std::int32_t selection;
+        bool itemData;  // the items carry their country identifiers
+    };
+    const NullCase cases[] = {
+        {"SetRedraw", [](VexmorComboBox& r) { r.SetRedraw = nullptr; }, BoxCall::Kind::SetRedraw, kCountries,
+         kWantedIndex, true},
+        {"AddString", [](VexmorComboBox& r) { r.AddString = nullptr; }, std::nullopt, 0, -1, false},
+        {"SetItemData", [](VexmorComboBox& r) { r.SetItemData = nullptr; }, BoxCall::Kind::SetItemData, kCountries,
+         kWantedIndex, false},
+        {"SetCurSel", [](VexmorComboBox& r) { r.SetCurSel = nullptr; }, BoxCall::Kind::SetCurSel, kCountries, -1, true},
+        {"Invalidate", [](VexmorComboBox& r) { r.Invalidate = nullptr; }, BoxCall::Kind::Invalidate, kCountries,
+         kWantedIndex, true},
+    };
+    for (const NullCase& c : cases) {
+        SCOPED_TRACE(std::string("null ") + c.name);
+        RecordingComboBox box;
+        c.clear(*box.Record());
+        EXPECT_EQ(fillCountryComboBox_(box.Record(), kWanted), 1);
+        std::vector<BoxCall> expected = ExpectedFill(0, kWanted);
+        std::erase_if(expected, [&](const BoxCall& call) {
+            return c.skipped ? call.kind == *c.skipped
+                             : call.kind != BoxCall::Kind::SetRedraw && call.kind != BoxCall::Kind::Invalidate;
+        });
+        ExpectSameCalls(box.Calls(), expected);
+        ASSERT_EQ(box.Count(), c.count);
+        EXPECT_EQ(box.Selection(), c.selection);
+        for (std::int32_t i = 0; i < box.Count(); ++i) {
+            EXPECT_EQ(box.Text(i), kExpectedCountries[i].name) << "item " << i;
+            EXPECT_EQ(box.Data(i), c.itemData ? kExpectedCountries[i].id : 0u) << "item " << i;
+        }
+    }
+}
+
+// A null Context is the host's to give: the library only hands it back, to
+// every callback, and fills the box as with any other.
+TEST_F(FillCountryComboBoxTest, NullContextIsHandedBackAsItIs) {
+    static RecordingComboBox* box = nullptr;
+    static int contexts = 0;  // callbacks that got a context other than null
+    RecordingComboBox recording;
+    box = &recording;
+    contexts = 0;
+    VexmorComboBox record = {
+        nullptr,
+        [](void* context, std::int32_t on) {
+            contexts += context != nullptr;
+            box->Record()->SetRedraw(box->Record()->Context, on);
+        },
+        [](void* context, const char* text) {
+            contexts += context != nullptr;
+            return box->Record()->AddString(box->Record()->Context, text);
+        },
+        [](void* context, std::int32_t index, std::uint32_t data) {
+            contexts += context != nullptr;
+            return box->Record()->SetItemData(box->Record()->Context, index, data);
+        },
+        [](void* context, std::int32_t index) {
+            contexts += context != nullptr;
+            return box->Record()->SetCurSel(box->Record()->Context, index);
+        },
+        [](void* context) {
+            contexts += context != nullptr;
+            box->Record()->Invalidate(box->Record()->Context);
+        },
+    };
+    EXPECT_EQ(fillCountryComboBox_(&record, 1080), 1);
+    EXPECT_EQ(contexts, 0);
+    ExpectSameCalls(recording.Calls(), ExpectedFill(0, 1080));
+    EXPECT_EQ(recording.Selection(), 80);
+    box = nullptr;
+}
+
 }  // namespace
 }  // namespace vexmor::test

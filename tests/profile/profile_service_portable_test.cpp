@@ -284,6 +284,64 @@ TEST(PortableProfileService, RunningOutOfMemoryLeaksNothing) {
     EXPECT_GE(refusals, 4);
 }
 
+// One object asked a run of requests that moves between sections whose names
+// outgrow the kept name's storage, with each allocation refused in turn. The
+// request that met the refusal throws; every other one, and that one asked
+// again at the end, answers from its own section: a failed request must not
+// leave the kept section under another section's name.
+TEST(PortableProfileService, AFailedRequestLeavesNoSectionUnderAnotherName) {
+    const std::string profile =
+        "[Short]\nk=short\n"
+        "[SectionOfMiddleLength]\nk=middle\n"
+        "[SectionWithTheLongestNameOfAll]\nk=longest\n";
+    struct Request {
+        const char* section;
+        const char* key;  // null: the section's key list
+        const char* answer;
+    };
+    const Request requests[] = {
+        {"Short", "k", "short"},
+        {"SectionOfMiddleLength", "k", "middle"},
+        {"Short", "k", "short"},
+        {"SectionWithTheLongestNameOfAll", "k", "longest"},
+        {"SectionOfMiddleLength", "k", "middle"},
+        {"SectionWithTheLongestNameOfAll", nullptr, "k"},
+        {"Short", "k", "short"},
+        {"SectionWithTheLongestNameOfAll", "k", "longest"},
+    };
+    auto answer = [](ProfileService& service, const Request& request) {
+        char buffer[64];
+        service.GetString(request.section, request.key, "<default>", buffer, sizeof buffer);
+        return std::string(buffer);
+    };
+    // Outside the walk, so that the trace stack gtest makes on first use is not counted as a leak.
+    SCOPED_TRACE("requests across three sections");
+    const std::int64_t refusals = WalkAllocations(200, [&](AllocationRun& run) {
+        SCOPED_TRACE("refusing allocation " + std::to_string(run.Number()));
+        const auto service = OpenProfileServiceOnBytes(profile);
+        std::vector<std::size_t> failed;
+        std::vector<std::string> answers(std::size(requests));
+        run.Arm();
+        for (std::size_t i = 0; i < std::size(requests); ++i) {
+            try {
+                answers[i] = answer(*service, requests[i]);
+            } catch (const std::bad_alloc&) {
+                failed.push_back(i);
+            }
+        }
+        EXPECT_EQ(failed.size(), run.Refused() ? 1u : 0u);
+        for (std::size_t i = 0; i < std::size(requests); ++i) {
+            if (std::find(failed.begin(), failed.end(), i) != failed.end()) continue;
+            EXPECT_EQ(answers[i], requests[i].answer) << "request " << i << ": [" << requests[i].section << "]";
+        }
+        for (const std::size_t i : failed) {
+            EXPECT_EQ(answer(*service, requests[i]), requests[i].answer) << "request " << i << " asked again";
+        }
+    });
+    // Loading the bytes and keeping each longer name allocate.
+    EXPECT_GE(refusals, 3);
+}
+
 // Whatever the bytes, every answer stays inside the buffer, is NUL-terminated
 // and leaves the bytes past `size` alone.
 TEST(PortableProfileService, AnyBytesGiveBoundedAnswers) {

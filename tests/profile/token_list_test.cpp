@@ -69,10 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TokenListCountry,
                                            MembershipCase{"+1222", 1222, false}, MembershipCase{"0", 0, true},
                                            MembershipCase{"0", 65535, true}, MembershipCase{"1222|0", 999, true},
                                            MembershipCase{"65535", 65535, true}, MembershipCase{"", 1222, false},
-                                           MembershipCase{nullptr, 0, false}));
+                                           MembershipCase{nullptr, 0, false},
+                                           // Stray characters: a token is compared as text, whole.
+                                           MembershipCase{"10:0", 1100, false}, MembershipCase{"1080x", 1080, false},
+                                           MembershipCase{" 1080", 1080, true}, MembershipCase{"+1080", 1080, false},
+                                           MembershipCase{"1080 1014", 1080, false},
+                                           MembershipCase{"1080 1014", 1014, false},
+                                           MembershipCase{"01080", 1080, false}));
 
 // Lists read in place answer as the token list does, for one country and for
-// every country of the table at once.
+// every country of the table at once; so do tokens with stray characters
+// ("10:0" spells no country, " 1080" is 1080 once trimmed).
 TEST(ListsReadInPlace, AnswerAsTheTokenList) {
     const char* const lists[] = {"1222|1038",
                                  " 1222 | 1038 ",
@@ -98,7 +105,15 @@ TEST(ListsReadInPlace, AnswerAsTheTokenList) {
                                  "999|1236|65535",
                                  "1080,1038",
                                  "abc|1073",
-                                 "1073 |  0|"};
+                                 "1073 |  0|",
+                                 "10:0",
+                                 "1080x",
+                                 " 1080",
+                                 "+1080",
+                                 "1080 1014",
+                                 "01080",
+                                 "10:0|1080x| 1080 |+1080|1080 1014|01080|1014",
+                                 "1/00|1;00|10a0|1O80|-1080|1080.0|1080\t|\t1014"};
     for (const char* text : lists) {
         SCOPED_TRACE(std::string("\"") + text + "\"");
         const TokenList list(text, '|');
@@ -111,6 +126,17 @@ TEST(ListsReadInPlace, AnswerAsTheTokenList) {
             any = any || expected;
         }
         EXPECT_EQ(listed.HoldsAny(), any);
+        // The walk over the listed countries gives exactly those, in table order.
+        EXPECT_EQ(listed.HoldsEvery(), list.IsWildcard());
+        if (!listed.HoldsEvery()) {
+            std::vector<CountryId> walked;
+            listed.ForEachListed([&walked](CountryId id) { walked.push_back(id); });
+            std::vector<CountryId> expected;
+            for (std::uint32_t id = kFirstCountryId; id < kFirstCountryId + kCountryCount; ++id) {
+                if (list.ContainsCountry(static_cast<CountryId>(id))) expected.push_back(static_cast<CountryId>(id));
+            }
+            EXPECT_EQ(walked, expected);
+        }
         // Identifiers outside the table: only a wildcard holds them.
         EXPECT_EQ(ListHoldsCountry(text, '|', 999), list.ContainsCountry(999));
         EXPECT_EQ(ListHoldsCountry(text, '|', 65535), list.ContainsCountry(65535));
