@@ -149,7 +149,9 @@ const IntegerTextCase kIntegerTextCases[] = {
     {"free_lower_case_hex", IntegerKey::TollFree, "0x1a", 26},
     {"free_every_lower_case_hex_letter", IntegerKey::TollFree, "0xabcdef", 0xABCDEF},
     {"free_upper_case_x_is_no_hex", IntegerKey::TollFree, "0XA", 0},
-    {"free_hex_stops_at_a_non_hex_letter", IntegerKey::TollFree, "0x1G", 1},
+    {"free_hex_stops_at_an_upper_case_non_hex_letter", IntegerKey::TollFree, "0x1G", 1},
+    // A digit after the letter: reading stops there, it does not skip the letter.
+    {"free_hex_stops_at_a_lower_case_non_hex_letter", IntegerKey::TollFree, "0x1g5", 1},
     {"free_hex_prefix_alone", IntegerKey::TollFree, "0x", 0},
     {"free_minus_before_hex", IntegerKey::TollFree, "-0x1a", -26},
     {"free_plus_before_hex", IntegerKey::TollFree, "+0x1a", 26},
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OfficeIntegerTexts, ::testing::ValuesIn(kInteger
 // Near misses of an office's key names, for a caller in Germany: a key fills
 // its field only when its name is the key's, letter case aside. Each row
 // writes one key; the office gives the others that a telephone number needs.
-enum class KeyTarget { PhoneNumber, Country, OfficeName };
+enum class KeyTarget { PhoneNumber, Countries, Country, OfficeName };
 
 struct KeyNameCase {
     const char* name;
@@ -216,6 +218,11 @@ const KeyNameCase kKeyNameCases[] = {
     {"phone_upper_case", KeyTarget::PhoneNumber, "REGISTRATIONLOCALPHONENUMBER", true},
     {"phone_first_letter_folded", KeyTarget::PhoneNumber, "registrationLocalPhoneNumber", true},
     {"phone_last_letter_folded", KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumbeR", true},
+    // Picked by the item's first letter alone, whatever the name's length.
+    {"countries_exact", KeyTarget::Countries, "RegistrationLocalCountries", true},
+    {"countries_letter_more", KeyTarget::Countries, "RegistrationLocalCountriess", false},
+    {"countries_letter_fewer", KeyTarget::Countries, "RegistrationLocalCountrie", false},
+    {"countries_upper_case", KeyTarget::Countries, "REGISTRATIONLOCALCOUNTRIES", true},
     {"country_exact", KeyTarget::Country, "Country", true},
     {"country_first_letter", KeyTarget::Country, "Xountry", false},
     {"country_middle_letter", KeyTarget::Country, "Coantry", false},
@@ -240,7 +247,7 @@ TEST_P(OfficeKeyNames, FillTheirFieldOnlyWhenTheyAreTheKeys) {
         return std::string(row.target == target ? row.key : key) + "=" + value + "\n";
     };
     const std::string lines = line(KeyTarget::OfficeName, "Office", "A") + line(KeyTarget::Country, "Country", "1080") +
-                              "RegistrationLocalCountries=1080\n" +
+                              line(KeyTarget::Countries, "RegistrationLocalCountries", "1080") +
                               line(KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumber", "555");
     const NumberInfo phone = Record(1080, "[Offices]\nA=\n" + Office("A", lines)).Registration.Phone;
     if (row.fills) {
@@ -248,7 +255,7 @@ TEST_P(OfficeKeyNames, FillTheirFieldOnlyWhenTheyAreTheKeys) {
     } else if (row.target == KeyTarget::OfficeName) {
         ExpectNumber(phone, {"", 1080, 1, 0, "555", ""}, row.key);
     } else {
-        // No number, or no country and so no office: the built-in office's.
+        // No number, no country served or no office country: the built-in office's.
         ExpectNumber(phone, BuiltinForeign("", "00"), row.key);
     }
 }
