@@ -4,7 +4,9 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 
+#include "profile/profile_service_cases.h"
 #include "support/exports.h"
 #include "support/temp_files.h"
 
@@ -57,6 +59,32 @@ TEST_F(SizedText, WebSiteAndTaxAnswerAsTheTwoCallProtocol) {
     ExpectSnprintfAnswers([&](char* b, uint32_t n) { return getTaxInformationEx_(path, b, n); }, TaxInformation(path));
     ExpectSnprintfAnswers([&](char* b, uint32_t n) { return getTaxInformationEx_("", b, n); }, "");
 }
+
+// The tax text of a UTF-16 profile, each value of the table in both byte
+// orders: UTF-8 from the portable build, the ANSI code page from Windows.
+class Utf16TaxText : public ExportsTest, public ::testing::WithParamInterface<std::tuple<Utf16ValueCase, bool>> {};
+
+TEST_P(Utf16TaxText, ComesOutAsTheProfileServiceHandsItOut) {
+    const auto& [c, bigEndian] = GetParam();
+    const TempProfile profile(Utf16Profile(c, bigEndian, u"SalesInformation", u"TaxRates"));
+    std::string buffer(300, '\x7F');
+    const int32_t answer = getTaxInformationEx_(profile.Path().c_str(), buffer.data(), 260);
+    const std::size_t length = std::strlen(buffer.c_str());
+    ASSERT_LT(length, 260u);
+    EXPECT_EQ(answer, static_cast<int32_t>(length + 1));
+    EXPECT_EQ(buffer.substr(length + 1), std::string(buffer.size() - length - 1, '\x7F')) << "wrote past the text";
+#ifdef _WIN32
+    if (!c.sameInAnsi) return;
+#endif
+    EXPECT_EQ(buffer.substr(0, length), c.utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Utf16TaxText,
+                         ::testing::Combine(::testing::ValuesIn(kUtf16ValueCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Utf16ValueCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_be" : "_le");
+                         });
 
 }  // namespace
 }  // namespace vexmor::test

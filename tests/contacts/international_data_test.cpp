@@ -131,6 +131,138 @@ TEST_F(InternationalDataTest, ASecondCallGivesTheSameRecord) {
     ExpectNumber(first.InstantSales.Phone, {"A", 1080, 1, 1, "p", ""}, "phone");
 }
 
+// Integer texts as an office's keys read them, for a caller in Germany: a
+// ...Free key as the profile functions read an integer, through their 30-byte
+// buffer (29 bytes of text); the Country key as a decimal text of any length,
+// looked up in the country table, so that a hex text names no country and the
+// office serves nothing.
+enum class IntegerKey { TollFree, Country };
+
+struct IntegerTextCase {
+    const char* name;
+    IntegerKey key;
+    std::string text;
+    int32_t expected;  // the modem's TollFree, or the office's country (0: none)
+};
+
+const IntegerTextCase kIntegerTextCases[] = {
+    {"free_lower_case_hex", IntegerKey::TollFree, "0x1a", 26},
+    {"free_every_lower_case_hex_letter", IntegerKey::TollFree, "0xabcdef", 0xABCDEF},
+    {"free_upper_case_x_is_no_hex", IntegerKey::TollFree, "0XA", 0},
+    {"free_hex_stops_at_an_upper_case_non_hex_letter", IntegerKey::TollFree, "0x1G", 1},
+    // A digit after the letter: reading stops there, it does not skip the letter.
+    {"free_hex_stops_at_a_lower_case_non_hex_letter", IntegerKey::TollFree, "0x1g5", 1},
+    {"free_hex_prefix_alone", IntegerKey::TollFree, "0x", 0},
+    {"free_minus_before_hex", IntegerKey::TollFree, "-0x1a", -26},
+    {"free_plus_before_hex", IntegerKey::TollFree, "+0x1a", 26},
+    {"free_hex_of_29_bytes", IntegerKey::TollFree, "0x" + std::string(26, '0') + "f", 15},
+    {"free_hex_of_30_bytes_loses_its_last_digit", IntegerKey::TollFree, "0x" + std::string(26, '0') + "1f", 1},
+    {"free_signed_hex_of_30_bytes", IntegerKey::TollFree, "-0x" + std::string(25, '0') + "1f", -1},
+    {"country_decimal", IntegerKey::Country, "1080", 1080},
+    {"country_stops_at_a_letter", IntegerKey::Country, "1100abc", 1100},
+    {"country_hex_is_no_country", IntegerKey::Country, "0x438", 0},
+    {"country_upper_case_hex_is_no_country", IntegerKey::Country, "0X438", 0},
+    {"country_minus_before_hex", IntegerKey::Country, "-0x438", 0},
+    {"country_minus_wraps_at_16_bits", IntegerKey::Country, "-64456", 1080},
+    {"country_is_not_cut_at_29_bytes", IntegerKey::Country, std::string(30, '0') + "1080", 1080},
+};
+
+class OfficeIntegerTexts : public InternationalDataTest, public ::testing::WithParamInterface<IntegerTextCase> {};
+
+TEST_P(OfficeIntegerTexts, AreReadAsDocumented) {
+    const IntegerTextCase& row = GetParam();
+    const bool tollFree = row.key == IntegerKey::TollFree;
+    const std::string country = tollFree ? "1080" : row.text;
+    const std::string lines = "Office=A\nCountry=" + country +
+                              "\nRegistrationLocalCountries=0\nRegistrationLocalModemNumber=m\n" +
+                              (tollFree ? "RegistrationLocalModemFree=" + row.text + "\n" : std::string());
+    const NumberInfo modem = Record(1080, "[Offices]\nA=\n" + Office("A", lines)).Registration.Modem;
+    if (tollFree) {
+        ExpectNumber(modem, {"A", 1080, 1, row.expected, "m", ""}, row.name);
+    } else if (row.expected == 0) {
+        ExpectNumber(modem, BuiltinForeign(VEXMOR_OFFICE_NUMBER_D, "00"), row.name);
+    } else {
+        ExpectNumber(modem, {"A", static_cast<uint16_t>(row.expected), 1, 0, "m", ""}, row.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OfficeIntegerTexts, ::testing::ValuesIn(kIntegerTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Near misses of an office's key names, for a caller in Germany: a key fills
+// its field only when its name is the key's, letter case aside. Each row
+// writes one key; the office gives the others that a telephone number needs.
+enum class KeyTarget { PhoneNumber, Countries, Country, OfficeName };
+
+struct KeyNameCase {
+    const char* name;
+    KeyTarget target;
+    const char* key;
+    bool fills;
+};
+
+const KeyNameCase kKeyNameCases[] = {
+    {"phone_exact", KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumber", true},
+    {"phone_first_letter", KeyTarget::PhoneNumber, "XegistrationLocalPhoneNumber", false},
+    {"phone_letter_in_bytes_8_to_15", KeyTarget::PhoneNumber, "RegistrationLokalPhoneNumber", false},
+    {"phone_letter_in_bytes_16_to_23", KeyTarget::PhoneNumber, "RegistrationLocalPhomeNumber", false},
+    {"phone_last_letter", KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumbes", false},
+    // The modem key's first letter: the name of another key's length.
+    {"phone_as_modem", KeyTarget::PhoneNumber, "RegistrationLocalMhoneNumber", false},
+    {"phone_letter_more_at_the_end", KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumberr", false},
+    {"phone_letter_more_in_the_middle", KeyTarget::PhoneNumber, "RegistrationLocallPhoneNumber", false},
+    {"phone_letter_fewer_at_the_end", KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumbe", false},
+    // As long as RegistrationLocalHelpNumber, with an 'h' where its item starts.
+    {"phone_letter_fewer_in_the_middle", KeyTarget::PhoneNumber, "RegistrationLocaPhoneNumber", false},
+    {"phone_lower_case", KeyTarget::PhoneNumber, "registrationlocalphonenumber", true},
+    {"phone_upper_case", KeyTarget::PhoneNumber, "REGISTRATIONLOCALPHONENUMBER", true},
+    {"phone_first_letter_folded", KeyTarget::PhoneNumber, "registrationLocalPhoneNumber", true},
+    {"phone_last_letter_folded", KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumbeR", true},
+    // Picked by the item's first letter alone, whatever the name's length.
+    {"countries_exact", KeyTarget::Countries, "RegistrationLocalCountries", true},
+    {"countries_letter_more", KeyTarget::Countries, "RegistrationLocalCountriess", false},
+    {"countries_letter_fewer", KeyTarget::Countries, "RegistrationLocalCountrie", false},
+    {"countries_upper_case", KeyTarget::Countries, "REGISTRATIONLOCALCOUNTRIES", true},
+    {"country_exact", KeyTarget::Country, "Country", true},
+    {"country_first_letter", KeyTarget::Country, "Xountry", false},
+    {"country_middle_letter", KeyTarget::Country, "Coantry", false},
+    {"country_last_letter", KeyTarget::Country, "Countrx", false},
+    {"country_letter_more", KeyTarget::Country, "Countrys", false},
+    {"country_letter_fewer", KeyTarget::Country, "Countr", false},
+    {"country_upper_case", KeyTarget::Country, "COUNTRY", true},
+    {"office_exact", KeyTarget::OfficeName, "Office", true},
+    {"office_first_letter", KeyTarget::OfficeName, "Xffice", false},
+    {"office_last_letter", KeyTarget::OfficeName, "Officx", false},
+    // As long as "Country".
+    {"office_letter_more", KeyTarget::OfficeName, "Offices", false},
+    {"office_letter_fewer", KeyTarget::OfficeName, "Offic", false},
+    {"office_lower_case", KeyTarget::OfficeName, "office", true},
+};
+
+class OfficeKeyNames : public InternationalDataTest, public ::testing::WithParamInterface<KeyNameCase> {};
+
+TEST_P(OfficeKeyNames, FillTheirFieldOnlyWhenTheyAreTheKeys) {
+    const KeyNameCase& row = GetParam();
+    const auto line = [&](KeyTarget target, const char* key, const char* value) {
+        return std::string(row.target == target ? row.key : key) + "=" + value + "\n";
+    };
+    const std::string lines = line(KeyTarget::OfficeName, "Office", "A") + line(KeyTarget::Country, "Country", "1080") +
+                              line(KeyTarget::Countries, "RegistrationLocalCountries", "1080") +
+                              line(KeyTarget::PhoneNumber, "RegistrationLocalPhoneNumber", "555");
+    const NumberInfo phone = Record(1080, "[Offices]\nA=\n" + Office("A", lines)).Registration.Phone;
+    if (row.fills) {
+        ExpectNumber(phone, {"A", 1080, 1, 0, "555", ""}, row.key);
+    } else if (row.target == KeyTarget::OfficeName) {
+        ExpectNumber(phone, {"", 1080, 1, 0, "555", ""}, row.key);
+    } else {
+        // No number, no country served or no office country: the built-in office's.
+        ExpectNumber(phone, BuiltinForeign("", "00"), row.key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OfficeKeyNames, ::testing::ValuesIn(kKeyNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class WebSiteTest : public ExportsTest {};
 
 TEST_F(WebSiteTest, FirstCoveringKeyInFileOrderWins) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace vexmor::test {
@@ -345,6 +346,72 @@ inline constexpr ProfileIntCase kProfileIntCases[] = {
     {&kMissingFile, "i", "k0", 77, 77},
     {&kEmptyPath, "i", "k0", 77, 77},
 };
+
+// One value of a UTF-16 profile, written little- and big-endian after the
+// matching byte-order mark, and the UTF-8 bytes our reader hands out for it.
+// Windows hands out its ANSI code page instead: there only rows marked
+// sameInAnsi are compared, the others merely must not break the call.
+struct Utf16ValueCase {
+    const char* name;
+    std::u16string_view units;  // the value's code units
+    std::string_view utf8;
+    bool sameInAnsi = false;   // ASCII either way
+    bool endsTheFile = false;  // no line end after the value
+    bool oddLastByte = false;  // one byte more than whole units
+};
+
+inline constexpr Utf16ValueCase kUtf16ValueCases[] = {
+    {"ascii", u"Abc 1", "Abc 1"sv, true},
+    {"e_acute", u"\u00E9t\u00E9", "\xC3\xA9t\xC3\xA9"sv},
+    // The first and last code points of each UTF-8 length.
+    {"u0080", u"\u0080", "\xC2\x80"sv},
+    {"u07ff", u"\u07FF", "\xDF\xBF"sv},
+    {"u0800", u"\u0800", "\xE0\xA0\x80"sv},
+    {"uffff", u"\xFFFF", "\xEF\xBF\xBF"sv},
+    {"euro_sign", u"\u20AC", "\xE2\x82\xAC"sv},
+    {"u1f600_pair", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"sv},
+    {"u10000_pair", u"\xD800\xDC00", "\xF0\x90\x80\x80"sv},
+    {"u10ffff_pair", u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"sv},
+    // A lone surrogate becomes U+FFFD and takes nothing after it along.
+    {"lone_high",
+     u"a\xD83D"
+     u"b",
+     "a\xEF\xBF\xBD"
+     "b"sv},
+    {"lone_low",
+     u"a\xDE00"
+     u"b",
+     "a\xEF\xBF\xBD"
+     "b"sv},
+    {"high_then_pair", u"\xD83D\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"sv},
+    {"high_ends_the_file", u"x\xD83D", "x\xEF\xBF\xBD"sv, false, true},
+    // Wine reads the odd byte together with whatever follows it in memory.
+    {"odd_last_byte", u"xy", "xy"sv, false, true, true},
+};
+
+// The bytes of `text` in UTF-16, little- or big-endian.
+inline std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// A UTF-16 profile with its byte-order mark whose `key` in `section` holds the
+// row's value.
+inline std::string Utf16Profile(const Utf16ValueCase& c, bool bigEndian, std::u16string_view section,
+                                std::u16string_view key) {
+    std::u16string text = u"\xFEFF[";
+    text.append(section).append(u"]\r\n").append(key).append(u"=").append(c.units);
+    if (!c.endsTheFile) text += u"\r\n";
+    std::string bytes = Utf16Bytes(text, bigEndian);
+    if (c.oddLastByte) bytes += 'z';
+    return bytes;
+}
 
 }  // namespace vexmor::test
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "profile/profile_service.h"
@@ -124,6 +125,33 @@ TEST_P(ProfileIntCases, AnswerAsTheProfileFunctions) {
 INSTANTIATE_TEST_SUITE_P(Table, ProfileIntCases, ::testing::ValuesIn(kProfileIntCases),
                          [](const ::testing::TestParamInfo<ProfileIntCase>& info) {
                              return CaseName(*info.param.file, info.index);
+                         });
+
+// Each UTF-16 value in both byte orders, as the profile service hands it out.
+class Utf16Values : public ::testing::TestWithParam<std::tuple<Utf16ValueCase, bool>> {};
+
+TEST_P(Utf16Values, ComeOutAsUtf8) {
+    const auto& [c, bigEndian] = GetParam();
+    const TempProfile file(Utf16Profile(c, bigEndian, u"a", u"k"));
+    const auto service = OpenProfileService(file.Path());
+    std::vector<char> buffer(260 + kSlack, kSentinel);
+    const std::uint32_t result = service->GetString("a", "k", "D", buffer.data(), 260);
+
+    ASSERT_LT(result, 260u);
+    const std::string_view answer(buffer.data(), result);
+    EXPECT_EQ(buffer[result], '\0');
+    EXPECT_EQ(answer.find('\0'), std::string_view::npos) << Show(answer);
+    EXPECT_EQ(Show(std::string_view(buffer.data() + 260, kSlack)), std::string(kSlack, '.')) << "wrote past the size";
+    if (!kSystemService || c.sameInAnsi) {
+        EXPECT_EQ(Show(answer), Show(c.utf8));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Utf16Values,
+                         ::testing::Combine(::testing::ValuesIn(kUtf16ValueCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Utf16ValueCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_be" : "_le");
                          });
 
 }  // namespace
