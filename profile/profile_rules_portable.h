@@ -25,8 +25,10 @@ inline constexpr std::uint32_t kProfileIntTextSize = 30;
 // not part of the text handed out.
 std::string_view UnquoteProfileValue(std::string_view text);
 
-// How GetPrivateProfileIntA reads a value: blanks, one sign, then "0x" and hex
-// digits or else decimal digits, up to the first other character. The number
+// How GetPrivateProfileIntA reads a value, as Wine's does: control characters
+// and spaces skipped, one sign, then "0x" and hex digits (of either case),
+// "0o" and octal digits, "0b" and binary digits, or else decimal digits, up to
+// the first other character. The prefixes are lower case only; the number
 // wraps around at 32 bits; no digits give 0.
 std::int32_t ParseProfileInt(std::string_view text);
 

@@ -158,6 +158,19 @@ const IntegerTextCase kIntegerTextCases[] = {
     {"free_hex_of_29_bytes", IntegerKey::TollFree, "0x" + std::string(26, '0') + "f", 15},
     {"free_hex_of_30_bytes_loses_its_last_digit", IntegerKey::TollFree, "0x" + std::string(26, '0') + "1f", 1},
     {"free_signed_hex_of_30_bytes", IntegerKey::TollFree, "-0x" + std::string(25, '0') + "1f", -1},
+    // Binary and octal behind their lower-case prefixes; a leading zero alone
+    // is still decimal.
+    {"free_binary", IntegerKey::TollFree, "0b101", 5},
+    {"free_binary_stops_at_a_2", IntegerKey::TollFree, "0b1012", 5},
+    {"free_minus_before_binary", IntegerKey::TollFree, "-0b11", -3},
+    {"free_octal", IntegerKey::TollFree, "0o17", 15},
+    {"free_octal_prefix_then_an_8", IntegerKey::TollFree, "0o8", 0},
+    {"free_upper_case_b_is_no_binary", IntegerKey::TollFree, "0B11", 0},
+    {"free_leading_zero_is_decimal", IntegerKey::TollFree, "017", 17},
+    // Control characters before the number are passed over like blanks; DEL is not.
+    {"free_after_control_characters", IntegerKey::TollFree, "\x01 \x1f-5", -5},
+    {"free_after_del", IntegerKey::TollFree, "\x7f" "5", 0},
+    {"free_no_blank_after_the_sign", IntegerKey::TollFree, "- 5", 0},
     {"country_decimal", IntegerKey::Country, "1080", 1080},
     {"country_stops_at_a_letter", IntegerKey::Country, "1100abc", 1100},
     {"country_hex_is_no_country", IntegerKey::Country, "0x438", 0},

@@ -17,6 +17,7 @@ import base64
 import json
 import os
 import shutil
+import select
 import subprocess
 import sys
 import tempfile
@@ -63,7 +64,9 @@ class Browser:
     def _message(self):
         deadline = time.monotonic() + TIMEOUT
         while b"\0" not in self.buffer:
-            if time.monotonic() > deadline:
+            # A browser that hangs keeps its pipe open: wait for it no longer than the deadline.
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.from_browser], [], [], left)[0]:
                 raise TimeoutError("chromium did not answer")
             chunk = os.read(self.from_browser, 65536)
             if not chunk:
