@@ -435,6 +435,10 @@ def first_error(output):
     return output.strip().splitlines()[-1] if output.strip() else ""
 
 
+def plural(count, noun):
+    return f"{count} {noun}" + ("" if count == 1 else "s")
+
+
 def minutes(seconds):
     return f"{seconds / 60:.0f} min" if seconds >= 90 else f"{seconds:.0f} s"
 
@@ -537,7 +541,7 @@ def candidates(root, args, parser):
         mutants = [m for m in mutants if any(re.search(pattern, m.describe()) for pattern in args.site)]
     if not mutants:
         parser.error("no candidate mutant in the files, sites and kinds chosen")
-    return sources, mutants
+    return sorted({m.path for m in mutants}), mutants
 
 
 def stop(*_):
@@ -545,36 +549,21 @@ def stop(*_):
     raise KeyboardInterrupt
 
 
-def main(argv):
-    parser, args = parse_arguments(argv)
-    root = Path(__file__).resolve().parent.parent
-    sources, mutants = candidates(root, args, parser)
-    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 100000)
-
-    if args.all:
+def draw(mutants, args, seed):
+    """The mutants to run (or to list), by file and line: a run of mutants in
+    one file recompiles only that file."""
+    if args.all or (args.list and not args.count):
         sample = list(mutants)
     else:
-        count = args.count or DEFAULT_COUNT
-        if args.list and not args.count:
-            sample = list(mutants)
-        else:
-            sample = random.Random(seed).sample(mutants, min(count, len(mutants)))
-    # By file and line: a run of mutants in one file recompiles only that file.
-    sample.sort(key=lambda m: (m.path, m.line, m.start, m.replacement))
+        sample = random.Random(seed).sample(mutants, min(args.count or DEFAULT_COUNT, len(mutants)))
+    return sorted(sample, key=lambda m: (m.path, m.line, m.start, m.replacement))
 
-    kinds = ", ".join(f"{kind} {sum(m.operator == kind for m in mutants)}" for kind in OPERATORS)
-    if args.list:
-        for mutant in sample:
-            print(f"{mutant.describe()}  [{mutant.operator}]")
-        drawn = f"; {len(sample)} drawn with --seed {seed}" if len(sample) < len(mutants) else ""
-        note(f"{len(mutants)} candidate mutants in {len(sources)} files ({kinds}){drawn}")
-        return 0
 
-    for tool in ("cmake", "ctest", "ninja"):
-        if shutil.which(tool) is None:
-            fail(f"{tool} is not installed; run bash scripts/bootstrap.sh first")
+def work_folder(root, args, parser):
     work = (args.work or root / "build" / "mutants").resolve()
-    if work == root or root in work.parents and not (root / "build") in [work, *work.parents]:
+    inside_tree = work == root or root in work.parents
+    under_build = root / "build" in [work, *work.parents]
+    if inside_tree and not under_build:
         parser.error(f"--work {work} is inside the tree; give a folder under build/ or outside it")
     work.mkdir(parents=True, exist_ok=True)
     lock = open(work / ".lock", "w")
@@ -582,10 +571,16 @@ def main(argv):
         fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
     except BlockingIOError:
         fail(f"another mutants run is using {work}; wait for it or give --work DIR")
+    return work, lock
 
+
+def prepare(root, work, args):
+    """Copies the tree, builds the copy and runs its tests once unchanged;
+    (build command, tests, seconds the tests took)."""
+    for tool in ("cmake", "ctest", "ninja"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is not installed; run bash scripts/bootstrap.sh first")
     copy, build = work / "src", work / "build"
-    note(f"{len(mutants)} candidate mutants in {len(sources)} files ({kinds})")
-    note(f"running {len(sample)}" + ("" if args.all else f", drawn with --seed {seed}"))
     note(f"copying the tree to {copy}")
     copy.mkdir(exist_ok=True)
     sync_copy(root, copy)
@@ -595,17 +590,17 @@ def main(argv):
                  "-DVEXMOR_BUILD_BENCHMARKS=OFF", "-DVEXMOR_TEST_PACKAGES=OFF"]
     schema = root / "build" / "downloads" / "sarif-schema-2.1.0.json"
     if schema.is_file():
-        configure.append(f"-DVEXMOR_SARIF_SCHEMA={schema}")  # bootstrap.sh put it in the tree's build/
+        configure.append(f"-DVEXMOR_SARIF_SCHEMA={schema}")  # bootstrap.sh puts it in the tree's build/
     note(f"configuring and building the unchanged copy in {build}")
     status, output = run(configure, cwd=copy)
     if status != 0:
         print(output, file=sys.stderr)
-        fail("the unchanged tree does not configure (above); nothing to compare mutants with", 2)
+        fail("the unchanged tree does not configure (above); there is nothing to judge mutants by", 2)
     build_command = ["cmake", "--build", str(build), "-j", str(args.jobs)]
     status, output = run(build_command)
     if status != 0:
         print(output[-6000:], file=sys.stderr)
-        fail("the unchanged tree does not build (above); nothing to compare mutants with", 2)
+        fail("the unchanged tree does not build (above); there is nothing to judge mutants by", 2)
 
     tests = Tests(build, args)
     names = tests.names()
@@ -618,57 +613,88 @@ def main(argv):
     if not passed:
         fail(f"the tests fail without any mutant ({', '.join(failed)}); mend them first, or leave them out "
              "with --exclude: a mutant can only be judged by tests that pass", 2)
-    # A hang in a test with a longer limit of its own ends here too.
+    # Also ends a hang in a test that has a longer limit of its own.
     tests.limit = max(3 * baseline, baseline + args.timeout)
-    note(f"they pass in {baseline:.0f} s; {len(sample)} mutants take about "
-         f"{minutes(len(sample) * (baseline + 5))} at most")
+    return build_command, tests, baseline
 
-    results = []
-    results_file = open(work / "results.txt", "w")
-    print(f"# seed {seed}, {len(sample)} of {len(mutants)} candidates; tests: {' '.join(tests.command[1:])}",
-          file=results_file, flush=True)
-    width = len(str(len(sample)))
-    began = time.monotonic()
-    interrupted = False
-    signal.signal(signal.SIGTERM, stop)
+
+def judge(mutant, copy, build_command, tests):
+    """Builds and tests the copy with the mutant in; (verdict, detail). The
+    file is put back whatever happens."""
+    target = copy / mutant.path
+    original = target.read_bytes()
+    lines = original.decode("utf-8", errors="surrogateescape").split("\n")
+    line = lines[mutant.line - 1]
+    lines[mutant.line - 1] = line[:mutant.start] + mutant.replacement + line[mutant.end:]
     try:
-        for number, mutant in enumerate(sample, 1):
-            target = copy / mutant.path
-            original = target.read_bytes()
-            text = original.decode("utf-8", errors="surrogateescape").split("\n")
-            line = text[mutant.line - 1]
-            text[mutant.line - 1] = line[:mutant.start] + mutant.replacement + line[mutant.end:]
-            try:
-                target.write_bytes("\n".join(text).encode("utf-8", errors="surrogateescape"))
-                status, output = run(build_command, timeout=1800)
-                if status != 0:
-                    verdict, detail = "no-compile", first_error(output)
-                else:
-                    passed, failed, timed_out = tests.run(stop_on_failure=True)
-                    verdict = "survived" if passed else "killed"
-                    detail = ("timeout: " if timed_out else "") + ", ".join(failed)
-            finally:
-                target.write_bytes(original)
-            results.append((mutant, verdict))
-            shown = f" ({detail})" if verdict == "killed" and detail else ""
-            print(f"[{number:>{width}}/{len(sample)}] {verdict:<10} {mutant.describe()}{shown}",
-                  file=sys.stderr, flush=True)
-            print(f"{verdict:<10} {mutant.describe()}" + (f"  ({detail})" if detail else ""),
-                  file=results_file, flush=True)
-    except KeyboardInterrupt:
-        interrupted = True
-        note("interrupted; the copy is restored, and this is what ran")
+        target.write_bytes("\n".join(lines).encode("utf-8", errors="surrogateescape"))
+        status, output = run(build_command, timeout=1800)
+        if status != 0:
+            return "no-compile", first_error(output).replace(f"{copy}/", "")
+        passed, failed, timed_out = tests.run(stop_on_failure=True)
+        return ("survived" if passed else "killed"), ("timeout: " if timed_out else "") + ", ".join(failed)
+    finally:
+        target.write_bytes(original)
 
+
+def main(argv):
+    parser, args = parse_arguments(argv)
+    root = Path(__file__).resolve().parent.parent
+    sources, mutants = candidates(root, args, parser)
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 100000)
+    sample = draw(mutants, args, seed)
+    drawn = f", drawn with --seed {seed}" if len(sample) < len(mutants) else ""
+    kinds = ", ".join(f"{kind} {sum(m.operator == kind for m in mutants)}" for kind in OPERATORS)
+    found = f"{plural(len(mutants), 'candidate mutant')} in {plural(len(sources), 'file')} ({kinds})"
+
+    if args.list:
+        for mutant in sample:
+            print(f"{mutant.describe()}  [{mutant.operator}]")
+        note(found + (f"; {len(sample)} listed{drawn}" if drawn else ""))
+        return 0
+
+    work, _lock = work_folder(root, args, parser)
+    note(found)
+    note(f"running {len(sample)}{drawn}")
+    signal.signal(signal.SIGTERM, stop)
+    results = []
+    began = None
+    try:
+        build_command, tests, baseline = prepare(root, work, args)
+        note(f"they pass in {baseline:.0f} s; {plural(len(sample), 'mutant')} take about "
+             f"{minutes(len(sample) * (baseline + 5))}")
+        began = time.monotonic()
+        width = len(str(len(sample)))
+        with open(work / "results.txt", "w") as log:
+            print(f"# {len(sample)} of {len(mutants)} candidates{drawn}; tests: {' '.join(tests.command[1:])}",
+                  file=log, flush=True)
+            for number, mutant in enumerate(sample, 1):
+                verdict, detail = judge(mutant, work / "src", build_command, tests)
+                results.append((mutant, verdict))
+                shown = f" ({detail})" if verdict == "killed" and detail else ""
+                print(f"[{number:>{width}}/{len(sample)}] {verdict:<10} {mutant.describe()}{shown}",
+                      file=sys.stderr, flush=True)
+                print(f"{verdict:<10} {mutant.describe()}" + (f"  ({detail})" if detail else ""),
+                      file=log, flush=True)
+    except KeyboardInterrupt:
+        note("interrupted; the copy holds the tree's sources again" + (", and this is what ran" if results else ""))
+        if began is None:
+            return 130
+    report(results, work, seed if drawn else None, time.monotonic() - began)
+    return 0 if len(results) == len(sample) else 130
+
+
+def report(results, work, seed, seconds):
     survivors = [m for m, verdict in results if verdict == "survived"]
     counts = {v: sum(verdict == v for _, verdict in results) for v in ("killed", "survived", "no-compile")}
     (work / "survivors.txt").write_text("".join(f"{m.describe()}\n" for m in survivors))
-    print(f"{len(results)} mutants (seed {seed}) in {minutes(time.monotonic() - began)}: "
-          f"{counts['killed']} killed, {counts['survived']} survived, {counts['no-compile']} did not compile")
+    print(f"{plural(len(results), 'mutant')}" + (f" (seed {seed})" if seed is not None else "") +
+          f" in {minutes(seconds)}: {counts['killed']} killed, {counts['survived']} survived, "
+          f"{counts['no-compile']} did not compile")
     if survivors:
         print(f"survivors (also in {work / 'survivors.txt'}):")
         for mutant in survivors:
             print(f"  {mutant.describe()}")
-    return 130 if interrupted else 0
 
 
 if __name__ == "__main__":
