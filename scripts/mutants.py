@@ -632,7 +632,8 @@ def judge(mutant, copy, build_command, tests):
         if status != 0:
             return "no-compile", first_error(output).replace(f"{copy}/", "")
         passed, failed, timed_out = tests.run(stop_on_failure=True)
-        return ("survived" if passed else "killed"), ("timeout: " if timed_out else "") + ", ".join(failed)
+        shown = ", ".join(failed[:3]) + (f" and {len(failed) - 3} more" if len(failed) > 3 else "")
+        return ("survived" if passed else "killed"), ("timeout: " if timed_out else "") + shown
     finally:
         target.write_bytes(original)
 
