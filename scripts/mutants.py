@@ -662,8 +662,8 @@ def main(argv):
     began = None
     try:
         build_command, tests, baseline = prepare(root, work, args)
-        note(f"they pass in {baseline:.0f} s; {plural(len(sample), 'mutant')} take about "
-             f"{minutes(len(sample) * (baseline + 5))}, and up to {minutes(tests.limit)} more for each that makes a test hang")
+        note(f"they pass in {baseline:.0f} s; the {plural(len(sample), 'mutant')} should need about "
+             f"{minutes(len(sample) * (baseline + 5))}, up to {minutes(tests.limit)} more for each that makes a test hang")
         began = time.monotonic()
         width = len(str(len(sample)))
         with open(work / "results.txt", "w") as log:
