@@ -663,7 +663,8 @@ def main(argv):
     try:
         build_command, tests, baseline = prepare(root, work, args)
         note(f"they pass in {baseline:.0f} s; the {plural(len(sample), 'mutant')} should need about "
-             f"{minutes(len(sample) * (baseline + 5))}, up to {minutes(tests.limit)} more for each that makes a test hang")
+             f"{minutes(len(sample) * (baseline + 5))}, "
+             f"up to {minutes(tests.limit)} more for each that makes a test hang")
         began = time.monotonic()
         width = len(str(len(sample)))
         with open(work / "results.txt", "w") as log:
