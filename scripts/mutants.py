@@ -13,6 +13,7 @@ import random
 import re
 import shutil
 import signal
+import resource
 import subprocess
 import sys
 import time
@@ -380,11 +381,20 @@ def sync_copy(root, copy):
                 full.unlink()
 
 
-def run(command, timeout=None, cwd=None):
+# A mutant can make a program allocate without end; its tests then fail at
+# this much address space each instead of taking the machine's memory.
+TEST_ADDRESS_SPACE = 4 << 30
+
+
+def limit_address_space():
+    resource.setrlimit(resource.RLIMIT_AS, (TEST_ADDRESS_SPACE, TEST_ADDRESS_SPACE))
+
+
+def run(command, timeout=None, cwd=None, limit_memory=False):
     """Runs a command in its own process group; (exit status or None on timeout, output)."""
     process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                stdin=subprocess.DEVNULL, text=True, errors="replace",
-                               start_new_session=True)
+                               start_new_session=True, preexec_fn=limit_address_space if limit_memory else None)
     try:
         output, _ = process.communicate(timeout=timeout)
         return process.returncode, output
@@ -417,7 +427,7 @@ class Tests:
     def run(self, stop_on_failure):
         """(passed, names of the failed tests, whether one timed out)."""
         command = self.command + (["--stop-on-failure"] if stop_on_failure else [])
-        status, output = run(command, timeout=self.limit)
+        status, output = run(command, timeout=self.limit, limit_memory=True)
         if status is None:
             return False, [f"the tests ran over {self.limit:.0f} s"], True
         failed = re.findall(r"^\s*\d+ - (\S+) \(([^)]*)\)", output.split("The following tests FAILED:")[-1], re.M) \
