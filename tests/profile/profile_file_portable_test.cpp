@@ -27,6 +27,12 @@ const std::string kText = "[Offices]\nA=\n[OfficeA]\nCountry=1080\n";
 const std::string kGrown = kText + "Office=grown after the first pass\n";
 const std::string kShrunk = "[Offices]\n";
 const std::string kSameSizeOther = std::string(kText.size(), 'x');
+// More than three of the reader's pieces, each unlike the others.
+const std::string kBig = [] {
+    std::string text = kText;
+    for (int i = 0; text.size() < 200'000; ++i) text += "; line " + std::to_string(i) + "\n";
+    return text;
+}();
 
 struct FileFaultCase {
     const char* name;
@@ -36,6 +42,7 @@ struct FileFaultCase {
     int error = 0;                     // the errno a failure reports
     std::int64_t waitsAtLeast = 0;     // in pauses before it answers, in nanoseconds (real time adds)
     std::int64_t waitsAtMost = 50 * kMillisecond;
+    std::string fileText = kText;  // what the file holds
 };
 
 // A failing row names itself, not its bytes.
@@ -116,6 +123,9 @@ std::vector<FileFaultCase> FileFaultCases() {
         // Where writes are not waited out, a second pass must agree, also
         // when the stamps did not show the save.
         {"network_file_system_reads_twice", Faults({}, FileSystem::Network), F::None, kText},
+        // More than one piece: the second pass compares each piece at its place.
+        {"network_file_system_reads_a_big_file_twice", Faults({}, FileSystem::Network), F::None, kBig, 0, 0,
+         50 * kMillisecond, kBig},
         {"network_file_system_saved_under_the_check",
          Changing(Change::AfterFirstPass, kSameSizeOther, FileSystem::Network,
                   {Fault{Call::Fstat, 1, kEvery, Effect::Frozen}}),
@@ -128,7 +138,7 @@ class ProfileFileFaults : public ::testing::TestWithParam<FileFaultCase> {};
 TEST_P(ProfileFileFaults, AnswersAsDefinedAndClosesWhatItOpened) {
     const FileFaultCase& row = GetParam();
     const TempFolder folder;
-    const std::string path = folder.Write("profile.ini", kText);
+    const std::string path = folder.Write("profile.ini", row.fileText);
     ProfileFileRead answer;
     {
         FakeFileCalls fake(row.setup, path);

@@ -368,6 +368,9 @@ inline constexpr Utf16ValueCase kUtf16ValueCases[] = {
     {"u07ff", u"\u07FF", "\xDF\xBF"sv},
     {"u0800", u"\u0800", "\xE0\xA0\x80"sv},
     {"uffff", u"\xFFFF", "\xEF\xBF\xBF"sv},
+    // The code points on either side of the surrogates are characters.
+    {"ud7ff", u"\xD7FF", "\xED\x9F\xBF"sv},
+    {"ue000", u"\xE000", "\xEE\x80\x80"sv},
     {"euro_sign", u"\u20AC", "\xE2\x82\xAC"sv},
     {"u1f600_pair", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"sv},
     {"u10000_pair", u"\xD800\xDC00", "\xF0\x90\x80\x80"sv},
