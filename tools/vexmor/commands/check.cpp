@@ -12,6 +12,7 @@
 #include "vexmor/commands/json_output.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/lint/profile_lint.h"
+#include "vexmor/text/plural.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -33,10 +34,6 @@ Counts Count(const std::vector<Finding>& findings) {
         }
     }
     return counts;
-}
-
-std::string Plural(std::size_t count, const char* word) {
-    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
 // FILE:LINE:COLUMN: warning: message [code], as compilers write it; a finding

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "country/country_table.h"
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
@@ -12,6 +13,7 @@
 #include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/matrix/profile_diff.h"
 #include "vexmor/text/library_texts.h"
+#include "vexmor/text/plural.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -23,7 +25,7 @@ constexpr std::size_t kNamesShown = 6;
 std::string Countries(const std::vector<std::uint16_t>& ids) {
     if (ids.size() == static_cast<std::size_t>(CountryCount()))
         return "all " + std::to_string(ids.size()) + " countries";
-    std::string text = ids.size() == 1 ? "1 country: " : std::to_string(ids.size()) + " countries: ";
+    std::string text = Plural(ids.size(), "country", "countries") + ": ";
     for (std::size_t i = 0; i < ids.size() && i < kNamesShown; ++i) {
         text += (i == 0 ? "" : ", ") + CountryName(ids[i]) + " (" + std::to_string(ids[i]) + ")";
     }
@@ -40,7 +42,7 @@ void PrintText(const std::vector<ProfileChange>& changes) {
         std::cout << change.what << ", " << Countries(change.countries) << "\n  - " << TerminalSafe(change.before)
                   << "\n  + " << TerminalSafe(change.after) << "\n";
     }
-    std::cout << changes.size() << (changes.size() == 1 ? " change\n" : " changes\n");
+    std::cout << Plural(changes.size(), "change") << '\n';
 }
 
 void PrintJson(const std::string& oldPath, const std::string& newPath, const std::vector<ProfileChange>& changes) {

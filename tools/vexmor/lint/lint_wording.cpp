@@ -20,10 +20,6 @@ std::string ListSome(const std::vector<std::string>& items) {
     return text;
 }
 
-std::string Plural(std::size_t count, const char* word) {
-    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
 std::string CountryLabel(CountryId id) {
     return std::to_string(id) + " (" + CountryName(id) + ")";
 }

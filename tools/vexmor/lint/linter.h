@@ -19,6 +19,7 @@
 #include "vexmor.h"
 #include "vexmor/lint/office_keys.h"
 #include "vexmor/lint/profile_lint.h"
+#include "vexmor/text/plural.h"
 
 namespace vexmor::tool::lint {
 
@@ -57,8 +58,6 @@ std::string Shown(std::string_view text, char quote = '"');
 
 // "a, b, c and 4 more"
 std::string ListSome(const std::vector<std::string>& items);
-
-std::string Plural(std::size_t count, const char* word);
 
 std::string CountryLabel(CountryId id);
 
