@@ -1,7 +1,8 @@
 #include "vexmor/commands/check_ci_formats.h"
 
-#include <set>
+#include <string>
 
+#include "vexmor/lint/rules.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"
 
@@ -48,11 +49,9 @@ std::string GithubAnnotations(const std::string& path, const std::vector<Finding
 }
 
 nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Finding>>>& files) {
-    std::set<std::string> codes;
     nlohmann::json results = nlohmann::json::array();
     for (const auto& [path, findings] : files) {
         for (const Finding& finding : findings) {
-            codes.insert(finding.code);
             nlohmann::json location = {{"physicalLocation", {{"artifactLocation", {{"uri", path}}}}}};
             if (finding.line != 0) location["physicalLocation"]["region"] = {{"startLine", finding.line}};
             if (finding.line != 0 && finding.column != 0)
@@ -63,8 +62,15 @@ nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Fin
                                {"locations", nlohmann::json::array({location})}});
         }
     }
+    // Every rule, also those that found nothing: a code-scanning service
+    // learns each one once, and closes its alerts when it no longer fires.
     nlohmann::json rules = nlohmann::json::array();
-    for (const std::string& code : codes) rules.push_back({{"id", code}});
+    for (const RuleInfo& rule : kRules) {
+        rules.push_back({{"id", std::string(rule.code)},
+                         {"shortDescription", {{"text", std::string(rule.summary)}}},
+                         {"help", {{"text", std::string(rule.help)}}},
+                         {"defaultConfiguration", {{"level", SeverityName(rule.severity)}}}});
+    }
     return {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
             {"version", "2.1.0"},
             {"runs", nlohmann::json::array({{{"tool",
