@@ -1,7 +1,9 @@
 #include "vexmor/commands/check_ci_formats.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "vexmor/commands/json_output.h"
 #include "vexmor/lint/rules.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"
@@ -33,12 +35,12 @@ const char* GithubLevel(Severity severity) {
 
 }  // namespace
 
-std::string GithubAnnotations(const std::string& path, const std::vector<Finding>& findings) {
+std::string GithubAnnotations(const CheckedFile& checked) {
     // A CI log is a terminal too: the path and the profile's text arrive
     // terminal-safe, then encoded as the workflow commands want.
-    const std::string file = EscapeCommand(TerminalSafe(path), true);
+    const std::string file = EscapeCommand(TerminalSafe(checked.path), true);
     std::string out;
-    for (const Finding& finding : findings) {
+    for (const Finding& finding : checked.findings) {
         out += std::string("::") + GithubLevel(finding.severity) + " file=" + file;
         if (finding.line != 0) out += ",line=" + std::to_string(finding.line);
         if (finding.line != 0 && finding.column != 0) out += ",col=" + std::to_string(finding.column);
@@ -48,9 +50,9 @@ std::string GithubAnnotations(const std::string& path, const std::vector<Finding
     return out;
 }
 
-nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Finding>>>& files) {
+std::string SarifLog(const CheckRun& run) {
     nlohmann::json results = nlohmann::json::array();
-    for (const auto& [path, findings] : files) {
+    for (const auto& [path, findings] : run.checked) {
         for (const Finding& finding : findings) {
             nlohmann::json location = {{"physicalLocation", {{"artifactLocation", {{"uri", path}}}}}};
             if (finding.line != 0) location["physicalLocation"]["region"] = {{"startLine", finding.line}};
@@ -71,17 +73,17 @@ nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Fin
                          {"help", {{"text", std::string(rule.help)}}},
                          {"defaultConfiguration", {{"level", SeverityName(rule.severity)}}}});
     }
-    return {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
-            {"version", "2.1.0"},
-            {"runs", nlohmann::json::array({{{"tool",
-                                              {{"driver",
-                                                {{"name", "vexmor"},
-                                                 {"version", VEXMOR_VERSION},
-                                                 {"informationUri", "https://www.vexmor.example/"},
-                                                 {"rules", std::move(rules)}}}}},
-                                             // Columns count characters, as the text output's do.
-                                             {"columnKind", "unicodeCodePoints"},
-                                             {"results", std::move(results)}}})}};
+    return JsonText({{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+                     {"version", "2.1.0"},
+                     {"runs", nlohmann::json::array({{{"tool",
+                                                       {{"driver",
+                                                         {{"name", "vexmor"},
+                                                          {"version", VEXMOR_VERSION},
+                                                          {"informationUri", "https://www.vexmor.example/"},
+                                                          {"rules", std::move(rules)}}}}},
+                                                      // Columns count characters, as the text output's do.
+                                                      {"columnKind", "unicodeCodePoints"},
+                                                      {"results", std::move(results)}}})}});
 }
 
 }  // namespace vexmor::tool

@@ -35,11 +35,11 @@ std::string CountriesHtml(const std::vector<std::uint16_t>& ids) {
 
 }  // namespace
 
-std::string RenderDiffHtml(const std::string& oldName, const std::string& newName,
-                           const std::vector<ProfileChange>& changes) {
+std::string RenderDiffHtml(const ProfileDiff& diff) {
+    const std::vector<ProfileChange>& changes = diff.changes;
     std::string html = HtmlPageStart("VEXMOR profile changes", std::string(kHtmlBaseStyle) + kStyle);
-    html += "<h1>What changes for customers</h1>\n<p class=\"profile\">Old: " + HtmlEscape(oldName) +
-            "<br>New: " + HtmlEscape(newName) + "</p>\n";
+    html += "<h1>What changes for customers</h1>\n<p class=\"profile\">Old: " + HtmlEscape(diff.oldName) +
+            "<br>New: " + HtmlEscape(diff.newName) + "</p>\n";
     if (changes.empty()) {
         html += "<p class=\"nothing\" id=\"no-change\">No change for any customer.</p>\n";
         return html + HtmlPageEnd();
