@@ -70,8 +70,6 @@ bool ProfileLinter::LooksLikeUtf16WithoutBom() const {
     return text.size() >= 4 && nuls * 4 >= text.size();
 }
 
-// What the file as a whole says: nothing at all, or 16-bit text that lacks
-// the byte-order mark that would have it read as such.
 void ProfileLinter::CheckWholeFile() {
     const std::string_view text = image_.WholeText();
     if (TrimProfileBlanks(text).empty()) {
@@ -86,7 +84,6 @@ void ProfileLinter::CheckWholeFile() {
     }
 }
 
-// Only the first section of a name is ever read; nothing is merged.
 void ProfileLinter::CheckRepeatedSections() {
     for (const ProfileSection& section : image_.Sections()) {
         const std::string_view name = Name(section);
@@ -102,7 +99,6 @@ void ProfileLinter::CheckRepeatedSections() {
     }
 }
 
-// Sections that are a slip away from one the library reads.
 void ProfileLinter::CheckUnknownSections() {
     for (const ProfileSection& section : image_.Sections()) {
         if (Line(section) == 0) continue;

@@ -44,8 +44,6 @@ WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWord
     return list;
 }
 
-// The entries of a country list that match no country, and those that a
-// cut value loses.
 void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::string& label, std::string_view value) {
     const std::string asRead = ValueAsRead(value);
     const std::vector<std::string> tokens = Tokens(asRead);

@@ -9,7 +9,6 @@
 
 namespace vexmor::tool::lint {
 
-// [Offices] and the section of every office it lists.
 void ProfileLinter::CheckOffices() {
     offices_ = image_.FindSection(kOfficesSection);
     if (offices_ == nullptr) return;
@@ -55,7 +54,6 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     for (std::size_t group = 0; group < kGroupCount; ++group) CheckGroup(group, read);
 }
 
-// An office section that no listed office reads, whose name is a slip away.
 std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const {
     const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
     for (const ProfileSection& section : image_.Sections()) {
@@ -69,7 +67,6 @@ std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const
     return "";
 }
 
-// "[OfficeBerlin]]": the name runs to the last ']', so it is "OfficeBerlin]".
 bool ProfileLinter::ExtraClosingBrackets(std::string_view name, std::string_view wanted) {
     std::string_view meant = name;
     while (meant.ends_with(']')) meant.remove_suffix(1);
@@ -200,7 +197,6 @@ void ProfileLinter::CheckFree(const ProfileEntry* entry, const std::string& key,
             ": write 1 for toll-free, 0 for not");
 }
 
-// Offices whose sections nothing reads.
 void ProfileLinter::CheckUnlistedOffices() {
     const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
     for (const ProfileSection& section : image_.Sections()) {

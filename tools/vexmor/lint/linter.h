@@ -1,6 +1,6 @@
 // The profile linter's inside: one class whose checks are spread over one file
-// per family (the file's layout, list sections, offices, web sites, the sales
-// information), and the wording its messages share.
+// per family (the file's layout, keys, list sections, offices, web sites, the
+// sales information, the bytes on a line), and the wording its messages share.
 #ifndef VEXMOR_TOOLS_LINT_LINTER_H
 #define VEXMOR_TOOLS_LINT_LINTER_H
 
