@@ -6,10 +6,10 @@ namespace vexmor::tool::lint {
 
 bool ProfileLinter::RepeatsKey(const ProfileSection& section, const ProfileEntry& entry, std::string_view key,
                                std::string_view consequence) {
-    const ProfileEntry* first = image_.FindEntry(section, Name(entry));
-    if (first == &entry) return false;
+    if (IsFirstOfName(section, entry)) return false;
+    const ProfileEntry& first = *image_.FindEntry(section, Name(entry));
     Add(Line(entry), Rule::RepeatedKey,
-        std::string(key) + " repeats line " + std::to_string(Line(*first)) + ": " + std::string(consequence));
+        std::string(key) + " repeats line " + std::to_string(Line(first)) + ": " + std::string(consequence));
     return true;
 }
 
