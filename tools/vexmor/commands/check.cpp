@@ -1,5 +1,6 @@
 // vexmor check: the profile author's linter, with compiler-style findings.
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -94,21 +95,23 @@ std::string CheckJson(const CheckRun& run) {
 }
 
 // How a format writes: each file's report as soon as the file is checked, or
-// one document of every file after the last. A row sets one of the two.
+// one document of every file after the last; made from one of the two.
 struct CheckRender {
-    std::string (*eachFile)(const CheckedFile& checked) = nullptr;
-    std::string (*wholeRun)(const CheckRun& run) = nullptr;
+    using EachFile = std::string (*)(const CheckedFile& checked);
+    using WholeRun = std::string (*)(const CheckRun& run);
+    // Not explicit: a row of kCheckFormats names the function alone.
+    constexpr CheckRender(EachFile render) : eachFile(render) {}
+    constexpr CheckRender(WholeRun render) : wholeRun(render) {}
+    CheckRender(std::nullptr_t) = delete;
+    EachFile eachFile = nullptr;
+    WholeRun wholeRun = nullptr;
 };
 
-consteval bool HasRenderer(const CheckRender& render) {
-    return (render.eachFile != nullptr) != (render.wholeRun != nullptr);
-}
-
 constexpr OutputFormat<CheckRender> kCheckFormats[] = {
-    {"text", "", {.eachFile = &CheckText}},
-    {"json", "an array of documents for several files", {.wholeRun = &CheckJson}},
-    {"github", "workflow annotations", {.eachFile = &GithubAnnotations}},
-    {"sarif", "one SARIF 2.1.0 log", {.wholeRun = &SarifLog}},
+    {"text", "", &CheckText},
+    {"json", "an array of documents for several files", &CheckJson},
+    {"github", "workflow annotations", &GithubAnnotations},
+    {"sarif", "one SARIF 2.1.0 log", &SarifLog},
 };
 
 // --fail-on's values, in the order --help lists them.

@@ -13,21 +13,13 @@
 
 namespace vexmor::tool {
 
-// Never defined: a table row whose renderer is missing calls it while the
-// row is compiled, which fails the build.
-void FormatWithoutRenderer();
-
-template <typename Function>
-consteval bool HasRenderer(Function* render) {
-    return render != nullptr;
-}
-
+// A row names its renderer: one without it, or with nullptr or {} in its
+// place, does not compile.
 template <typename Render>
 struct OutputFormat {
-    consteval OutputFormat(std::string_view formatName, std::string_view formatHelp, Render formatRender)
-        : name(formatName), help(formatHelp), render(formatRender) {
-        if (!HasRenderer(render)) FormatWithoutRenderer();
-    }
+    constexpr OutputFormat(std::string_view formatName, std::string_view formatHelp, Render formatRender)
+        : name(formatName), help(formatHelp), render(formatRender) {}
+    OutputFormat(std::string_view, std::string_view, std::nullptr_t) = delete;
     std::string_view name;  // "csv"
     std::string_view help;  // what --help adds in parentheses after the name; "" for nothing
     Render render;
