@@ -16,7 +16,7 @@
 #include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/lint/profile_lint.h"
-#include "vexmor/text/plural.h"
+#include "vexmor/text/counted_words.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {

@@ -13,8 +13,8 @@
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/matrix/profile_diff.h"
+#include "vexmor/text/counted_words.h"
 #include "vexmor/text/library_texts.h"
-#include "vexmor/text/plural.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -26,12 +26,9 @@ constexpr std::size_t kNamesShown = 6;
 std::string Countries(const std::vector<std::uint16_t>& ids) {
     if (ids.size() == static_cast<std::size_t>(CountryCount()))
         return "all " + std::to_string(ids.size()) + " countries";
-    std::string text = Plural(ids.size(), "country", "countries") + ": ";
-    for (std::size_t i = 0; i < ids.size() && i < kNamesShown; ++i) {
-        text += (i == 0 ? "" : ", ") + CountryName(ids[i]) + " (" + std::to_string(ids[i]) + ")";
-    }
-    if (ids.size() > kNamesShown) text += " and " + std::to_string(ids.size() - kNamesShown) + " more";
-    return text;
+    std::vector<std::string> names;
+    for (std::uint16_t id : ids) names.push_back(CountryName(id) + " (" + std::to_string(id) + ")");
+    return Plural(ids.size(), "country", "countries") + ": " + ListSome(names, kNamesShown);
 }
 
 std::string DiffText(const ProfileDiff& diff) {

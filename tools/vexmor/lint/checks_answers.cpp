@@ -6,7 +6,7 @@
 
 namespace vexmor::tool {
 
-using lint::ListSome;
+using lint::kNamesShown;
 
 std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image) {
     const ContactMatrix matrix = BuildContactMatrix("", image);
@@ -28,7 +28,7 @@ std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileIma
                 : std::to_string(names.size()) + " of " + std::to_string(matrix.rows.size()) + " countries";
         findings.push_back(RuleFinding(address ? Rule::EmptyAddress : Rule::EmptyNumber, 0,
                                        contact + ": " + counted + " end with an empty " +
-                                           (address ? "address" : "number") + " (" + ListSome(names) +
+                                           (address ? "address" : "number") + " (" + ListSome(names, kNamesShown) +
                                            "): no office of the profile gives one for them, and the built-in "
                                            "office's own entry is empty"));
         findings.back().countries = std::move(countries);

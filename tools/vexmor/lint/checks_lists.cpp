@@ -38,7 +38,7 @@ WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWord
             Add(Line(*list.end), Rule::EmptyKeyName, Severity::Error,
                 std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
                     Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
-                    ListSome(names) + ")");
+                    ListSome(names, kNamesShown) + ")");
         }
     }
     return list;
@@ -57,7 +57,7 @@ void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::strin
         Add(Line(entry), Rule::ValueCut,
             label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
                 std::to_string(kValueBytes) + " are read" +
-                (lost.empty() ? std::string() : ", which loses " + ListSome(lost)));
+                (lost.empty() ? std::string() : ", which loses " + ListSome(lost, kNamesShown)));
     }
     for (const std::string& token : tokens) {
         if (token != "0" && !IsCountryToken(token)) {

@@ -1,4 +1,4 @@
-// The wording the linter's messages share: quoted texts, counted lists,
+// The wording the linter's messages share: quoted texts, section names,
 // country labels and why a list token names no country.
 #include "vexmor/lint/linter.h"
 
@@ -10,13 +10,6 @@ namespace vexmor::tool::lint {
 std::string Shown(std::string_view text, char quote) {
     if (text.size() > kShownBytes) return quote + std::string(text.substr(0, kShownBytes - 3)) + "..." + quote;
     return quote + std::string(text) + quote;
-}
-
-std::string ListSome(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size() && i < kNamesShown; ++i) text += (i == 0 ? "" : ", ") + items[i];
-    if (items.size() > kNamesShown) text += " and " + std::to_string(items.size() - kNamesShown) + " more";
-    return text;
 }
 
 std::string CountryLabel(CountryId id) {

@@ -20,7 +20,7 @@
 #include "vexmor/lint/office_keys.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rules.h"
-#include "vexmor/text/plural.h"
+#include "vexmor/text/counted_words.h"
 
 namespace vexmor::tool::lint {
 
@@ -56,9 +56,6 @@ struct ListWording {
 
 // A text quoted in a message, between `quote`s, cut to kShownBytes.
 std::string Shown(std::string_view text, char quote = '"');
-
-// "a, b, c and 4 more"
-std::string ListSome(const std::vector<std::string>& items);
 
 std::string CountryLabel(CountryId id);
 

@@ -4,8 +4,8 @@
 
 #include "vexmor/matrix/html_page.h"
 #include "vexmor/matrix/profile_diff.h"
+#include "vexmor/text/counted_words.h"
 #include "vexmor/text/library_texts.h"
-#include "vexmor/text/plural.h"
 
 namespace vexmor::tool {
 namespace {
