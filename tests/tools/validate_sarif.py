@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Validates what `vexmor check --format sarif` writes for each profile
 against the SARIF 2.1.0 schema, and makes sure the schema really judges: a
-log with its version taken away must be refused.
+log with its version taken away must be refused. Every log lists the same
+rules, whatever fired, and each result's rule is among them.
   validate_sarif.py SCHEMA TOOL PROFILE...
 """
 import json
@@ -19,6 +20,7 @@ def main(schema_path, tool, profiles):
         sys.exit("cannot read the SARIF schema (scripts/bootstrap.sh fetches it): %s" % error)
     validator = jsonschema.validators.validator_for(schema)(schema)
     failed = False
+    first_rules = None
     for profile in profiles:
         run = subprocess.run([tool, "check", "--format", "sarif", profile], capture_output=True, text=True)
         if run.returncode not in (0, 1) or run.stderr:
@@ -31,6 +33,17 @@ def main(schema_path, tool, profiles):
             print("FAILED: %s: %s at /%s" % (profile, error.message, "/".join(map(str, error.path))),
                   file=sys.stderr)
         failed |= bool(errors)
+        for run_ in log.get("runs", []):
+            rules = run_["tool"]["driver"].get("rules", [])
+            first_rules = rules if first_rules is None else first_rules
+            if rules != first_rules:
+                print("FAILED: %s: the rules differ from those of %s" % (profile, profiles[0]), file=sys.stderr)
+                failed = True
+            listed = {rule["id"] for rule in rules}
+            for result in run_.get("results", []):
+                if result["ruleId"] not in listed:
+                    print("FAILED: %s: rule %s is not listed" % (profile, result["ruleId"]), file=sys.stderr)
+                    failed = True
         results = sum(len(run_.get("results", [])) for run_ in log.get("runs", []))
         print("%s: valid SARIF 2.1.0, %d results" % (profile, results) if not errors else "%s: invalid" % profile)
         del log["version"]

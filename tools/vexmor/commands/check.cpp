@@ -1,8 +1,11 @@
 // vexmor check: the profile author's linter, with compiler-style findings.
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "profile/profile_image_portable.h"
@@ -10,8 +13,10 @@
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
+#include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/lint/profile_lint.h"
+#include "vexmor/text/counted_words.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -35,32 +40,28 @@ Counts Count(const std::vector<Finding>& findings) {
     return counts;
 }
 
-std::string Plural(std::size_t count, const char* word) {
-    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
 // FILE:LINE:COLUMN: warning: message [code], as compilers write it; a finding
 // on the profile as a whole has no line, one on a whole line no column.
-void PrintText(const std::string& rawPath, const std::vector<Finding>& findings) {
+std::string CheckText(const CheckedFile& checked) {
     // Messages quote the profile's own text.
-    const std::string path = TerminalSafe(rawPath);
-    for (const Finding& finding : findings) {
-        std::cout << path;
-        if (finding.line != 0) std::cout << ':' << finding.line;
-        if (finding.line != 0 && finding.column != 0) std::cout << ':' << finding.column;
-        std::cout << ": " << SeverityName(finding.severity) << ": " << TerminalSafe(finding.message) << " ["
-                  << finding.code << "]\n";
+    const std::string path = TerminalSafe(checked.path);
+    std::string text;
+    for (const Finding& finding : checked.findings) {
+        text += path;
+        if (finding.line != 0) text += ':' + std::to_string(finding.line);
+        if (finding.line != 0 && finding.column != 0) text += ':' + std::to_string(finding.column);
+        text += std::string(": ") + SeverityName(finding.severity) + ": " + TerminalSafe(finding.message) + " [" +
+                finding.code + "]\n";
     }
-    const Counts counts = Count(findings);
-    if (findings.empty()) {
-        std::cout << path << ": no findings\n";
-    } else {
-        std::cout << path << ": " << Plural(counts.errors, "error") << ", " << Plural(counts.warnings, "warning")
-                  << ", " << Plural(counts.notes, "note") << '\n';
-    }
+    const Counts counts = Count(checked.findings);
+    if (checked.findings.empty()) return text + path + ": no findings\n";
+    return text + path + ": " + Plural(counts.errors, "error") + ", " + Plural(counts.warnings, "warning") + ", " +
+           Plural(counts.notes, "note") + '\n';
 }
 
-nlohmann::json JsonDocument(const std::string& path, const std::vector<Finding>& findings) {
+nlohmann::json JsonDocument(const CheckedFile& checked) {
+    const std::string& path = checked.path;
+    const std::vector<Finding>& findings = checked.findings;
     nlohmann::json list = nlohmann::json::array();
     for (const Finding& finding : findings) {
         nlohmann::json item = {{"file", path},
@@ -83,18 +84,52 @@ nlohmann::json JsonDocument(const std::string& path, const std::vector<Finding>&
               {"findings", findings.size()}}}};
 }
 
+// One file, one document, as ever; several, an array of them; none read,
+// nothing.
+std::string CheckJson(const CheckRun& run) {
+    if (run.checked.empty()) return "";
+    if (run.named == 1) return JsonText(JsonDocument(run.checked.front()));
+    nlohmann::json documents = nlohmann::json::array();
+    for (const CheckedFile& checked : run.checked) documents.push_back(JsonDocument(checked));
+    return JsonText(documents);
+}
+
+// How a format writes: each file's report as soon as the file is checked, or
+// one document of every file after the last; made from one of the two.
+struct CheckRender {
+    using EachFile = std::string (*)(const CheckedFile& checked);
+    using WholeRun = std::string (*)(const CheckRun& run);
+    // Not explicit: a row of kCheckFormats names the function alone.
+    constexpr CheckRender(EachFile render) : eachFile(render) {}
+    constexpr CheckRender(WholeRun render) : wholeRun(render) {}
+    CheckRender(std::nullptr_t) = delete;
+    EachFile eachFile = nullptr;
+    WholeRun wholeRun = nullptr;
+};
+
+constexpr OutputFormat<CheckRender> kCheckFormats[] = {
+    {"text", "", &CheckText},
+    {"json", "an array of documents for several files", &CheckJson},
+    {"github", "workflow annotations", &GithubAnnotations},
+    {"sarif", "one SARIF 2.1.0 log", &SarifLog},
+};
+
+// --fail-on's values, in the order --help lists them.
+constexpr Severity kFailOnSeverities[] = {Severity::Error, Severity::Warning, Severity::Note};
+
 Severity ParseSeverity(const std::string& name) {
-    if (name == "error") return Severity::Error;
-    if (name == "note") return Severity::Note;
-    return Severity::Warning;
+    for (Severity severity : kFailOnSeverities) {
+        if (name == SeverityName(severity)) return severity;
+    }
+    throw std::logic_error("--fail-on " + name + " is no severity");
 }
 
 }  // namespace
 
 int RunCheck(const CheckOptions& options) {
     const Severity failOn = ParseSeverity(options.failOn);
-    nlohmann::json documents = nlohmann::json::array();
-    std::vector<std::pair<std::string, std::vector<Finding>>> checked;
+    const CheckRender& render = RendererOf(kCheckFormats, options.format);
+    CheckRun run{options.profiles.size(), {}};
     int status = kExitOk;
     for (const std::string& profile : options.profiles) {
         const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
@@ -102,28 +137,13 @@ int RunCheck(const CheckOptions& options) {
             status = kExitUsage;
             continue;
         }
-        const std::vector<Finding> findings = LintProfile(image);
-        if (options.format == "json") {
-            documents.push_back(JsonDocument(profile, findings));
-        } else if (options.format == "github") {
-            std::cout << GithubAnnotations(profile, findings);
-        } else if (options.format == "sarif") {
-            checked.emplace_back(profile, findings);
-        } else {
-            PrintText(profile, findings);
-        }
-        const bool failed = std::any_of(findings.begin(), findings.end(),
+        const CheckedFile& checked = run.checked.emplace_back(CheckedFile{profile, LintProfile(image)});
+        if (render.eachFile != nullptr) std::cout << render.eachFile(checked);
+        const bool failed = std::any_of(checked.findings.begin(), checked.findings.end(),
                                         [failOn](const Finding& finding) { return finding.severity >= failOn; });
         if (failed && status == kExitOk) status = kExitFindings;
     }
-    if (options.format == "sarif") {
-        std::cout << JsonText(SarifLog(checked));
-    }
-    if (options.format == "json" && !documents.empty()) {
-        // One file, one document, as ever; several, an array of them.
-        const nlohmann::json& out = documents.size() == 1 && options.profiles.size() == 1 ? documents[0] : documents;
-        std::cout << JsonText(out);
-    }
+    if (render.wholeRun != nullptr) std::cout << render.wholeRun(run);
     return status;
 }
 
@@ -132,13 +152,12 @@ void AddCheckCommand(CLI::App& app, int& status) {
         app, status, "check",
         "Report what in a profile will not work as its author meant, read as the library reads it", &RunCheck);
     AddProfileArgument(*check, options->profiles);
-    AddFormatOption(*check, options->format,
-                    "text; json (an array of documents for several files); github (workflow annotations); "
-                    "sarif (one SARIF 2.1.0 log)",
-                    {"text", "json", "github", "sarif"});
+    AddFormatOption(*check, options->format, kCheckFormats, {.lead = "", .comma = "; ", .last = "; "});
     AddJsonAlias(*check, options->format);
+    std::vector<std::string> severities;
+    for (Severity severity : kFailOnSeverities) severities.emplace_back(SeverityName(severity));
     check->add_option("--fail-on", options->failOn, "The least severe finding that makes the exit status 1")
-        ->check(CLI::IsMember({"error", "warning", "note"}))
+        ->check(CLI::IsMember(severities))
         ->capture_default_str();
     check->footer(
         "Exit status, the worst over all files: 0 nothing as severe as --fail-on (warning unless given), 1 "

@@ -1,7 +1,10 @@
 #include "vexmor/commands/check_ci_formats.h"
 
-#include <set>
+#include <nlohmann/json.hpp>
+#include <string>
 
+#include "vexmor/commands/json_output.h"
+#include "vexmor/lint/rules.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"
 
@@ -32,12 +35,12 @@ const char* GithubLevel(Severity severity) {
 
 }  // namespace
 
-std::string GithubAnnotations(const std::string& path, const std::vector<Finding>& findings) {
+std::string GithubAnnotations(const CheckedFile& checked) {
     // A CI log is a terminal too: the path and the profile's text arrive
     // terminal-safe, then encoded as the workflow commands want.
-    const std::string file = EscapeCommand(TerminalSafe(path), true);
+    const std::string file = EscapeCommand(TerminalSafe(checked.path), true);
     std::string out;
-    for (const Finding& finding : findings) {
+    for (const Finding& finding : checked.findings) {
         out += std::string("::") + GithubLevel(finding.severity) + " file=" + file;
         if (finding.line != 0) out += ",line=" + std::to_string(finding.line);
         if (finding.line != 0 && finding.column != 0) out += ",col=" + std::to_string(finding.column);
@@ -47,12 +50,10 @@ std::string GithubAnnotations(const std::string& path, const std::vector<Finding
     return out;
 }
 
-nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Finding>>>& files) {
-    std::set<std::string> codes;
+std::string SarifLog(const CheckRun& run) {
     nlohmann::json results = nlohmann::json::array();
-    for (const auto& [path, findings] : files) {
+    for (const auto& [path, findings] : run.checked) {
         for (const Finding& finding : findings) {
-            codes.insert(finding.code);
             nlohmann::json location = {{"physicalLocation", {{"artifactLocation", {{"uri", path}}}}}};
             if (finding.line != 0) location["physicalLocation"]["region"] = {{"startLine", finding.line}};
             if (finding.line != 0 && finding.column != 0)
@@ -63,19 +64,26 @@ nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Fin
                                {"locations", nlohmann::json::array({location})}});
         }
     }
+    // Every rule, also those that found nothing: a code-scanning service
+    // learns each one once, and closes its alerts when it no longer fires.
     nlohmann::json rules = nlohmann::json::array();
-    for (const std::string& code : codes) rules.push_back({{"id", code}});
-    return {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
-            {"version", "2.1.0"},
-            {"runs", nlohmann::json::array({{{"tool",
-                                              {{"driver",
-                                                {{"name", "vexmor"},
-                                                 {"version", VEXMOR_VERSION},
-                                                 {"informationUri", "https://www.vexmor.example/"},
-                                                 {"rules", std::move(rules)}}}}},
-                                             // Columns count characters, as the text output's do.
-                                             {"columnKind", "unicodeCodePoints"},
-                                             {"results", std::move(results)}}})}};
+    for (const RuleInfo& rule : kRules) {
+        rules.push_back({{"id", std::string(rule.code)},
+                         {"shortDescription", {{"text", std::string(rule.summary)}}},
+                         {"help", {{"text", std::string(rule.help)}}},
+                         {"defaultConfiguration", {{"level", SeverityName(rule.severity)}}}});
+    }
+    return JsonText({{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+                     {"version", "2.1.0"},
+                     {"runs", nlohmann::json::array({{{"tool",
+                                                       {{"driver",
+                                                         {{"name", "vexmor"},
+                                                          {"version", VEXMOR_VERSION},
+                                                          {"informationUri", "https://www.vexmor.example/"},
+                                                          {"rules", std::move(rules)}}}}},
+                                                      // Columns count characters, as the text output's do.
+                                                      {"columnKind", "unicodeCodePoints"},
+                                                      {"results", std::move(results)}}})}});
 }
 
 }  // namespace vexmor::tool

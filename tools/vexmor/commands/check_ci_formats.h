@@ -4,21 +4,18 @@
 #ifndef VEXMOR_TOOLS_CHECK_CI_FORMATS_H
 #define VEXMOR_TOOLS_CHECK_CI_FORMATS_H
 
-#include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "vexmor/lint/profile_lint.h"
+#include "vexmor/commands/check_run.h"
 
 namespace vexmor::tool {
 
-// One "::error file=…,line=…,title=…::message" line per finding (notes as
-// notices), escaped as the workflow commands want.
-std::string GithubAnnotations(const std::string& path, const std::vector<Finding>& findings);
+// One "::error file=…,line=…,title=…::message" line per finding of the file
+// (notes as notices), escaped as the workflow commands want.
+std::string GithubAnnotations(const CheckedFile& file);
 
-// A SARIF 2.1.0 log of one run over the files, each with its findings.
-nlohmann::json SarifLog(const std::vector<std::pair<std::string, std::vector<Finding>>>& files);
+// One SARIF 2.1.0 log of the run over every file read.
+std::string SarifLog(const CheckRun& run);
 
 }  // namespace vexmor::tool
 

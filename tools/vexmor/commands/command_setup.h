@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace vexmor::tool {
 
@@ -20,13 +19,6 @@ std::pair<CLI::App*, std::shared_ptr<Options>> AddCommand(CLI::App& app, int& st
     CLI::App* command = app.add_subcommand(name, description);
     command->callback([&status, options, run] { status = run(*options); });
     return {command, options};
-}
-
-// --format, one of `formats`; the value `format` holds is the default, and
-// --help shows it.
-inline void AddFormatOption(CLI::App& command, std::string& format, const std::string& description,
-                            const std::vector<std::string>& formats) {
-    command.add_option("--format", format, description)->check(CLI::IsMember(formats))->capture_default_str();
 }
 
 // --json, kept for the scripts written before --format came: the same as

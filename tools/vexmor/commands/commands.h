@@ -33,7 +33,7 @@ int RunShow(const ShowOptions& options);
 
 struct MatrixOptions {
     std::string profile;
-    std::string format = "text";  // text, csv, html or facts
+    std::string format = "text";  // a name of kMatrixFormats (matrix.cpp)
     std::string output;           // a file, or "" or "-" for standard output
     bool showPath = true;         // false: the profile's path stays out of the text
 };
@@ -41,7 +41,7 @@ int RunMatrix(const MatrixOptions& options);
 
 struct CheckOptions {
     std::vector<std::string> profiles;
-    std::string format = "text";  // text, json, github or sarif
+    std::string format = "text";  // a name of kCheckFormats (check.cpp)
     std::string failOn = "warning";
 };
 int RunCheck(const CheckOptions& options);
@@ -49,7 +49,7 @@ int RunCheck(const CheckOptions& options);
 struct DiffOptions {
     std::string oldProfile;
     std::string newProfile;
-    std::string format = "text";  // text, json or html
+    std::string format = "text";  // a name of kDiffFormats (diff.cpp)
 };
 int RunDiff(const DiffOptions& options);
 

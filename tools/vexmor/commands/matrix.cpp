@@ -4,20 +4,28 @@
 
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
+#include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
 #include "vexmor/matrix/contact_matrix.h"
 
 namespace vexmor::tool {
+namespace {
+
+constexpr OutputFormat<std::string (*)(const ContactMatrix&)> kMatrixFormats[] = {
+    {"text", "", &RenderMatrixText},
+    {"csv", "every field of the record", &RenderMatrixCsv},
+    {"html", "one page", &RenderMatrixHtml},
+    {"facts", "one answer per line, for git's diff driver", &RenderMatrixFacts},
+};
+
+}  // namespace
 
 int RunMatrix(const MatrixOptions& options) {
     const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
     if (!image) return kExitUsage;
     const ContactMatrix built = BuildContactMatrix(options.showPath ? options.profile : "", image);
-    const std::string text = options.format == "csv"     ? RenderMatrixCsv(built)
-                             : options.format == "html"  ? RenderMatrixHtml(built)
-                             : options.format == "facts" ? RenderMatrixFacts(built)
-                                                         : RenderMatrixText(built);
+    const std::string text = RendererOf(kMatrixFormats, options.format)(built);
     return WriteReport(options.output, {options.profile}, text) ? kExitOk : kExitUsage;
 }
 
@@ -26,10 +34,7 @@ void AddMatrixCommand(CLI::App& app, int& status) {
         app, status, "matrix",
         "Show, for all 236 countries, which office serves each of the ten contacts and the web site", &RunMatrix);
     AddProfileArgument(*matrix, options->profile);
-    AddFormatOption(*matrix, options->format,
-                    "Output format: text, csv (every field of the record), html (one page) or facts (one answer "
-                    "per line, for git's diff driver)",
-                    {"text", "csv", "html", "facts"});
+    AddFormatOption(*matrix, options->format, kMatrixFormats);
     matrix->add_option("-o,--output", options->output,
                        "Write to this file instead of standard output: replaced whole, never the profile");
     // As git's textconv the path is a temporary file's, new on every run: it

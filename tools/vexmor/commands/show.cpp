@@ -10,6 +10,7 @@
 #include "vexmor/commands/country_argument.h"
 #include "vexmor/commands/json_output.h"
 #include "vexmor/commands/profile_argument.h"
+#include "vexmor/matrix/country_answers.h"
 #include "vexmor/text/contact_names.h"
 #include "vexmor/text/library_texts.h"
 #include "vexmor/text/terminal_text.h"

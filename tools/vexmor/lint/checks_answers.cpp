@@ -6,7 +6,7 @@
 
 namespace vexmor::tool {
 
-using lint::ListSome;
+using lint::kNamesShown;
 
 std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image) {
     const ContactMatrix matrix = BuildContactMatrix("", image);
@@ -26,12 +26,12 @@ std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileIma
             names.size() == matrix.rows.size()
                 ? "all " + std::to_string(names.size()) + " countries"
                 : std::to_string(names.size()) + " of " + std::to_string(matrix.rows.size()) + " countries";
-        findings.push_back(Finding{0, Severity::Note, address ? "empty-address" : "empty-number",
-                                   contact + ": " + counted + " end with an empty " + (address ? "address" : "number") +
-                                       " (" + ListSome(names) +
-                                       "): no office of the profile gives one for them, and the built-in "
-                                       "office's own entry is empty",
-                                   std::move(countries)});
+        findings.push_back(RuleFinding(address ? Rule::EmptyAddress : Rule::EmptyNumber, 0,
+                                       contact + ": " + counted + " end with an empty " +
+                                           (address ? "address" : "number") + " (" + ListSome(names, kNamesShown) +
+                                           "): no office of the profile gives one for them, and the built-in "
+                                           "office's own entry is empty"));
+        findings.back().countries = std::move(countries);
     }
     return findings;
 }

@@ -66,7 +66,7 @@ void ProfileLinter::CheckNulBytes() {
             const std::size_t nul = line.text.find('\0');
             if (nul != std::string_view::npos && nul < line.text.rfind(']')) {
                 const std::uint32_t column = ColumnOf(line, line.start + static_cast<std::uint32_t>(nul));
-                Add(Line(section), column, Severity::Warning, "nul-byte",
+                Add(Line(section), column, Rule::NulByte,
                     NulAt(column) + " ends the section name there: the library reads " + Bracketed(Name(section)));
             }
         }
@@ -80,10 +80,10 @@ void ProfileLinter::CheckNulBytes() {
             const std::uint32_t column = ColumnOf(line, line.start + static_cast<std::uint32_t>(nul));
             const std::size_t equals = line.text.find('=');
             if (equals == std::string_view::npos || nul < equals) {
-                Add(Line(entry), column, Severity::Warning, "nul-byte",
+                Add(Line(entry), column, Rule::NulByte,
                     NulAt(column) + " ends the key name there: the library reads " + Shown(Name(entry)));
             } else if (ValueIsRead(role, section, entry)) {
-                Add(Line(entry), column, Severity::Warning, "nul-byte",
+                Add(Line(entry), column, Rule::NulByte,
                     std::string(Name(entry)) + ": " + NulAt(column) + " ends the value there: the library reads " +
                         Shown(image_.Value(entry)));
             }
@@ -111,7 +111,7 @@ void ProfileLinter::CheckControlCharacters() {
             const RawLine line = RawLineAt(image_.WholeText(), entry.name.offset);
             const std::uint32_t column = ColumnOf(line, range->offset + static_cast<std::uint32_t>(first));
             const std::string what = role == SectionRole::WebSites ? "the web address" : std::string(Name(entry));
-            Add(Line(entry), column, Severity::Warning, "control-character",
+            Add(Line(entry), column, Rule::ControlCharacter,
                 what + " holds the control character " + TerminalSafe(handed.substr(first, 1)) + " at column " +
                     std::to_string(column) + (count > 1 ? " and " + std::to_string(count - 1) + " more" : "") +
                     ": hosts get it as it stands, and show it as nothing or as garbage; remove it");

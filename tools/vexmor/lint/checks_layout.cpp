@@ -13,7 +13,7 @@ void ProfileLinter::CheckBrokenHeaders() {
     for (const ProfileSection& section : image_.Sections()) {
         for (const ProfileEntry& entry : image_.Entries(section)) {
             if (IsBrokenHeader(entry)) {
-                Add(Line(entry), Severity::Error, "not-a-header",
+                Add(Line(entry), Rule::NotAHeader,
                     Shown(Name(entry)) +
                         " has no closing ']': it is no section header, and the keys below "
                         "it belong to the section above");
@@ -26,7 +26,7 @@ void ProfileLinter::CheckTopKeys() {
     const ProfileSection& top = image_.Sections().front();
     for (const ProfileEntry& entry : image_.Entries(top)) {
         if (IsComment(Name(entry)) || IsBrokenHeader(entry)) continue;
-        Add(Line(entry), Severity::Warning, "key-outside-section",
+        Add(Line(entry), Rule::KeyOutsideSection,
             Shown(Name(entry)) + " stands above the first section header: it is never read" + CommentHint(Name(entry)));
     }
 }
@@ -50,13 +50,13 @@ void ProfileLinter::CheckQuotes() {
                 if (read.find(quote) == std::string_view::npos) continue;
                 // Shown between quotes of the other kind: it holds some of this kind.
                 const char other = quote == '"' ? '\'' : '"';
-                Add(Line(entry), Severity::Warning, "inner-quote",
+                Add(Line(entry), Rule::InnerQuote,
                     std::string(Name(entry)) + " is read as " + Shown(read, other) +
                         ": the library drops the quotes (" + quote +
                         ") at the value's two ends and keeps those inside; to keep quotes inside, put " + other +
                         " around the value, else quote it once as a whole");
             } else if (written.find(quote, 1) == std::string_view::npos) {
-                Add(Line(entry), Severity::Warning, "unbalanced-quote",
+                Add(Line(entry), Rule::UnbalancedQuote,
                     std::string(Name(entry)) + " opens a quote (" + quote +
                         ") that the line never closes: the quote is part of the value; close it, or drop it");
             }
@@ -70,30 +70,27 @@ bool ProfileLinter::LooksLikeUtf16WithoutBom() const {
     return text.size() >= 4 && nuls * 4 >= text.size();
 }
 
-// What the file as a whole says: nothing at all, or 16-bit text that lacks
-// the byte-order mark that would have it read as such.
 void ProfileLinter::CheckWholeFile() {
     const std::string_view text = image_.WholeText();
     if (TrimProfileBlanks(text).empty()) {
-        Add(0, Severity::Warning, "empty-profile",
+        Add(0, Rule::EmptyProfile,
             "the profile is empty: every country gets the built-in office and the default web address");
         return;
     }
     if (LooksLikeUtf16WithoutBom()) {
-        Add(0, Severity::Error, "utf16-without-bom",
+        Add(0, Rule::Utf16WithoutBom,
             "the file looks like UTF-16 without a byte-order mark: it is read as 8-bit text, whose names and "
             "values end at the first NUL byte; save it as UTF-8, or as UTF-16 with its byte-order mark");
     }
 }
 
-// Only the first section of a name is ever read; nothing is merged.
 void ProfileLinter::CheckRepeatedSections() {
     for (const ProfileSection& section : image_.Sections()) {
         const std::string_view name = Name(section);
         if (name.empty() || IsFirstOfName(section)) continue;
         const ProfileSection* first = image_.FindSection(name);
         if (!readSections_.contains(first)) continue;
-        Add(Line(section), Severity::Error, "repeated-section",
+        Add(Line(section), Rule::RepeatedSection,
             "[" + std::string(name) + "] repeats the section on line " + std::to_string(Line(*first)) +
                 ": only the first is read, so " +
                 (section.entryCount == 1 ? "the line here is"
@@ -102,21 +99,19 @@ void ProfileLinter::CheckRepeatedSections() {
     }
 }
 
-// Sections that are a slip away from one the library reads.
 void ProfileLinter::CheckUnknownSections() {
     for (const ProfileSection& section : image_.Sections()) {
         if (Line(section) == 0) continue;
         const std::string_view name = Name(section);
         if (name.empty()) {
-            Add(Line(section), Severity::Warning, "unknown-section",
-                "a section header without a name: its keys are never read");
+            Add(Line(section), Rule::UnknownSection, "a section header without a name: its keys are never read");
             continue;
         }
         if (!IsFirstOfName(section) || readSections_.contains(&section)) continue;
         if (IsOfficeSectionName(name)) continue;
         for (const char* known : {kOfficesSection, kWebSitesSection, kSalesSection}) {
             if (!SameName(name, known) && EditDistance(Lower(name), Lower(known)) <= 2) {
-                Add(Line(section), Severity::Warning, "unknown-section",
+                Add(Line(section), Rule::UnknownSection,
                     "section [" + std::string(name) + "] is never read: did you mean [" + known + "]?");
                 break;
             }

@@ -13,9 +13,9 @@ WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWord
         if (!entry.HasValue()) {
             if (!IsComment(name) && !IsBrokenHeader(entry)) {
                 list.withoutEquals.emplace_back(name);
-                Add(Line(entry), Severity::Error, "no-equals",
-                    std::string(name) + " has no '=': " + wording.section + " does not list it, so " +
-                        wording.keyMeaning + "; write " + std::string(name) + "=" + CommentHint(name));
+                LacksEquals(entry, name,
+                            wording.section + " does not list it, so " + wording.keyMeaning + "; write " +
+                                std::string(name) + "=" + CommentHint(name));
             }
             continue;
         }
@@ -31,20 +31,19 @@ WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWord
     if (list.end != nullptr) {
         std::vector<std::string> names;
         for (const ProfileEntry* entry : list.beyondEnd) names.emplace_back(Name(*entry));
+        // An error where it loses the keys after it; else the rule's warning.
         if (names.empty()) {
-            Add(Line(*list.end), Severity::Warning, "empty-key-name", "a line with no name before '=' names nothing");
+            Add(Line(*list.end), Rule::EmptyKeyName, "a line with no name before '=' names nothing");
         } else {
-            Add(Line(*list.end), Severity::Error, "empty-key-name",
+            Add(Line(*list.end), Rule::EmptyKeyName, Severity::Error,
                 std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
                     Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
-                    ListSome(names) + ")");
+                    ListSome(names, kNamesShown) + ")");
         }
     }
     return list;
 }
 
-// The entries of a country list that match no country, and those that a
-// cut value loses.
 void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::string& label, std::string_view value) {
     const std::string asRead = ValueAsRead(value);
     const std::vector<std::string> tokens = Tokens(asRead);
@@ -55,14 +54,14 @@ void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::strin
         std::size_t kept = tokens.size();
         if (kept > 0 && kept <= whole.size() && tokens[kept - 1] != whole[kept - 1]) --kept;
         for (std::size_t i = kept; i < whole.size(); ++i) lost.push_back(whole[i]);
-        Add(Line(entry), Severity::Warning, "value-cut",
+        Add(Line(entry), Rule::ValueCut,
             label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
                 std::to_string(kValueBytes) + " are read" +
-                (lost.empty() ? std::string() : ", which loses " + ListSome(lost)));
+                (lost.empty() ? std::string() : ", which loses " + ListSome(lost, kNamesShown)));
     }
     for (const std::string& token : tokens) {
         if (token != "0" && !IsCountryToken(token)) {
-            Add(Line(entry), Severity::Error, "unknown-country-entry", label + ": " + TokenProblem(token));
+            Add(Line(entry), Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
         }
     }
 }

@@ -9,7 +9,6 @@
 
 namespace vexmor::tool::lint {
 
-// [Offices] and the section of every office it lists.
 void ProfileLinter::CheckOffices() {
     offices_ = image_.FindSection(kOfficesSection);
     if (offices_ == nullptr) return;
@@ -24,7 +23,7 @@ void ProfileLinter::CheckOffices() {
         const std::string_view name = Name(*entry);
         const auto [earlier, fresh] = firstListed.emplace(Lower(name), Line(*entry));
         if (!fresh) {
-            Add(Line(*entry), Severity::Warning, "repeated-office",
+            Add(Line(*entry), Rule::RepeatedOffice,
                 "office " + std::string(name) + " is listed again (first on line " + std::to_string(earlier->second) +
                     "): reading it twice adds nothing");
             continue;
@@ -39,7 +38,7 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     const std::string sectionName = std::string(kOfficeSectionPrefix) + std::string(office);
     const ProfileSection* section = image_.FindSection(TrimProfileBlanks(sectionName));
     if (section == nullptr) {
-        Add(Line(listing), Severity::Error, "missing-office-section",
+        Add(Line(listing), Rule::MissingOfficeSection,
             "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
                 SimilarOfficeSection(sectionName) + CommentHint(office));
         return;
@@ -55,7 +54,6 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     for (std::size_t group = 0; group < kGroupCount; ++group) CheckGroup(group, read);
 }
 
-// An office section that no listed office reads, whose name is a slip away.
 std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const {
     const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
     for (const ProfileSection& section : image_.Sections()) {
@@ -69,7 +67,6 @@ std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const
     return "";
 }
 
-// "[OfficeBerlin]]": the name runs to the last ']', so it is "OfficeBerlin]".
 bool ProfileLinter::ExtraClosingBrackets(std::string_view name, std::string_view wanted) {
     std::string_view meant = name;
     while (meant.ends_with(']')) meant.remove_suffix(1);
@@ -87,28 +84,19 @@ void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
         const std::string_view name = Name(entry);
         if (IsComment(name) || IsBrokenHeader(entry)) continue;
         if (name.empty()) {
-            Add(Line(entry), Severity::Warning, "empty-key-name", "a line with no name before '=' is never read");
+            Add(Line(entry), Rule::EmptyKeyName, "a line with no name before '=' is never read");
             continue;
         }
         const OfficeKey* key = FindOfficeKey(name);
         if (key == nullptr) {
             const std::string why = ExplainUnknownOfficeKey(name);
-            Add(Line(entry), Severity::Error, "unknown-key",
+            Add(Line(entry), Rule::UnknownKey,
                 std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
                     CommentHint(name));
             continue;
         }
-        const ProfileEntry* first = image_.FindEntry(section, name);
-        if (first != &entry) {
-            Add(Line(entry), Severity::Warning, "repeated-key",
-                key->name + " repeats line " + std::to_string(Line(*first)) +
-                    ": the first is read, this one is ignored");
-            continue;
-        }
-        if (!entry.HasValue()) {
-            Add(Line(entry), Severity::Error, "no-equals",
-                key->name + " has no '=': it reads as " + (key->kind == OfficeKeyKind::Free ? "0" : "empty"));
-        }
+        if (RepeatsKey(section, entry, key->name)) continue;
+        LacksEquals(entry, key->name, key->kind == OfficeKeyKind::Free ? "it reads as 0" : "it reads as empty");
     }
 }
 
@@ -116,11 +104,11 @@ void ProfileLinter::CheckOfficeName(std::string_view office, const ProfileSectio
     if (entry != nullptr && !entry->HasValue()) return;  // reported as a key without '='
     const std::string_view value = Value(entry);
     if (value.empty()) {
-        Add(entry != nullptr ? Line(*entry) : Line(section), Severity::Warning, "no-office-name",
+        Add(entry != nullptr ? Line(*entry) : Line(section), Rule::NoOfficeName,
             "office " + std::string(office) + " has no " + kOfficeNameKey +
                 " name: its contacts carry an empty office name");
     } else if (value.size() > kOfficeNameBytes) {
-        Add(Line(*entry), Severity::Warning, "name-cut",
+        Add(Line(*entry), Rule::NameCut,
             "the office name is " + std::to_string(value.size()) + " bytes long: records keep its first " +
                 std::to_string(kOfficeNameBytes));
     }
@@ -130,19 +118,19 @@ void ProfileLinter::CheckOfficeCountry(std::string_view office, const ProfileSec
                                        const ProfileEntry* entry) {
     const std::string text = ValueAsRead(Value(entry));
     if (text.empty()) {
-        Add(entry != nullptr ? Line(*entry) : Line(section), Severity::Error, "missing-country",
+        Add(entry != nullptr ? Line(*entry) : Line(section), Rule::MissingCountry,
             "office " + std::string(office) + " has no " + kCountryKey + ": it contributes nothing");
         return;
     }
     const CountryInfo* row = FindCountryByText(text.c_str());
     if (row == nullptr) {
         const CountryInfo* named = CountryByName(text);
-        Add(Line(*entry), Severity::Error, "unknown-country",
+        Add(Line(*entry), Rule::UnknownCountry,
             std::string(kCountryKey) + " " + Shown(text) + " names no country of the table: office " +
                 std::string(office) + " contributes nothing" +
                 (named != nullptr ? "; write its identifier " + std::to_string(named->id) : ""));
     } else if (text != std::to_string(row->id)) {
-        Add(Line(*entry), Severity::Warning, "country-read-as",
+        Add(Line(*entry), Rule::CountryReadAs,
             std::string(kCountryKey) + " " + Shown(text) + " is read as " + CountryLabel(row->id) + "; write " +
                 std::to_string(row->id));
     }
@@ -155,11 +143,11 @@ void ProfileLinter::CheckGroup(std::size_t group, const std::array<const Profile
 
     const ProfileEntry* firstContact = nullptr;
     // A number or an address: the earliest one given, and what a record cuts.
-    auto checkContact = [&](const ProfileEntry* entry, std::size_t slot, std::size_t limit, const char* rule) {
+    auto checkContact = [&](const ProfileEntry* entry, std::size_t slot, std::size_t limit, Rule rule) {
         const std::string_view value = Value(entry);
         if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact))) firstContact = entry;
         if (value.size() > limit) {
-            Add(Line(*entry), Severity::Warning, rule,
+            Add(Line(*entry), rule,
                 keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
                     std::to_string(limit));
         }
@@ -167,11 +155,11 @@ void ProfileLinter::CheckGroup(std::size_t group, const std::array<const Profile
     for (std::size_t slot = 1; slot < kKeysPerGroup; ++slot) {
         const ProfileEntry* entry = entryAt(slot);
         switch (keys[GroupKeyIndex(group, slot)].kind) {
-            case OfficeKeyKind::Number: checkContact(entry, slot, kNumberBytes, "number-cut"); break;
+            case OfficeKeyKind::Number: checkContact(entry, slot, kNumberBytes, Rule::NumberCut); break;
             case OfficeKeyKind::Free:
                 CheckFree(entry, keyAt(slot), keyAt(slot - 1), Value(entryAt(slot - 1)).empty());
                 break;
-            case OfficeKeyKind::MailAddress: checkContact(entry, slot, kAddressBytes, "address-cut"); break;
+            case OfficeKeyKind::MailAddress: checkContact(entry, slot, kAddressBytes, Rule::AddressCut); break;
             default: break;
         }
     }
@@ -181,12 +169,12 @@ void ProfileLinter::CheckGroup(std::size_t group, const std::array<const Profile
     if (!list.empty()) {
         CheckCountryList(*countries, keyAt(0), list);
         if (firstContact == nullptr) {
-            Add(Line(*countries), Severity::Warning, "group-without-contacts",
+            Add(Line(*countries), Rule::GroupWithoutContacts,
                 keyAt(0) + " lists countries, but " + GroupName(group) +
                     " gives no number or address: it serves nothing");
         }
     } else if (firstContact != nullptr) {
-        Add(Line(*firstContact), Severity::Warning, "contacts-without-countries",
+        Add(Line(*firstContact), Rule::ContactsWithoutCountries,
             GroupName(group) + " gives contacts but " +
                 (countries != nullptr ? keyAt(0) + " is empty" : "no " + keyAt(0)) + ": they are never used");
     }
@@ -200,16 +188,15 @@ void ProfileLinter::CheckFree(const ProfileEntry* entry, const std::string& key,
     const std::string_view value = Value(entry);
     const std::string_view text = value.substr(0, kProfileIntTextSize - 1);
     if (noNumber) {
-        Add(Line(*entry), Severity::Warning, "free-without-number",
+        Add(Line(*entry), Rule::FreeWithoutNumber,
             key + " is set, but there is no " + numberKey + " for it to apply to");
     }
     if (text.empty() || text == "0" || text == "1") return;
-    Add(Line(*entry), Severity::Warning, "free-value",
+    Add(Line(*entry), Rule::FreeValue,
         key + " is " + Shown(value) + ", read as " + std::to_string(ParseProfileInt(text)) +
             ": write 1 for toll-free, 0 for not");
 }
 
-// Offices whose sections nothing reads.
 void ProfileLinter::CheckUnlistedOffices() {
     const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
     for (const ProfileSection& section : image_.Sections()) {
@@ -234,8 +221,7 @@ void ProfileLinter::CheckUnlistedOffices() {
         } else {
             why = Bracketed(kOfficesSection) + " does not list " + office + " (add " + office + "= there)";
         }
-        Add(Line(section), Severity::Error, "unlisted-office",
-            "section [" + std::string(name) + "] is never read: " + why);
+        Add(Line(section), Rule::UnlistedOffice, "section [" + std::string(name) + "] is never read: " + why);
     }
 }
 

@@ -14,31 +14,22 @@ void ProfileLinter::CheckSalesInformation() {
         if (IsComment(name) || IsBrokenHeader(entry)) continue;
         if (!SameName(name, kTaxRatesKey)) {
             const bool near = EditDistance(Lower(name), Lower(kTaxRatesKey)) <= 2;
-            Add(Line(entry), Severity::Error, "unknown-key",
+            Add(Line(entry), Rule::UnknownKey,
                 std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " + kTaxRatesKey +
                     (near ? " (did you mean it?)" : "") + CommentHint(name));
             continue;
         }
-        const ProfileEntry* first = image_.FindEntry(*section, name);
-        if (first != &entry) {
-            Add(Line(entry), Severity::Warning, "repeated-key",
-                std::string(kTaxRatesKey) + " repeats line " + std::to_string(Line(*first)) +
-                    ": the first is read, this one is ignored");
+        if (RepeatsKey(*section, entry, kTaxRatesKey) ||
+            LacksEquals(entry, kTaxRatesKey, "the tax text reads as empty"))
             continue;
-        }
-        if (!entry.HasValue()) {
-            Add(Line(entry), Severity::Error, "no-equals",
-                std::string(kTaxRatesKey) + " has no '=': the tax text reads as empty");
-            continue;
-        }
         const std::size_t length = Value(&entry).size();
         if (length > kValueBytes) {
-            Add(Line(entry), Severity::Warning, "tax-cut",
+            Add(Line(entry), Rule::TaxCut,
                 "the tax text is " + std::to_string(length) + " bytes long: GetTaxInformation hands out its first " +
                     std::to_string(kValueBytes) + ", the record's TaxInformation its first " +
                     std::to_string(kTaxBytes));
         } else if (length > kTaxBytes) {
-            Add(Line(entry), Severity::Warning, "tax-cut",
+            Add(Line(entry), Rule::TaxCut,
                 "the tax text is " + std::to_string(length) +
                     " bytes long: GetTaxInformation hands it out whole, the record's "
                     "TaxInformation keeps its first " +

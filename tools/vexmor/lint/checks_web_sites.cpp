@@ -17,15 +17,10 @@ void ProfileLinter::CheckWebSites() {
     std::uint32_t coveredAllOn = 0;  // the line from which every country is covered
     for (const ProfileEntry* entry : list.walked) {
         const std::string_view name = Name(*entry);
-        const ProfileEntry* first = image_.FindEntry(*section, name);
-        if (first != entry) {
-            Add(Line(*entry), Severity::Warning, "repeated-key",
-                std::string(name) + " repeats line " + std::to_string(Line(*first)) +
-                    ": the value there is read for both, so this line is never answered");
+        if (RepeatsKey(*section, *entry, name, "the value there is read for both, so this line is never answered"))
             continue;
-        }
         if (name.size() > kWebSiteBytes) {
-            Add(Line(*entry), Severity::Warning, "web-site-cut",
+            Add(Line(*entry), Rule::WebSiteCut,
                 "the web address is " + std::to_string(name.size()) +
                     " bytes long: GetWebSite hands it out whole, the record's WebSite keeps "
                     "its first " +
@@ -33,20 +28,20 @@ void ProfileLinter::CheckWebSites() {
         }
         const std::string_view value = Value(entry);
         if (value.empty()) {
-            Add(Line(*entry), Severity::Warning, "empty-country-list",
+            Add(Line(*entry), Rule::EmptyCountryList,
                 std::string(name) +
                     " lists no country, so it is never answered; list "
                     "identifiers, or 0 for every country");
             continue;
         }
         if (name.starts_with('#')) {
-            Add(Line(*entry), Severity::Error, "web-site-comment",
+            Add(Line(*entry), Rule::WebSiteComment,
                 std::string(name) +
                     " starts with '#', which starts no comment (a comment line starts with ';'): it is the "
                     "web address of the countries it lists");
         }
         if (value.find('=') != std::string_view::npos) {
-            Add(Line(*entry), Severity::Error, "web-site-equals",
+            Add(Line(*entry), Rule::WebSiteEquals,
                 "a key ends at the first '=', so this line gives the web address " + Shown(name) +
                     " and the country list " + Shown(value) + ": a web address cannot hold '='");
         }
@@ -61,7 +56,7 @@ void ProfileLinter::CheckWebSites() {
             covered[static_cast<std::size_t>(i)] = true;
         }
         if (any && !fresh) {
-            Add(Line(*entry), Severity::Warning, "web-site-unreachable",
+            Add(Line(*entry), Rule::WebSiteUnreachable,
                 std::string(name) +
                     " is never answered: the keys above it already cover every country it "
                     "lists" +

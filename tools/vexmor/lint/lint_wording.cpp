@@ -1,4 +1,4 @@
-// The wording the linter's messages share: quoted texts, counted lists,
+// The wording the linter's messages share: quoted texts, section names,
 // country labels and why a list token names no country.
 #include "vexmor/lint/linter.h"
 
@@ -12,23 +12,10 @@ std::string Shown(std::string_view text, char quote) {
     return quote + std::string(text) + quote;
 }
 
-// "a, b, c and 4 more"
-std::string ListSome(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size() && i < kNamesShown; ++i) text += (i == 0 ? "" : ", ") + items[i];
-    if (items.size() > kNamesShown) text += " and " + std::to_string(items.size() - kNamesShown) + " more";
-    return text;
-}
-
-std::string Plural(std::size_t count, const char* word) {
-    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
 std::string CountryLabel(CountryId id) {
     return std::to_string(id) + " (" + CountryName(id) + ")";
 }
 
-// "[Offices]": a section as messages name it.
 std::string Bracketed(std::string_view section) {
     return "[" + std::string(section) + "]";
 }
@@ -45,8 +32,6 @@ std::string CommentHint(std::string_view name) {
     return !name.empty() && name.front() == '#' ? " (a comment line starts with ';', not '#')" : "";
 }
 
-// A list token that names a country: exactly the identifier's decimal text,
-// the way TokenList::ContainsCountry compares.
 bool IsCountryToken(const std::string& token) {
     if (token.empty() || token.size() > 5 || token.front() == '0') return false;
     if (token.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -60,7 +45,6 @@ const CountryInfo* CountryByName(std::string_view text) {
     return nullptr;
 }
 
-// Why a list token matches no country.
 std::string TokenProblem(const std::string& token) {
     if (token.find_first_of(" \t,;/") != std::string::npos)
         return Shown(token) + " is one entry: separate identifiers with '|'";

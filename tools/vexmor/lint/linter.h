@@ -1,6 +1,6 @@
 // The profile linter's inside: one class whose checks are spread over one file
-// per family (the file's layout, list sections, offices, web sites, the sales
-// information), and the wording its messages share.
+// per family (the file's layout, keys, list sections, offices, web sites, the
+// sales information, the bytes on a line), and the wording its messages share.
 #ifndef VEXMOR_TOOLS_LINT_LINTER_H
 #define VEXMOR_TOOLS_LINT_LINTER_H
 
@@ -19,6 +19,8 @@
 #include "vexmor.h"
 #include "vexmor/lint/office_keys.h"
 #include "vexmor/lint/profile_lint.h"
+#include "vexmor/lint/rules.h"
+#include "vexmor/text/counted_words.h"
 
 namespace vexmor::tool::lint {
 
@@ -54,11 +56,6 @@ struct ListWording {
 
 // A text quoted in a message, between `quote`s, cut to kShownBytes.
 std::string Shown(std::string_view text, char quote = '"');
-
-// "a, b, c and 4 more"
-std::string ListSome(const std::vector<std::string>& items);
-
-std::string Plural(std::size_t count, const char* word);
 
 std::string CountryLabel(CountryId id);
 
@@ -108,11 +105,18 @@ public:
     std::vector<Finding> Run();
 
 private:
-    void Add(std::uint32_t line, Severity severity, const char* code, std::string message) {
-        findings_.push_back(Finding{line, severity, code, std::move(message), {}});
+    // A finding of `rule` at the rule's severity; with a column where it is
+    // about one place on its line.
+    void Add(std::uint32_t line, Rule rule, std::string message) { Add(line, 0, rule, std::move(message)); }
+    void Add(std::uint32_t line, std::uint32_t column, Rule rule, std::string message) {
+        findings_.push_back(RuleFinding(rule, line, std::move(message)));
+        findings_.back().column = column;
     }
-    void Add(std::uint32_t line, std::uint32_t column, Severity severity, const char* code, std::string message) {
-        findings_.push_back(Finding{line, severity, code, std::move(message), {}, column});
+    // At another severity than the rule's, where what the finding costs
+    // decides (a line with no key name that ends a list).
+    void Add(std::uint32_t line, Rule rule, Severity severity, std::string message) {
+        Add(line, rule, std::move(message));
+        findings_.back().severity = severity;
     }
     std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
     std::uint32_t Line(const ProfileSection& section) const { return image_.LineOf(section); }
@@ -133,6 +137,14 @@ private:
     void CheckBrokenHeaders();
     void CheckTopKeys();
     WalkedList WalkList(const ProfileSection& section, const ListWording& wording);
+
+    // A key that repeats one above it in `section`, shown as `key`: only the
+    // first is read. True when it does, and said so.
+    bool RepeatsKey(const ProfileSection& section, const ProfileEntry& entry, std::string_view key,
+                    std::string_view consequence = "the first is read, this one is ignored");
+    // A key whose line has no '=', shown as `key`, with what that makes of
+    // it. True when it has none, and said so.
+    bool LacksEquals(const ProfileEntry& entry, std::string_view key, std::string_view consequence);
 
     // [Offices] and the section of every office it lists.
     void CheckOffices();

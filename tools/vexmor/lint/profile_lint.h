@@ -24,7 +24,7 @@ const char* SeverityName(Severity severity);  // "note", "warning", "error"
 struct Finding {
     std::uint32_t line = 0;  // 1-based; 0 when it concerns the profile as a whole
     Severity severity = Severity::Warning;
-    std::string code;     // the kind of finding, stable for scripts: "unknown-key"
+    std::string code;     // its rule's code (kRules), stable for scripts: "unknown-key"
     std::string message;  // one line
     // The countries a finding on the answers concerns, all of them (the
     // message names a few).

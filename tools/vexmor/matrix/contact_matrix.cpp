@@ -4,6 +4,7 @@
 
 #include "contacts/profile_resolution.h"
 #include "country/country_table.h"
+#include "vexmor/matrix/country_answers.h"
 #include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {

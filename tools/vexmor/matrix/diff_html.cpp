@@ -4,6 +4,7 @@
 
 #include "vexmor/matrix/html_page.h"
 #include "vexmor/matrix/profile_diff.h"
+#include "vexmor/text/counted_words.h"
 #include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
@@ -26,7 +27,7 @@ std::string CountriesHtml(const std::vector<std::uint16_t>& ids) {
         names += (i == 0 ? "" : ", ") + HtmlEscape(CountryName(ids[i])) + " <span class=\"id\">(" +
                  std::to_string(ids[i]) + ")</span>";
     }
-    const std::string count = ids.size() == 1 ? "1 country" : std::to_string(ids.size()) + " countries";
+    const std::string count = Plural(ids.size(), "country", "countries");
     // A long list folds away behind its count; the page stays readable.
     if (ids.size() <= 6) return count + ": " + names;
     return "<details><summary>" + count + "</summary>" + names + "</details>";
@@ -34,17 +35,16 @@ std::string CountriesHtml(const std::vector<std::uint16_t>& ids) {
 
 }  // namespace
 
-std::string RenderDiffHtml(const std::string& oldName, const std::string& newName,
-                           const std::vector<ProfileChange>& changes) {
+std::string RenderDiffHtml(const ProfileDiff& diff) {
+    const std::vector<ProfileChange>& changes = diff.changes;
     std::string html = HtmlPageStart("VEXMOR profile changes", std::string(kHtmlBaseStyle) + kStyle);
-    html += "<h1>What changes for customers</h1>\n<p class=\"profile\">Old: " + HtmlEscape(oldName) +
-            "<br>New: " + HtmlEscape(newName) + "</p>\n";
+    html += "<h1>What changes for customers</h1>\n<p class=\"profile\">Old: " + HtmlEscape(diff.oldName) +
+            "<br>New: " + HtmlEscape(diff.newName) + "</p>\n";
     if (changes.empty()) {
         html += "<p class=\"nothing\" id=\"no-change\">No change for any customer.</p>\n";
         return html + HtmlPageEnd();
     }
-    html += "<p id=\"change-count\">" + std::to_string(changes.size()) +
-            (changes.size() == 1 ? " change" : " changes") + "</p>\n";
+    html += "<p id=\"change-count\">" + Plural(changes.size(), "change") + "</p>\n";
     html +=
         "<table class=\"changes\">\n<thead><tr><th>Contact</th><th>Countries</th><th>Old</th><th>New</th></tr>"
         "</thead>\n<tbody>\n";

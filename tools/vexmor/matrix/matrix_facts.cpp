@@ -46,16 +46,18 @@ public:
         out_ += country_;
         out_ += " / ";
         out_ += contact;
-        out_ += " / ";
-        out_ += fact;
-        out_ += ": ";
-        out_ += value;
-        out_ += '\n';
+        EndWith(fact, value);
     }
 
     // A fact of the country itself: "1080 Germany / web site: ...".
     void CountryFact(std::string_view fact, const std::string& value) {
         out_ += country_;
+        EndWith(fact, value);
+    }
+
+private:
+    // " / number: 030 5550 181" and the line end.
+    void EndWith(std::string_view fact, const std::string& value) {
         out_ += " / ";
         out_ += fact;
         out_ += ": ";
@@ -63,7 +65,6 @@ public:
         out_ += '\n';
     }
 
-private:
     std::string& out_;
     std::string country_;
 };

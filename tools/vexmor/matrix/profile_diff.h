@@ -22,9 +22,15 @@ struct ProfileChange {
 // The changes from `old` to `now`, ordered by contact, then by old and new text.
 std::vector<ProfileChange> CompareMatrices(const ContactMatrix& old, const ContactMatrix& now);
 
+// The changes between two profiles, which are shown by these names.
+struct ProfileDiff {
+    std::string oldName;
+    std::string newName;
+    std::vector<ProfileChange> changes;
+};
+
 // The changes as one self-contained page.
-std::string RenderDiffHtml(const std::string& oldName, const std::string& newName,
-                           const std::vector<ProfileChange>& changes);
+std::string RenderDiffHtml(const ProfileDiff& diff);
 
 }  // namespace vexmor::tool
 

@@ -1,9 +1,6 @@
 #include "vexmor/text/library_texts.h"
 
-#include "contacts/profile_resolution.h"
 #include "country/country_name.h"
-#include "profile/profile_reader.h"
-#include "profile/profile_service_portable.h"
 
 namespace vexmor::tool {
 
@@ -11,22 +8,6 @@ std::string CountryName(std::uint32_t countryId) {
     std::string name;
     LoadCountryName(countryId, name);
     return name;
-}
-
-std::vector<CountryAnswer> AnswerCountries(const std::shared_ptr<const ProfileImage>& image,
-                                           std::span<const CountryInfo* const> countries) {
-    ProfileReader reader;
-    // The name stands in for a path; a null image is read as a missing file.
-    reader.UseService("profile", OpenProfileServiceOnImage(image));
-    const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
-    std::vector<CountryAnswer> answers(infos.size());
-    for (std::size_t i = 0; i < infos.size(); ++i) {
-        answers[i].country = countries[i];
-        infos[i].CopyToRecord(&answers[i].record);
-        answers[i].webSite = infos[i].webSite;
-        answers[i].taxInformation = infos[i].taxInformation;
-    }
-    return answers;
 }
 
 }  // namespace vexmor::tool

@@ -1,0 +1,25 @@
+// What vexmor check found in the files it was given, as its formats write it.
+#ifndef VEXMOR_TOOLS_COMMANDS_CHECK_RUN_H
+#define VEXMOR_TOOLS_COMMANDS_CHECK_RUN_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "vexmor/lint/profile_lint.h"
+
+namespace vexmor::tool {
+
+struct CheckedFile {
+    std::string path;
+    std::vector<Finding> findings;
+};
+
+struct CheckRun {
+    std::size_t named = 0;             // files given, read or not
+    std::vector<CheckedFile> checked;  // those read, in their order
+};
+
+}  // namespace vexmor::tool
+
+#endif
