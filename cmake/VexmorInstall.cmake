@@ -6,6 +6,8 @@ include(CMakePackageConfigHelpers)
 
 # Components, one per package: runtime (the library), development (what a
 # host is built with) and tool (see tools/).
+# vexmor.hpp needs C++17: a C++ host that links vexmor::vexmor gets at least that.
+target_compile_features(vexmor INTERFACE cxx_std_17)
 install(TARGETS vexmor EXPORT vexmorTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development

@@ -5,16 +5,23 @@
 #define VEXMOR_HPP
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "vexmor.h"
 
 namespace vexmor {
 
 namespace detail {
+
+// The country table's identifiers, compared after the low 16 bits are taken
+// as the library takes them.
+inline constexpr uint32_t kFirstCountryId = 1000;
+inline constexpr uint32_t kLastCountryId = 1235;
 
 // A sized call, once into a buffer that fits most texts and, when the answer
 // says the text is longer, once more with the size it answered. The library
@@ -35,8 +42,12 @@ std::string SizedText(Call call) {
 
 }  // namespace detail
 
-// The name of a country (1000..1235); 1 gives the default web address.
-inline std::string CountryName(uint32_t countryId) {
+// The name of a country (1000..1235 in the low 16 bits), or nothing for an
+// identifier outside the table: GetCountryNameEx answers those with other
+// strings (1 is the default web address) or the empty text.
+inline std::optional<std::string> CountryName(uint32_t countryId) {
+    const uint32_t id = countryId & 0xFFFFu;
+    if (id < detail::kFirstCountryId || id > detail::kLastCountryId) return std::nullopt;
     return detail::SizedText([&](char* buffer, uint32_t size) { return GetCountryNameEx(countryId, buffer, size); });
 }
 
@@ -52,9 +63,9 @@ inline std::string TaxInformation(const std::string& profilePath) {
         [&](char* buffer, uint32_t size) { return GetTaxInformationEx(profilePath.c_str(), buffer, size); });
 }
 
-// The record for a country, or nothing for an identifier outside the table
-// (or when the library ran out of memory).
-inline std::optional<::InternationalData> InternationalData(uint32_t countryId, const std::string& profilePath) {
+// The record (::InternationalData) for a country, or nothing for an
+// identifier outside the table (or when the library ran out of memory).
+inline std::optional<::InternationalData> InternationalDataFor(uint32_t countryId, const std::string& profilePath) {
     ::InternationalData record{};
     if (GetInternationalData(countryId, profilePath.c_str(), &record) != 1) return std::nullopt;
     return record;
@@ -63,7 +74,11 @@ inline std::optional<::InternationalData> InternationalData(uint32_t countryId, 
 #ifndef _WIN32
 // A combo box for FillCountryComboBox made of callables, called where the
 // Windows build sends the box its messages. Callables left empty do nothing
-// (and AddString answers -1, "not added").
+// (and AddString answers -1, "not added"). A callable may throw: the
+// exception never enters the library. The box then stops: later adds are
+// refused and SetItemData, SetCurSel and Invalidate are not called, but
+// SetRedraw still is, so that drawing is turned on again. Fill() rethrows the
+// first exception once the library has returned.
 class ComboBox {
 public:
     std::function<void(bool redraw)> SetRedraw;
@@ -77,34 +92,77 @@ public:
     ComboBox(const ComboBox&) = delete;
     ComboBox& operator=(const ComboBox&) = delete;
 
-    // FillCountryComboBox on this box: 1, or 0 when a failure stopped it.
-    int32_t Fill(uint32_t countryId) { return FillCountryComboBox(Record(), countryId); }
+    // FillCountryComboBox on this box: 1, or 0 when a failure stopped it; a
+    // callable's exception is rethrown.
+    int32_t Fill(uint32_t countryId) {
+        const int32_t result = FillCountryComboBox(Record(), countryId);
+        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+        return result;
+    }
 
-    // The record the library calls back through.
+    // The record the library calls back through, on a box that has not
+    // failed. Used without Fill(), a callable's exception stops the box just
+    // the same, and is dropped.
     VexmorComboBox* Record() {
+        failure_ = nullptr;
         record_ = VexmorComboBox{this, &OnSetRedraw, &OnAddString, &OnSetItemData, &OnSetCurSel, &OnInvalidate};
         return &record_;
     }
 
 private:
+    // CB_ERR: what a window answers a message that failed.
+    static constexpr int32_t kRefused = -1;
+
     static ComboBox& Self(void* context) { return *static_cast<ComboBox*>(context); }
-    static void OnSetRedraw(void* context, int32_t redraw) {
-        if (Self(context).SetRedraw) Self(context).SetRedraw(redraw != 0);
+
+    // Runs one callable unless one failed before; an exception is kept for
+    // Fill() and `refused` answered in its place.
+    template <typename Result, typename Call>
+    Result Guarded(Result refused, Call call) noexcept {
+        if (failure_) return refused;
+        try {
+            return call();
+        } catch (...) {
+            failure_ = std::current_exception();
+            return refused;
+        }
     }
-    static int32_t OnAddString(void* context, const char* text) {
-        return Self(context).AddString ? Self(context).AddString(text) : -1;
+
+    static void OnSetRedraw(void* context, int32_t redraw) noexcept {
+        ComboBox& self = Self(context);
+        if (!self.SetRedraw) return;
+        try {
+            self.SetRedraw(redraw != 0);
+        } catch (...) {
+            if (!self.failure_) self.failure_ = std::current_exception();
+        }
     }
-    static int32_t OnSetItemData(void* context, int32_t index, uint32_t data) {
-        return Self(context).SetItemData ? Self(context).SetItemData(index, data) : 0;
+    static int32_t OnAddString(void* context, const char* text) noexcept {
+        ComboBox& self = Self(context);
+        if (!self.AddString) return kRefused;
+        return self.Guarded(kRefused, [&] { return self.AddString(text); });
     }
-    static int32_t OnSetCurSel(void* context, int32_t index) {
-        return Self(context).SetCurSel ? Self(context).SetCurSel(index) : index;
+    static int32_t OnSetItemData(void* context, int32_t index, uint32_t data) noexcept {
+        ComboBox& self = Self(context);
+        if (!self.SetItemData) return 0;
+        return self.Guarded(kRefused, [&] { return self.SetItemData(index, data); });
     }
-    static void OnInvalidate(void* context) {
-        if (Self(context).Invalidate) Self(context).Invalidate();
+    static int32_t OnSetCurSel(void* context, int32_t index) noexcept {
+        ComboBox& self = Self(context);
+        if (!self.SetCurSel) return index;
+        return self.Guarded(kRefused, [&] { return self.SetCurSel(index); });
+    }
+    static void OnInvalidate(void* context) noexcept {
+        ComboBox& self = Self(context);
+        if (!self.Invalidate) return;
+        self.Guarded(0, [&] {
+            self.Invalidate();
+            return 0;
+        });
     }
 
     VexmorComboBox record_{};
+    std::exception_ptr failure_;
 };
 #endif
 

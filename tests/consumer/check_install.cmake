@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix, then builds a small outside host
-# against it twice: with find_package(vexmor) and with pkg-config, and runs it.
+# against it twice: with find_package(vexmor) and with pkg-config, and runs it;
+# and with find_package a C++ host that asks for C++11 and must get C++17.
 #   -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... [-DTOOLCHAIN=...] [-DEMULATOR=...]
 #   [-DCC=...] [-DHOST_FLAGS=...]
 cmake_minimum_required(VERSION 3.25)
@@ -16,7 +17,7 @@ foreach(file include/vexmor.h lib/cmake/vexmor/vexmorConfig.cmake lib/pkgconfig/
 endforeach()
 
 set(configure_args -S "${SOURCE_DIR}" -B "${WORK_DIR}/find-package" "-DCMAKE_PREFIX_PATH=${prefix}"
-    "-DCMAKE_C_FLAGS=${HOST_FLAGS}")
+    "-DCMAKE_C_FLAGS=${HOST_FLAGS}" "-DCMAKE_CXX_FLAGS=${HOST_FLAGS}")
 separate_arguments(host_flags UNIX_COMMAND "${HOST_FLAGS}")
 if(TOOLCHAIN)
   # The toolchain confines package searches to the MinGW root; point at ours.
@@ -28,12 +29,16 @@ run("building the find_package host" ${CMAKE_COMMAND} --build "${WORK_DIR}/find-
 if(TOOLCHAIN)
   # A Windows host finds the DLL beside itself.
   file(COPY "${prefix}/bin/VEXMOR.DLL" DESTINATION "${WORK_DIR}/find-package")
+  run("the find_package C++ host" ${EMULATOR} "${WORK_DIR}/find-package/consumer_cpp.exe")
+  set(cpp_output "${last_output}")
   run("the find_package host" ${EMULATOR} "${WORK_DIR}/find-package/consumer.exe")
 else()
   if(NOT EXISTS "${prefix}/lib/libvexmor.so.1" OR NOT IS_SYMLINK "${prefix}/lib/libvexmor.so")
     message(FATAL_ERROR "the install lacks libvexmor.so.1 or the libvexmor.so link")
   endif()
   set(ENV{LD_LIBRARY_PATH} "${prefix}/lib")
+  run("the find_package C++ host" "${WORK_DIR}/find-package/consumer_cpp")
+  set(cpp_output "${last_output}")
   run("the find_package host" "${WORK_DIR}/find-package/consumer")
   set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
   run("pkg-config" pkg-config --cflags --libs vexmor)
@@ -45,4 +50,7 @@ else()
 endif()
 if(NOT last_output MATCHES "United States of America: ")
   message(FATAL_ERROR "the host printed: ${last_output}")
+endif()
+if(NOT cpp_output MATCHES "^C\\+\\+ 20[0-9][0-9][0-9][0-9]: Germany")
+  message(FATAL_ERROR "the C++ host printed: ${cpp_output}")
 endif()
