@@ -50,9 +50,13 @@ std::optional<ProfileTextRange> ProfileLinter::HandedOut(SectionRole role, const
     switch (FindOfficeKey(Name(entry))->kind) {
         case OfficeKeyKind::OfficeName:
         case OfficeKeyKind::Number:
-        case OfficeKeyKind::MailAddress: return entry.value;
-        default: return std::nullopt;
+        case OfficeKeyKind::Address: return entry.value;
+        case OfficeKeyKind::Country:
+        case OfficeKeyKind::Tax:
+        case OfficeKeyKind::Countries:
+        case OfficeKeyKind::Free: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void ProfileLinter::CheckNulBytes() {

@@ -50,9 +50,9 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     std::array<const ProfileEntry*, kOfficeKeyCount> read{};
     const std::vector<OfficeKey>& keys = OfficeKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) read[i] = image_.FindEntry(*section, keys[i].name);
-    CheckOfficeName(office, *section, read[0]);
-    CheckOfficeCountry(office, *section, read[1]);
-    for (std::size_t group = 0; group < kGroupCount; ++group) CheckGroup(group, read);
+    CheckOfficeName(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::OfficeName)]);
+    CheckOfficeCountry(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::Country)]);
+    for (int group = 0; group < kOfficeGroupCount; ++group) CheckGroup(group, read);
 }
 
 // An office section that no listed office reads, whose name is a slip away.
@@ -148,14 +148,14 @@ void ProfileLinter::CheckOfficeCountry(std::string_view office, const ProfileSec
     }
 }
 
-void ProfileLinter::CheckGroup(std::size_t group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
+void ProfileLinter::CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
     const std::vector<OfficeKey>& keys = OfficeKeys();
-    auto entryAt = [&](std::size_t slot) { return read[GroupKeyIndex(group, slot)]; };
-    auto keyAt = [&](std::size_t slot) -> const std::string& { return keys[GroupKeyIndex(group, slot)].name; };
+    const int listSlot = GroupListSlot(group);
+    auto keyAt = [&](int slot) -> const std::string& { return keys[static_cast<std::size_t>(slot)].name; };
 
     const ProfileEntry* firstContact = nullptr;
     // A number or an address: the earliest one given, and what a record cuts.
-    auto checkContact = [&](const ProfileEntry* entry, std::size_t slot, std::size_t limit, const char* rule) {
+    auto checkContact = [&](const ProfileEntry* entry, int slot, std::size_t limit, const char* rule) {
         const std::string_view value = Value(entry);
         if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact))) firstContact = entry;
         if (value.size() > limit) {
@@ -164,31 +164,41 @@ void ProfileLinter::CheckGroup(std::size_t group, const std::array<const Profile
                     std::to_string(limit));
         }
     };
-    for (std::size_t slot = 1; slot < kKeysPerGroup; ++slot) {
-        const ProfileEntry* entry = entryAt(slot);
-        switch (keys[GroupKeyIndex(group, slot)].kind) {
+    for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
+        const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
+        if (key.group != group) continue;
+        const ProfileEntry* entry = read[static_cast<std::size_t>(slot)];
+        switch (key.kind) {
             case OfficeKeyKind::Number: checkContact(entry, slot, kNumberBytes, "number-cut"); break;
-            case OfficeKeyKind::Free:
-                CheckFree(entry, keyAt(slot), keyAt(slot - 1), Value(entryAt(slot - 1)).empty());
+            case OfficeKeyKind::Free: {
+                const int number = ContactKeySlot(group, key.item, OfficeKeyKind::Number);
+                CheckFree(entry, keyAt(slot), keyAt(number), Value(read[static_cast<std::size_t>(number)]).empty());
                 break;
-            case OfficeKeyKind::MailAddress: checkContact(entry, slot, kAddressBytes, "address-cut"); break;
-            default: break;
+            }
+            case OfficeKeyKind::Address: checkContact(entry, slot, kAddressBytes, "address-cut"); break;
+            // The list is checked below, once the group's contacts are known.
+            case OfficeKeyKind::Countries: break;
+            // Keys of the office itself, in no group.
+            case OfficeKeyKind::OfficeName:
+            case OfficeKeyKind::Country:
+            case OfficeKeyKind::Tax: break;
         }
     }
 
-    const ProfileEntry* countries = entryAt(0);
+    const ProfileEntry* countries = read[static_cast<std::size_t>(listSlot)];
     const std::string_view list = Value(countries);
     if (!list.empty()) {
-        CheckCountryList(*countries, keyAt(0), list);
+        CheckCountryList(*countries, keyAt(listSlot), list);
         if (firstContact == nullptr) {
             Add(Line(*countries), Severity::Warning, "group-without-contacts",
-                keyAt(0) + " lists countries, but " + GroupName(group) +
+                keyAt(listSlot) + " lists countries, but " + GroupName(group) +
                     " gives no number or address: it serves nothing");
         }
     } else if (firstContact != nullptr) {
         Add(Line(*firstContact), Severity::Warning, "contacts-without-countries",
             GroupName(group) + " gives contacts but " +
-                (countries != nullptr ? keyAt(0) + " is empty" : "no " + keyAt(0)) + ": they are never used");
+                (countries != nullptr ? keyAt(listSlot) + " is empty" : "no " + keyAt(listSlot)) +
+                ": they are never used");
     }
 }
 

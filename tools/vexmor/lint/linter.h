@@ -147,7 +147,7 @@ private:
     void CheckOfficeKeys(const ProfileSection& section);
     void CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
     void CheckOfficeCountry(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
-    void CheckGroup(std::size_t group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
+    void CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
     void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey, bool noNumber);
 
     // The entries of a country list that match no country, and those that a
