@@ -14,12 +14,13 @@
 namespace vexmor {
 
 // A text of an office: absent, or `size` bytes at `data` (not necessarily
-// followed by a NUL). A record read through ProfileReader's copying reads owns
-// heap copies (never empty) and Clear releases them; one read from a parsed
-// profile points into it, which outlives the record; the built-in office
-// points at constants and is the one place where a present text can be empty.
-// The types have no destructors on purpose, so that kBuiltinOffice can be a
-// constant: the owner of a read record must Clear it (see OfficeScope).
+// followed by a NUL). A record filled by OfficeRecord::Read owns heap copies
+// (never empty) and Clear releases them; one that VisitProfileOffices hands
+// over points into the parsed profile or into the walk's own copies, valid
+// while it is visited; the built-in office points at constants and is the one
+// place where a present text can be empty. The types have no destructors on
+// purpose, so that kBuiltinOffice can be a constant: the owner of a record
+// read by Read must Clear it (see OfficeScope).
 struct OfficeText {
     const char* data = nullptr;  // null: absent
     std::uint32_t size = 0;

@@ -4,12 +4,60 @@
 #ifndef VEXMOR_PROFILE_PROFILE_SERVICE_H
 #define VEXMOR_PROFILE_PROFILE_SERVICE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "profile/heap_text.h"
 
 namespace vexmor {
+
+// How a key of a whole-section read is read: as ReadString reads a text, or
+// as GetPrivateProfileIntA reads a number.
+enum class ProfileValueKind : std::uint8_t { Text, Integer };
+
+// The most keys one whole-section read asks for.
+inline constexpr std::size_t kProfileKeySetLimit = 128;
+
+// The keys that a reader wants of one section, by slot (0 to the count - 1):
+// each one's name and how it is read, and the lookup that tells a name's
+// slot, in any ASCII letter case, or -1 for a name not wanted. A walk over a
+// section looks every line's name up there, so it must be fast.
+struct ProfileKeySet {
+    std::span<const char* const> names;
+    std::span<const ProfileValueKind> kinds;
+    int (*slotOf)(std::string_view name) = nullptr;
+};
+
+// What a whole-section read hands over, key by key.
+class ProfileKeyValues {
+public:
+    // A Text key's value as ReadString gives it: at most kValueBytes bytes,
+    // never empty. `lasting`: the bytes stay valid as long as the service
+    // (they are our own reader's image of the file); else only during this
+    // call.
+    virtual void Text(int slot, std::string_view text, bool lasting) = 0;
+    // An Integer key's value as GetPrivateProfileIntA gives it with the default 0.
+    virtual void Integer(int slot, std::int32_t value) = 0;
+
+protected:
+    ~ProfileKeyValues() = default;
+};
+
+// What a walk over a section's key names hands over, name by name.
+class ProfileNameVisitor {
+public:
+    // `name` is valid during this call; the visitor may make other requests
+    // of the service meanwhile.
+    virtual void Name(std::string_view name) = 0;
+
+protected:
+    ~ProfileNameVisitor() = default;
+};
 
 class ProfileService {
 public:
@@ -33,7 +81,32 @@ public:
     // The contract of GetPrivateProfileIntA: `defaultValue` when the file, the
     // section or the key is absent, else the integer that the value's text gives.
     virtual std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) = 0;
+
+    // The readers of a whole section. Their answers are the keyed reads'
+    // above; by default they are made of them, as the Windows service does,
+    // and our own reader walks its image of the file instead.
+
+    // Hands `visitor` each key name of `section` (not null) that the key list
+    // of GetString with a null key gives, in file order, up to the first
+    // empty name. Memory running out before the first name gives none;
+    // ProfileKeptChanging and what `visitor` throws pass on.
+    virtual void VisitKeyNames(const char* section, ProfileNameVisitor& visitor);
+
+    // Hands `values` the value of each key of `keys` in `section` (not null):
+    // a Text key's as GetString with the empty default into a buffer of
+    // kValueBufferSize bytes gives it, an Integer key's as GetInt with the
+    // default 0. Each slot is answered at most once; one that is not answered
+    // reads as the empty text or 0, as for an absent key. At most
+    // kProfileKeySetLimit keys. May throw std::bad_alloc, and the portable
+    // service ProfileKeptChanging.
+    virtual void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values);
 };
+
+// The key names of `section` through service.GetString with a null key, in a
+// block that grows by 1024 bytes while the answer may have been cut (it is at
+// least size - 2): each name followed by a NUL, one more NUL after the last.
+// Null when memory runs out; ProfileKeptChanging passes on.
+HeapText ReadKeyNameList(ProfileService& service, const char* section);
 
 // Thrown by the portable service when its file changed under every read
 // until the reader gave up: no answer from it can be shown to come from one

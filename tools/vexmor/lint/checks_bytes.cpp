@@ -104,7 +104,7 @@ void ProfileLinter::CheckControlCharacters() {
             if (!range) continue;
             std::string_view handed = image_.Text(*range);
             // A read by key keeps the value's first kValueBytes; a web address is handed out whole.
-            if (role != SectionRole::WebSites) handed = handed.substr(0, kValueBytes);
+            if (role != SectionRole::WebSites) handed = CutLikeReadString(handed);
             std::size_t first = std::string_view::npos;
             std::size_t count = 0;
             for (std::size_t i = 0; i < handed.size(); ++i) {

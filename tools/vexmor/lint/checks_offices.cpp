@@ -208,7 +208,7 @@ void ProfileLinter::CheckFree(const ProfileEntry* entry, const std::string& key,
     // GetPrivateProfileIntA's way: the text first, cut to its buffer; no
     // text gives the default, 0.
     const std::string_view value = Value(entry);
-    const std::string_view text = value.substr(0, kProfileIntTextSize - 1);
+    const std::string_view text = CutLikeGetInt(value);
     if (noNumber) {
         Add(Line(*entry), Severity::Warning, "free-without-number",
             key + " is set, but there is no " + numberKey + " for it to apply to");
@@ -232,7 +232,7 @@ void ProfileLinter::CheckUnlistedOffices() {
             while (meant.ends_with(']')) meant.pop_back();
             why = "its header has a ']' too many, and a section name runs to the last ']' of its line: write [" +
                   meant + "]";
-        } else if (office.front() == ' ' || office.front() == '\t') {
+        } else if (IsProfileBlank(office.front())) {
             why = "an office name stands right after \"" + std::string(kOfficeSectionPrefix) +
                   "\": " + Bracketed(kOfficesSection) + " drops the blanks around its key names";
         } else if (offices_ == nullptr) {

@@ -125,7 +125,7 @@ private:
         if (entry == nullptr || !entry->HasValue()) return {};
         return image_.Value(*entry);
     }
-    static std::string ValueAsRead(std::string_view value) { return std::string(value.substr(0, kValueBytes)); }
+    static std::string ValueAsRead(std::string_view value) { return std::string(CutLikeReadString(value)); }
     bool IsFirstOfName(const ProfileSection& section) const { return image_.FindSection(Name(section)) == &section; }
 
     // "[name" without its ']' is a key without a value of the section above.
