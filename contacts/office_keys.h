@@ -33,6 +33,15 @@ enum class OfficeKeyKind : std::uint8_t {
 // What a contact of a group is: a number with its toll-free flag, or an address.
 enum class ContactKind : std::uint8_t { Number, Address };
 
+// The word of a contact: a number's takes a suffix, an address's none.
+constexpr WordClass ContactWordClass(ContactKind kind) {
+    switch (kind) {
+        case ContactKind::Number: return WordClass::PhoneItem;
+        case ContactKind::Address: return WordClass::TextItem;
+    }
+    return WordClass::TextItem;
+}
+
 // The words a key is made of, by their ids in the key table.
 enum class OfficeWord : std::uint8_t {
 #define OFFICE_WORD(id, text, wordClass) id,
@@ -45,7 +54,7 @@ struct OfficeWordInfo {
 };
 
 inline constexpr OfficeWordInfo kOfficeWords[] = {
-#define OFFICE_WORD(id, text, wordClass) {text, WordClass::wordClass},
+#define OFFICE_WORD(id, text, wordClass) {text, wordClass},
 #include "contacts/office_keys.inc"
 };
 

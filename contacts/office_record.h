@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,10 +92,17 @@ struct OfficeRecord {
 #include "contacts/office_keys.inc"
 
 namespace office_record_detail {
-constexpr std::size_t kContactSpecBytes = sizeof(OfficeText)
-#define OFFICE_CONTACT(id, text, kind, member) +sizeof(kind##Spec)
+inline constexpr std::size_t kGroupFieldBytes[] = {
+#define OFFICE_LIST(id, text, member) sizeof(OfficeText),
+#define OFFICE_CONTACT(id, text, kind, member) sizeof(kind##Spec),
 #include "contacts/office_keys.inc"
-    ;
+};
+constexpr std::size_t Sum(std::span<const std::size_t> sizes) {
+    std::size_t sum = 0;
+    for (std::size_t size : sizes) sum += size;
+    return sum;
+}
+inline constexpr std::size_t kContactSpecBytes = Sum(kGroupFieldBytes);
 }  // namespace office_record_detail
 static_assert(sizeof(ContactSpec) == office_record_detail::kContactSpecBytes,
               "ContactSpec has a field that no OFFICE_LIST or OFFICE_CONTACT row of office_keys.inc names");
