@@ -22,7 +22,8 @@ public:
     explicit ProfileReader(ServiceFactory factory = OpenProfileService) : factory_(factory) {}
 
     // Sets the profile's path; null gives the empty path, which no read sends
-    // to the file except ReadKeyNames (the service answers it as a missing file).
+    // to the file except ReadKeyNames and VisitKeyNames (the service answers
+    // it as a missing file).
     void SetPath(const char* path);
     const std::string& Path() const { return path_; }
 

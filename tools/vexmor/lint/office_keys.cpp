@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -38,7 +37,7 @@ const KeyTable& Table() {
         for (const OfficeKeyInfo& info : kOfficeKeys) {
             Words words;
             for (std::size_t w = 0; w < info.wordCount; ++w) words.push_back(WordIndex(info.words[w]));
-            built.keys.push_back(OfficeKey{std::string(info.Name()), info.kind, static_cast<int>(built.keys.size())});
+            built.keys.push_back(OfficeKey{std::string(info.Name()), info.kind});
             built.words.push_back(std::move(words));
         }
         return built;

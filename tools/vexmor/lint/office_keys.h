@@ -16,13 +16,13 @@ namespace vexmor::tool {
 struct OfficeKey {
     std::string name;  // "RegistrationLocalPhoneNumber"
     OfficeKeyKind kind = OfficeKeyKind::OfficeName;
-    int slot = 0;  // in the library's kOfficeKeys, whose entry says where the key stands
 };
 
 // The keys in the order the library reads them (kOfficeKeys).
 const std::vector<OfficeKey>& OfficeKeys();
 
-// "RegistrationLocal", "RegistrationForeign", "InstantSalesLocal", "InstantSalesForeign".
+// The name of a group (0 to kOfficeGroupCount - 1): "RegistrationLocal", ...,
+// "InstantSalesForeign".
 std::string GroupName(int group);
 
 // The key that `name` is read as, ASCII letter case ignored as the library
