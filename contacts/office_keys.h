@@ -146,8 +146,8 @@ constexpr int CountKeysPerGroup() {
 inline constexpr int kOfficeKeysPerGroup = CountKeysPerGroup();
 inline constexpr int kOfficeKeyCount = kOfficeTopKeyCount + kOfficeGroupCount * kOfficeKeysPerGroup;
 
-// The longest key a name may be: an item word, its service's and group's
-// words and a suffix.
+// Room for a key name and its NUL; a table whose longest key does not fit
+// fails to compile.
 inline constexpr std::size_t kOfficeKeyNameBytes = 48;
 
 // A key name made of the fixed words, NUL-terminated in a fixed buffer.
