@@ -55,7 +55,8 @@ vexmor_check_exports()
 set(VEXMOR_DEF_FILE ${CMAKE_BINARY_DIR}/generated/vexmor.def)
 set(VEXMOR_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/generated/vexmor.map)
 
-# "Name:ordinal:bytes|..." for the module-image test.
+# "Name:ordinal:bytes|...", in the list's order, for the tests that compare it
+# and the built modules with tests/abi/exports.golden.
 set(VEXMOR_EXPORT_TABLE "")
 set(def_lines "")
 set(map_lines "")
