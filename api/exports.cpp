@@ -16,7 +16,7 @@ VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const ch
 }
 
 VEXMOR_API int32_t VEXMOR_CALL FillCountryComboBox(VexmorComboBoxHandle comboBox, uint32_t countryId) {
-    return vexmor::FillWithCountries(vexmor::ComboBox(comboBox), countryId);
+    return vexmor::FillWithCountries(vexmor::HostComboBox(comboBox), countryId);
 }
 
 VEXMOR_API int32_t VEXMOR_CALL GetCountryName(uint32_t countryId, char* buffer) {

@@ -1,6 +1,6 @@
 // The ASCII rules that every layer reads names and numbers by. Profile
-// functions fold only ASCII letters and skip only these blanks, whatever the
-// locale, so these never ask the C library.
+// functions fold only ASCII letters, and numbers skip only these blanks,
+// whatever the locale, so these never ask the C library.
 #ifndef VEXMOR_BASE_ASCII_H
 #define VEXMOR_BASE_ASCII_H
 
@@ -31,8 +31,9 @@ constexpr bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Space, tab, LF, vertical tab, form feed or CR: what the profile functions
-// and the C library's number parsing skip.
+// Space, tab, LF, vertical tab, form feed or CR: what the C library's number
+// parsing skips ahead of a number. (The profile's own blanks are its rule:
+// IsProfileBlank.)
 constexpr bool IsAsciiBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }

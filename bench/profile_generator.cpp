@@ -6,12 +6,10 @@
 #include <random>
 #include <stdexcept>
 
+#include "contacts/office_keys.h"
+
 namespace vexmor::bench {
 namespace {
-
-const char* const kServices[] = {"Registration", "InstantSales"};
-const char* const kGroups[] = {"Local", "Foreign"};
-const char* const kItems[] = {"Modem", "Phone", "Fax", "Help"};
 
 std::string ForeignCountries(int office) {
     std::string list;
@@ -22,22 +20,30 @@ std::string ForeignCountries(int office) {
     return list.substr(0, 250);
 }
 
+// Every key of an office section, in the order the library reads them.
 std::string OfficeSection(int office) {
     const std::string id = std::to_string(office);
-    std::string text = "\n[OfficeOffice" + id + "]\nOffice=Generated office number " + id +
-                       "\nCountry=" + std::to_string(1000 + office % 236) + "\nTax=Tax text of office " + id + "\n";
-    for (const char* service : kServices) {
-        for (const char* group : kGroups) {
-            const std::string prefix = std::string(service) + group;
-            const bool local = std::string(group) == "Local";
-            text +=
-                prefix + "Countries=" + (local ? std::to_string(1000 + office % 236) : ForeignCountries(office)) + "\n";
-            for (const char* item : kItems) {
-                text += prefix + item + "Number=+1 555 01" + id + " " + item + "\n";
-                text += prefix + item + "Free=" + (local ? "1" : "0") + "\n";
-            }
-            text += prefix + "MailAddress=Office " + id + "|@Department@|" + id + " Example Road|Example City\n";
+    std::string text = "\n[OfficeOffice" + id + "]\n";
+    for (const OfficeKeyInfo& key : kOfficeKeys) {
+        const bool local = key.group >= 0 && kOfficeGroupsOfService[key.group % kGroupsPerService].local != 0;
+        const std::string item = key.item >= 0 && key.group >= 0
+                                     ? std::string(OfficeWordText(kOfficeContacts[key.item].word))
+                                     : std::string();
+        text += std::string(key.Name()) + "=";
+        switch (key.kind) {
+            case OfficeKeyKind::OfficeName: text += "Generated office number " + id; break;
+            case OfficeKeyKind::Country: text += std::to_string(1000 + office % 236); break;
+            case OfficeKeyKind::Tax: text += "Tax text of office " + id; break;
+            case OfficeKeyKind::Countries:
+                text += local ? std::to_string(1000 + office % 236) : ForeignCountries(office);
+                break;
+            case OfficeKeyKind::Number: text += "+1 555 01" + id + " " + item; break;
+            case OfficeKeyKind::Free: text += local ? "1" : "0"; break;
+            case OfficeKeyKind::Address:
+                text += "Office " + id + "|@Department@|" + id + " Example Road|Example City";
+                break;
         }
+        text += "\n";
     }
     return text;
 }

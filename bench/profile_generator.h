@@ -1,5 +1,6 @@
-// Generated profiles of a chosen size for the benchmarks: offices with all 43
-// keys, a web-site table and a tax text, written to a temporary file.
+// Generated profiles of a chosen size for the benchmarks: offices with every
+// key of contacts/office_keys.inc, a web-site table and a tax text, written to
+// a temporary file.
 #ifndef VEXMOR_BENCH_PROFILE_GENERATOR_H
 #define VEXMOR_BENCH_PROFILE_GENERATOR_H
 

@@ -1,22 +1,62 @@
-# The one list of the library's exports, in ordinal order, each with the bytes
-# of arguments that a 32-bit __stdcall caller pushes. From it come the module
-# definition file of each Windows build, the version script of libvexmor.so,
-# the list the module-image test checks the DLL against and the tests' header
-# that resolves every export (support/exports.h).
+# The one list of the library's exports, each as name:ordinal:argument bytes
+# (the bytes that a 32-bit __stdcall caller pushes). An ordinal is written, not
+# counted, and never changes: hosts bind by it. A new export takes the next
+# free ordinal; tests/abi/exports.golden freezes the published ones and the
+# tests compare both DLLs and libvexmor.so with it. From this list come the
+# module definition file of each Windows build, the version script of
+# libvexmor.so and the tests' header that resolves every export
+# (support/exports.h).
 set(VEXMOR_EXPORTS
-  GetInternationalData:12
-  FillCountryComboBox:8
-  GetCountryName:8
-  GetWebSite:12
-  GetTaxInformation:8
-  GetCountryNameEx:12
-  GetWebSiteEx:16
-  GetTaxInformationEx:12)
+  GetInternationalData:1:12
+  FillCountryComboBox:2:8
+  GetCountryName:3:8
+  GetWebSite:4:12
+  GetTaxInformation:5:8
+  GetCountryNameEx:6:12
+  GetWebSiteEx:7:16
+  GetTaxInformationEx:8:12)
+
+# Every entry well formed, no name or ordinal twice, and the ordinals 1..N
+# without a gap: a slip here would renumber or drop an export.
+function(vexmor_check_exports)
+  set(problems "")
+  set(names "")
+  set(ordinals "")
+  foreach(export IN LISTS VEXMOR_EXPORTS)
+    if(NOT export MATCHES "^([A-Za-z_][A-Za-z_0-9]*):([1-9][0-9]*):([0-9]+)$")
+      list(APPEND problems "\"${export}\" is not name:ordinal:argument bytes")
+      continue()
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    set(ordinal "${CMAKE_MATCH_2}")
+    if(name IN_LIST names)
+      list(APPEND problems "${name} is listed twice")
+    endif()
+    if(ordinal IN_LIST ordinals)
+      list(APPEND problems "ordinal ${ordinal} is given twice (${name} and ${owner_${ordinal}})")
+    endif()
+    set(owner_${ordinal} "${name}")
+    list(APPEND names "${name}")
+    list(APPEND ordinals "${ordinal}")
+  endforeach()
+  list(LENGTH VEXMOR_EXPORTS count)
+  foreach(ordinal RANGE 1 ${count})
+    if(NOT ordinal IN_LIST ordinals)
+      list(APPEND problems "no export has ordinal ${ordinal}: the ordinals must run from 1 to ${count} without a gap")
+    endif()
+  endforeach()
+  if(problems)
+    string(REPLACE ";" "\n  " text "${problems}")
+    message(FATAL_ERROR "cmake/VexmorExports.cmake:\n  ${text}")
+  endif()
+endfunction()
+vexmor_check_exports()
 
 set(VEXMOR_DEF_FILE ${CMAKE_BINARY_DIR}/generated/vexmor.def)
 set(VEXMOR_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/generated/vexmor.map)
 
-# "Name:ordinal:bytes|..." for the module-image test.
+# "Name:ordinal:bytes|...", in the list's order, for the tests that compare it
+# and the built modules with tests/abi/exports.golden.
 set(VEXMOR_EXPORT_TABLE "")
 set(def_lines "")
 set(map_lines "")
@@ -24,12 +64,11 @@ set(VEXMOR_TEST_EXPORT_TYPES "")
 set(VEXMOR_TEST_EXPORT_IDS "")
 set(VEXMOR_TEST_EXPORT_RESOLVES "")
 set(VEXMOR_TEST_EXPORT_MEMBERS "")
-set(ordinal 0)
 foreach(export IN LISTS VEXMOR_EXPORTS)
-  math(EXPR ordinal "${ordinal} + 1")
   string(REPLACE ":" ";" parts "${export}")
   list(GET parts 0 name)
-  list(GET parts 1 bytes)
+  list(GET parts 1 ordinal)
+  list(GET parts 2 bytes)
   # The 32-bit names carry their __stdcall decoration so that dlltool can make
   # an import library for hosts that call them through vexmor.h; the DLL is
   # linked with --kill-at, which drops it from the exported names. x86-64 has

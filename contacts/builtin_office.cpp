@@ -18,35 +18,38 @@ constexpr OfficeText kLocalAddress = OfficeText::Constant(VEXMOR_OFFICE_ADDRESS)
 constexpr OfficeText kForeignAddress = OfficeText::Constant(VEXMOR_OFFICE_ADDRESS "|" VEXMOR_OFFICE_COUNTRY_LINE);
 
 constexpr NumberSpec Number(const char* number, std::int32_t tollFree) {
-    return NumberSpec{OfficeText::Constant(number), tollFree};
+    return NumberSpec{.number = OfficeText::Constant(number), .tollFree = tollFree};
 }
 
+constexpr NumberSpec kNoNumber = NumberSpec{.number = kEmptyNumber, .tollFree = 0};
+
 constexpr ContactSpec LocalGroup(NumberSpec phone) {
-    return ContactSpec{kNorthAmerica,
-                       Number(VEXMOR_OFFICE_NUMBER_A, 1),
-                       phone,
-                       Number(VEXMOR_OFFICE_NUMBER_B, 1),
-                       Number(VEXMOR_OFFICE_NUMBER_C, 1),
-                       kLocalAddress};
+    return ContactSpec{.countries = kNorthAmerica,
+                       .modem = Number(VEXMOR_OFFICE_NUMBER_A, 1),
+                       .phone = phone,
+                       .fax = Number(VEXMOR_OFFICE_NUMBER_B, 1),
+                       .help = Number(VEXMOR_OFFICE_NUMBER_C, 1),
+                       .mailAddress = kLocalAddress};
 }
 
 constexpr ContactSpec ForeignGroup() {
-    return ContactSpec{kEveryCountry,
-                       Number(VEXMOR_OFFICE_NUMBER_D, 0),
-                       NumberSpec{kEmptyNumber, 0},
-                       Number(VEXMOR_OFFICE_NUMBER_E, 0),
-                       NumberSpec{kEmptyNumber, 0},
-                       kForeignAddress};
+    return ContactSpec{.countries = kEveryCountry,
+                       .modem = Number(VEXMOR_OFFICE_NUMBER_D, 0),
+                       .phone = kNoNumber,
+                       .fax = Number(VEXMOR_OFFICE_NUMBER_E, 0),
+                       .help = kNoNumber,
+                       .mailAddress = kForeignAddress};
 }
 
 }  // namespace
 
+// An item the built-in office does not name is absent from it.
 const OfficeRecord kBuiltinOffice = {
-    OfficeText::Constant(VEXMOR_OFFICE_NAME),
-    OfficeText::Constant("1222"),
-    OfficeText::Constant(VEXMOR_OFFICE_TAX_TEXT),
-    ServiceSpec{LocalGroup(NumberSpec{kEmptyNumber, 0}), ForeignGroup()},
-    ServiceSpec{LocalGroup(Number(VEXMOR_OFFICE_NUMBER_F, 1)), ForeignGroup()},
+    .officeName = OfficeText::Constant(VEXMOR_OFFICE_NAME),
+    .countryText = OfficeText::Constant("1222"),
+    .taxText = OfficeText::Constant(VEXMOR_OFFICE_TAX_TEXT),
+    .registration = {.localGroup = LocalGroup(kNoNumber), .foreignGroup = ForeignGroup()},
+    .instantSales = {.localGroup = LocalGroup(Number(VEXMOR_OFFICE_NUMBER_F, 1)), .foreignGroup = ForeignGroup()},
 };
 
 }  // namespace vexmor

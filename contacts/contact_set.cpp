@@ -44,8 +44,9 @@ void AddressEntry::Write(const CountryInfo& officeRow, const OfficeRecord& offic
 
 void ContactSet::MergeService(const CountryInfo& requested, const CountryInfo& officeCountry,
                               const OfficeRecord& office, const ServiceSpec& service, OfficeTextCopies& texts) {
-    MergeGroup(requested, officeCountry, office, service.localGroup, 1, texts);
-    MergeGroup(requested, officeCountry, office, service.foreignGroup, 0, texts);
+#define OFFICE_GROUP(id, text, member, local) \
+    MergeGroup(requested, officeCountry, office, service.member, local, texts);
+#include "contacts/office_keys.inc"
 }
 
 void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
@@ -56,19 +57,13 @@ void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& off
 
 void ContactSet::TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
                            std::int32_t local, OfficeTextCopies& texts) {
-    modem.Update(officeCountry, office, group.modem, local, texts);
-    phone.Update(officeCountry, office, group.phone, local, texts);
-    fax.Update(officeCountry, office, group.fax, local, texts);
-    help.Update(officeCountry, office, group.help, local, texts);
-    mailAddress.Update(officeCountry, office, group.mailAddress, local, texts);
+#define OFFICE_CONTACT(id, text, kind, member) member.Update(officeCountry, office, group.member, local, texts);
+#include "contacts/office_keys.inc"
 }
 
 void ContactSet::Clear() {
-    modem.Clear();
-    phone.Clear();
-    fax.Clear();
-    help.Clear();
-    mailAddress.Clear();
+#define OFFICE_CONTACT(id, text, kind, member) member.Clear();
+#include "contacts/office_keys.inc"
 }
 
 }  // namespace vexmor

@@ -75,21 +75,19 @@ struct AddressEntry : EntryOrigin {
     void Clear() { *this = AddressEntry{}; }
 };
 
+// One entry per contact of contacts/office_keys.inc, named as ContactSpec names it.
 struct ContactSet {
-    NumberEntry modem;
-    NumberEntry phone;
-    NumberEntry fax;
-    NumberEntry help;
-    AddressEntry mailAddress;
+#define OFFICE_CONTACT(id, text, kind, member) kind##Entry member;
+#include "contacts/office_keys.inc"
 
-    // The service's Local group (flag 1), then its Foreign group (flag 0).
+    // The service's groups in the table's order, each with its Local flag.
     void MergeService(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
                       const ServiceSpec& service, OfficeTextCopies& texts);
-    // The group's five contacts, when its country list covers the requested country.
+    // The group's contacts, when its country list covers the requested country.
     void MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
                     const ContactSpec& group, std::int32_t local, OfficeTextCopies& texts);
-    // The group's five contacts for a requested country that the group's list
-    // is known to cover.
+    // The group's contacts for a requested country that the group's list is
+    // known to cover.
     void TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
                    std::int32_t local, OfficeTextCopies& texts);
     void Clear();

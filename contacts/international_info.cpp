@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "base/failure_guard.h"
 #include "contacts/profile_resolution.h"
@@ -29,7 +30,7 @@ void StoreText(unsigned char* at, std::string_view text, std::int32_t size) {
     CopyBounded(reinterpret_cast<char*>(at), text, size);
 }
 
-void CopyNumber(unsigned char* at, const NumberEntry& entry, const CountryInfo& requested) {
+void CopyEntry(unsigned char* at, const NumberEntry& entry, const CountryInfo& requested) {
     StoreText(at + offsetof(NumberInfo, OfficeName), entry.officeName, sizeof(NumberInfo::OfficeName));
     StoreU16(at + offsetof(NumberInfo, OfficeCountry), entry.officeCountry);
     StoreI32(at + offsetof(NumberInfo, OfficeNorthAmerica), entry.officeNorthAmerica);
@@ -41,7 +42,7 @@ void CopyNumber(unsigned char* at, const NumberEntry& entry, const CountryInfo& 
     StoreText(at + offsetof(NumberInfo, DialPrefix), prefix, sizeof(NumberInfo::DialPrefix));
 }
 
-void CopyAddress(unsigned char* at, const AddressEntry& entry) {
+void CopyEntry(unsigned char* at, const AddressEntry& entry, const CountryInfo& /*requested*/) {
     StoreText(at + offsetof(AddressInfo, OfficeName), entry.officeName, sizeof(AddressInfo::OfficeName));
     StoreU16(at + offsetof(AddressInfo, OfficeCountry), entry.officeCountry);
     StoreI32(at + offsetof(AddressInfo, OfficeNorthAmerica), entry.officeNorthAmerica);
@@ -49,12 +50,17 @@ void CopyAddress(unsigned char* at, const AddressEntry& entry) {
     StoreText(at + offsetof(AddressInfo, Address), entry.address, sizeof(AddressInfo::Address));
 }
 
+// Each contact of the table into the public record's field of its word, which
+// must be of its kind: a NumberInfo for a Number, an AddressInfo for an Address.
+#define OFFICE_CONTACT(id, text, kind, member)                           \
+    static_assert(std::is_same_v<decltype(ContactInfo::id), kind##Info>, \
+                  "ContactInfo::" #id " in include/vexmor.h must be a " #kind "Info");
+#define OFFICE_SERVICE(id, text, member) static_assert(std::is_same_v<decltype(InternationalData::id), ContactInfo>);
+#include "contacts/office_keys.inc"
+
 void CopyContacts(unsigned char* at, const ContactSet& set, const CountryInfo& requested) {
-    CopyNumber(at + offsetof(ContactInfo, Modem), set.modem, requested);
-    CopyNumber(at + offsetof(ContactInfo, Phone), set.phone, requested);
-    CopyNumber(at + offsetof(ContactInfo, Fax), set.fax, requested);
-    CopyNumber(at + offsetof(ContactInfo, Help), set.help, requested);
-    CopyAddress(at + offsetof(ContactInfo, MailAddress), set.mailAddress);
+#define OFFICE_CONTACT(id, text, kind, member) CopyEntry(at + offsetof(ContactInfo, id), set.member, requested);
+#include "contacts/office_keys.inc"
 }
 
 }  // namespace
@@ -68,8 +74,8 @@ void InternationalInfo::MergeOffice(const CountryInfo& requested, const OfficeRe
                                     OfficeTextCopies& copies) {
     const CountryInfo* officeCountry = FindOfficeCountry(office);
     if (officeCountry == nullptr) return;
-    registration.MergeService(requested, *officeCountry, office, office.registration, copies);
-    instantSales.MergeService(requested, *officeCountry, office, office.instantSales, copies);
+#define OFFICE_SERVICE(id, text, member) member.MergeService(requested, *officeCountry, office, office.member, copies);
+#include "contacts/office_keys.inc"
 }
 
 void InternationalInfo::CopyToRecord(void* record) const {
@@ -81,8 +87,8 @@ void InternationalInfo::CopyToRecord(void* record) const {
     static constexpr CountryInfo kNoCountry{0, "", ""};
     const CountryInfo* found = FindCountryById(country);
     const CountryInfo& requested = found != nullptr ? *found : kNoCountry;
-    CopyContacts(at + offsetof(InternationalData, Registration), registration, requested);
-    CopyContacts(at + offsetof(InternationalData, InstantSales), instantSales, requested);
+#define OFFICE_SERVICE(id, text, member) CopyContacts(at + offsetof(InternationalData, id), member, requested);
+#include "contacts/office_keys.inc"
     StoreText(at + offsetof(InternationalData, WebSite), webSite, sizeof(InternationalData::WebSite));
     StoreText(at + offsetof(InternationalData, TaxInformation), taxInformation,
               sizeof(InternationalData::TaxInformation));

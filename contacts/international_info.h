@@ -23,8 +23,9 @@ public:
 
     CountryId country = 0;
     std::int32_t northAmerica = 0;
-    ContactSet registration;
-    ContactSet instantSales;
+    // One set per service of contacts/office_keys.inc, named as OfficeRecord names it.
+#define OFFICE_SERVICE(id, text, member) ContactSet member;
+#include "contacts/office_keys.inc"
     std::string_view webSite;
     std::string_view taxInformation;
     // Where the texts above point, shared by every answer of one resolution.

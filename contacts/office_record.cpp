@@ -27,6 +27,47 @@ OfficeKeyField FieldOf(std::int32_t& integer) {
     return {nullptr, &integer};
 }
 
+// A contact's field for the key of `kind`: an address is its one text, a
+// number has a field per suffix.
+OfficeKeyField FieldOf(AddressSpec& address, OfficeKeyKind /*kind*/) {
+    return FieldOf(address);
+}
+
+OfficeKeyField FieldOf(NumberSpec& number, OfficeKeyKind kind) {
+#define OFFICE_SUFFIX(id, text, member) \
+    if (kind == OfficeKeyKind::id) return FieldOf(number.member);
+#include "contacts/office_keys.inc"
+    return {};
+}
+
+using TopField = OfficeText OfficeRecord::*;
+constexpr TopField kTopFields[] = {
+#define OFFICE_TOP_KEY(id, text, kind, member) &OfficeRecord::member,
+#include "contacts/office_keys.inc"
+};
+
+constexpr ServiceSpec OfficeRecord::*kServiceFields[] = {
+#define OFFICE_SERVICE(id, text, member) &OfficeRecord::member,
+#include "contacts/office_keys.inc"
+};
+
+constexpr ContactSpec ServiceSpec::*kGroupFields[] = {
+#define OFFICE_GROUP(id, text, member, local) &ServiceSpec::member,
+#include "contacts/office_keys.inc"
+};
+
+constexpr OfficeText ContactSpec::*kListFields[] = {
+#define OFFICE_LIST(id, text, member) &ContactSpec::member,
+#include "contacts/office_keys.inc"
+};
+
+using ContactField = OfficeKeyField (*)(ContactSpec&, OfficeKeyKind);
+constexpr ContactField kContactFields[] = {
+#define OFFICE_CONTACT(id, text, kind, member) \
+    [](ContactSpec& group, OfficeKeyKind key) { return FieldOf(group.member, key); },
+#include "contacts/office_keys.inc"
+};
+
 }  // namespace
 
 OfficeText OfficeText::Owned(char* copy) {
@@ -45,7 +86,7 @@ bool OfficeRecord::Read(const char* name, ProfileReader& reader) {
     const bool completed = AbsorbOutOfMemory([&] {
         const std::string section = std::string(kOfficeSectionPrefix) + name;
         for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
-            const char* key = kOfficeKeyNames[static_cast<std::size_t>(slot)].text;
+            const char* key = kOfficeKeys[static_cast<std::size_t>(slot)].name.text;
             const OfficeKeyField field = FieldOfKey(*this, slot);
             if (field.text != nullptr) {
                 ReadText(section, reader, key, *field.text);
@@ -66,13 +107,12 @@ void OfficeRecord::Clear() {
 }
 
 OfficeKeyField FieldOfKey(OfficeRecord& record, int slot) {
-    using Access = OfficeKeyField (*)(OfficeRecord&);
-    static constexpr Access kFields[] = {
-#define OFFICE_KEY(kind, field, ...) [](OfficeRecord& office) { return FieldOf(office.field); },
-#include "contacts/office_keys.inc"
-    };
-    static_assert(std::size(kFields) == kOfficeKeyCount);
-    return kFields[slot](record);
+    const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
+    if (key.group < 0) return FieldOf(record.*kTopFields[key.item]);
+    ServiceSpec& service = record.*kServiceFields[key.group / kGroupsPerService];
+    ContactSpec& group = service.*kGroupFields[key.group % kGroupsPerService];
+    if (key.item < 0) return FieldOf(group.*kListFields[0]);
+    return kContactFields[key.item](group, key.kind);
 }
 
 }  // namespace vexmor

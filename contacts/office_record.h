@@ -2,21 +2,26 @@
 #ifndef VEXMOR_CONTACTS_OFFICE_RECORD_H
 #define VEXMOR_CONTACTS_OFFICE_RECORD_H
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "contacts/office_keys.h"
 #include "profile/profile_reader.h"
 
 namespace vexmor {
 
 // A text of an office: absent, or `size` bytes at `data` (not necessarily
-// followed by a NUL). A record read through ProfileReader's copying reads owns
-// heap copies (never empty) and Clear releases them; one read from a parsed
-// profile points into it, which outlives the record; the built-in office
-// points at constants and is the one place where a present text can be empty.
-// The types have no destructors on purpose, so that kBuiltinOffice can be a
-// constant: the owner of a read record must Clear it (see OfficeScope).
+// followed by a NUL). A record filled by OfficeRecord::Read owns heap copies
+// (never empty) and Clear releases them; one that VisitProfileOffices hands
+// over points into the parsed profile or into the walk's own copies, valid
+// while it is visited; the built-in office points at constants and is the one
+// place where a present text can be empty. The types have no destructors on
+// purpose, so that kBuiltinOffice can be a constant: the owner of a record
+// read by Read must Clear it (see OfficeScope).
 struct OfficeText {
     const char* data = nullptr;  // null: absent
     std::uint32_t size = 0;
@@ -36,10 +41,14 @@ struct OfficeText {
     void Release();
 };
 
+// The fields that the keys of contacts/office_keys.inc fill, each named by
+// its row; the checks below office_keys.inc's table keep the two in step.
 struct NumberSpec {
     OfficeText number;
     std::int32_t tollFree = 0;  // as read: any non-zero value is kept as it is
 };
+
+using AddressSpec = OfficeText;  // lines separated by "|"
 
 struct ContactSpec {
     OfficeText countries;  // "1222|1038"; "0" stands for every country
@@ -47,7 +56,7 @@ struct ContactSpec {
     NumberSpec phone;
     NumberSpec fax;
     NumberSpec help;
-    OfficeText mailAddress;  // lines separated by "|"
+    AddressSpec mailAddress;
 };
 
 struct ServiceSpec {
@@ -62,13 +71,46 @@ struct OfficeRecord {
     ServiceSpec registration;
     ServiceSpec instantSales;
 
-    // Fills the record from section "Office" + name: one read per key
-    // of contacts/office_keys.inc, in its order. True when all reads
-    // completed; false after a failure, with the record empty again.
+    // Fills the record from section "Office" + name: one keyed read per key
+    // of contacts/office_keys.inc, in its order, into copies of its own. What
+    // VisitProfileOffices's read of a whole section must equal. True when all
+    // reads completed; false after a failure, with the record empty again.
     bool Read(const char* name, ProfileReader& reader);
     // Releases every text and leaves it absent.
     void Clear();
 };
+
+// Each row of the table names a field of the type its kind asks for, and no
+// field is without a row: a field added alone changes a size below.
+#define OFFICE_LIST(id, text, member) static_assert(std::is_same_v<decltype(ContactSpec::member), OfficeText>);
+#define OFFICE_CONTACT(id, text, kind, member) \
+    static_assert(std::is_same_v<decltype(ContactSpec::member), kind##Spec>, #member " must be a " #kind "Spec");
+#define OFFICE_GROUP(id, text, member, local) static_assert(std::is_same_v<decltype(ServiceSpec::member), ContactSpec>);
+#define OFFICE_SERVICE(id, text, member) static_assert(std::is_same_v<decltype(OfficeRecord::member), ServiceSpec>);
+#define OFFICE_TOP_KEY(id, text, kind, member) \
+    static_assert(std::is_same_v<decltype(OfficeRecord::member), OfficeText>);
+#include "contacts/office_keys.inc"
+
+namespace office_record_detail {
+inline constexpr std::size_t kGroupFieldBytes[] = {
+#define OFFICE_LIST(id, text, member) sizeof(OfficeText),
+#define OFFICE_CONTACT(id, text, kind, member) sizeof(kind##Spec),
+#include "contacts/office_keys.inc"
+};
+constexpr std::size_t Sum(std::span<const std::size_t> sizes) {
+    std::size_t sum = 0;
+    for (std::size_t size : sizes) sum += size;
+    return sum;
+}
+inline constexpr std::size_t kContactSpecBytes = Sum(kGroupFieldBytes);
+}  // namespace office_record_detail
+static_assert(sizeof(ContactSpec) == office_record_detail::kContactSpecBytes,
+              "ContactSpec has a field that no OFFICE_LIST or OFFICE_CONTACT row of office_keys.inc names");
+static_assert(sizeof(ServiceSpec) == kGroupsPerService * sizeof(ContactSpec),
+              "ServiceSpec has a field that no OFFICE_GROUP row of office_keys.inc names");
+static_assert(sizeof(OfficeRecord) ==
+                  kOfficeTopKeyCount * sizeof(OfficeText) + kOfficeServiceCount * sizeof(ServiceSpec),
+              "OfficeRecord has a field that no OFFICE_TOP_KEY or OFFICE_SERVICE row of office_keys.inc names");
 
 // The field that the key in `slot` (see contacts/office_keys.h) fills: a text,
 // or for the Free keys an integer; the other pointer is null.

@@ -16,8 +16,20 @@ struct ServiceFields {
     ContactSet InternationalInfo::*set;
     ServiceSpec OfficeRecord::*service;
 };
-constexpr ServiceFields kServices[] = {{&InternationalInfo::registration, &OfficeRecord::registration},
-                                       {&InternationalInfo::instantSales, &OfficeRecord::instantSales}};
+constexpr ServiceFields kServices[] = {
+#define OFFICE_SERVICE(id, text, member) {&InternationalInfo::member, &OfficeRecord::member},
+#include "contacts/office_keys.inc"
+};
+
+// A service's groups in the order they are merged, each with its Local flag.
+struct GroupFields {
+    ContactSpec ServiceSpec::*group;
+    std::int32_t local;
+};
+constexpr GroupFields kGroups[] = {
+#define OFFICE_GROUP(id, text, member, local) {&ServiceSpec::member, local},
+#include "contacts/office_keys.inc"
+};
 
 // Merges each office it is handed into every requested country's answer.
 class Resolution final : public OfficeVisitor {
@@ -48,13 +60,12 @@ public:
         const CountryInfo* officeCountry = FindOfficeCountry(office);
         if (officeCountry == nullptr) return;
         // Each group's list is read once for all countries; each country's
-        // sets still take the Local group before the Foreign one.
+        // sets still take the groups in the table's order.
         for (const ServiceFields& service : kServices) {
             const ServiceSpec& contacts = office.*service.service;
-            for (const auto& groupAndFlag :
-                 {std::pair{&contacts.localGroup, 1}, std::pair{&contacts.foreignGroup, 0}}) {
-                const ContactSpec* group = groupAndFlag.first;
-                const std::int32_t local = groupAndFlag.second;
+            for (const GroupFields& fields : kGroups) {
+                const ContactSpec* group = &(contacts.*fields.group);
+                const std::int32_t local = fields.local;
                 const ListedCountries listed(group->countries.Text(), profile_names::kListSeparator);
                 auto take = [&](std::size_t i) {
                     (infos_[i].*service.set).TakeGroup(*officeCountry, office, *group, local, copies_);

@@ -11,12 +11,12 @@
 
 namespace vexmor {
 
-class ComboBox {
+class HostComboBox {
 public:
     // The box's answer to an add that it refused (CB_ERR).
     static constexpr std::int32_t kAddFailed = -1;
 
-    explicit ComboBox(VexmorComboBoxHandle handle) : handle_(handle) {}
+    explicit HostComboBox(VexmorComboBoxHandle handle) : handle_(handle) {}
 
     // A null handle names no box; every operation on it does nothing.
     bool IsNull() const { return handle_ == nullptr; }

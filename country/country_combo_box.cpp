@@ -21,14 +21,14 @@ CountryId WantedCountry(std::uint32_t countryId) {
     return id == 0 ? kDefaultCountryId : id;
 }
 
-void AddCountries(const ComboBox& box, CountryId wanted, WantedItem& wantedItem) {
+void AddCountries(const HostComboBox& box, CountryId wanted, WantedItem& wantedItem) {
     std::string name;  // reused for every row
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
         const CountryInfo* row = CountryAt(i);
         if (row == nullptr) continue;
         LoadCountryName(row->id, name);
         const std::int32_t index = box.AddString(name.c_str());
-        if (index == ComboBox::kAddFailed) continue;
+        if (index == HostComboBox::kAddFailed) continue;
         // A sorted box may file a later name before the wanted item, which
         // moves that item one place down.
         if (wantedItem.added && index >= 0 && index <= wantedItem.index &&
@@ -42,7 +42,7 @@ void AddCountries(const ComboBox& box, CountryId wanted, WantedItem& wantedItem)
 
 }  // namespace
 
-std::int32_t FillWithCountries(const ComboBox& box, std::uint32_t countryId) noexcept {
+std::int32_t FillWithCountries(const HostComboBox& box, std::uint32_t countryId) noexcept {
     if (box.IsNull()) return 1;
     box.SetRedraw(false);
     WantedItem wantedItem;

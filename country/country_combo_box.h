@@ -15,7 +15,7 @@ namespace vexmor {
 // Returns 1, or 0 when a failure stopped the adds: the items added so far
 // stay, drawing is switched on again, and nothing is selected or repainted.
 // A null box is left alone and gives 1.
-std::int32_t FillWithCountries(const ComboBox& box, std::uint32_t countryId) noexcept;
+std::int32_t FillWithCountries(const HostComboBox& box, std::uint32_t countryId) noexcept;
 
 }  // namespace vexmor
 

@@ -246,7 +246,7 @@ bool SameGroup(const ContactSpec& a, const ContactSpec& b) {
 }
 
 // Each office the walk hands over, against the office of the next listed
-// name read through 43 keyed reads of a reader on the same bytes.
+// name read through one keyed read per office key on the same bytes.
 class OfficeComparison final : public OfficeVisitor {
 public:
     OfficeComparison() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "profile/profile_bytes_portable.h"
+#include "profile/profile_syntax_portable.h"
 
 namespace vexmor {
 
@@ -127,10 +128,6 @@ std::uint64_t ProfileImageParseCount();
 // Whether two section or key names are the same to the profile functions:
 // equal after folding ASCII letters; other bytes compare as themselves.
 bool ProfileNamesEqual(std::string_view a, std::string_view b);
-
-// Drops the blanks that the profile functions ignore around names and values:
-// space, tab, vertical tab, form feed, CR and LF.
-std::string_view TrimProfileBlanks(std::string_view text);
 
 }  // namespace vexmor
 

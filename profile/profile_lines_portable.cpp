@@ -6,7 +6,6 @@
 #include <limits>
 #include <new>
 
-#include "base/ascii.h"
 #include "profile/large_pages_portable.h"
 #include "profile/profile_image_portable.h"
 #include "profile/profile_rules_portable.h"
@@ -18,15 +17,6 @@ namespace {
 std::atomic<std::uint64_t> gParseCount{0};
 
 static_assert(sizeof(ProfileEntry) == 16, "a big file has one entry per line");
-
-// TrimProfileBlanks, inlined into the parse's loop.
-inline std::string_view TrimBlanks(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsAsciiBlank(text[begin])) ++begin;
-    while (end > begin && IsAsciiBlank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
 
 // A name or value read as the C string it is handed on as: up to a NUL byte.
 std::string_view CutAtNul(std::string_view text) {
@@ -95,10 +85,6 @@ constexpr std::size_t kBytesPerEntryReserved = 24;
 
 }  // namespace
 
-std::string_view TrimProfileBlanks(std::string_view text) {
-    return TrimBlanks(text);
-}
-
 std::uint64_t ProfileImageParseCount() {
     return gParseCount.load();
 }
@@ -127,7 +113,7 @@ ProfileImage ProfileImage::FromBytes(ProfileBytes fileBytes) {
     std::size_t lineStart = 0;
     while (lineStart < text.size()) {
         const std::size_t lineEnd = lineEnds.After(lineStart);
-        const std::string_view line = TrimBlanks(text.substr(lineStart, lineEnd - lineStart));
+        const std::string_view line = TrimProfileBlanks(text.substr(lineStart, lineEnd - lineStart));
         // Names and values end at a NUL, as the C strings they are handed on as.
         const bool hasNul = lineEnds.NulWithin(lineStart, lineEnd);
         auto cut = [hasNul](std::string_view part) { return hasNul ? CutAtNul(part) : part; };
@@ -138,7 +124,7 @@ ProfileImage ProfileImage::FromBytes(ProfileBytes fileBytes) {
             // The name runs to the last ']' of the line; text after it is ignored.
             const std::size_t close = line.rfind(']');
             if (close != std::string_view::npos && close > 0) {
-                const std::string_view name = cut(TrimBlanks(line.substr(1, close - 1)));
+                const std::string_view name = cut(TrimProfileBlanks(line.substr(1, close - 1)));
                 image.sections_.push_back(
                     ProfileSection{rangeOf(name), static_cast<std::uint32_t>(image.entries_.size()), 0});
                 lastNameEmpty = false;
@@ -150,14 +136,14 @@ ProfileImage ProfileImage::FromBytes(ProfileBytes fileBytes) {
         const std::size_t equals = equalsAt != nullptr
                                        ? static_cast<std::size_t>(static_cast<const char*>(equalsAt) - line.data())
                                        : line.size();
-        const std::string_view rawName = TrimBlanks(line.substr(0, equals));
+        const std::string_view rawName = TrimProfileBlanks(line.substr(0, equals));
         if (rawName.empty() && lastNameEmpty) continue;
         const std::string_view name = cut(rawName);
         lastNameEmpty = name.empty();
         ProfileEntry entry;
         entry.name = rangeOf(name);
         if (equalsAt != nullptr) {
-            entry.value = rangeOf(UnquoteProfileValue(cut(TrimBlanks(line.substr(equals + 1)))));
+            entry.value = rangeOf(UnquoteProfileValue(cut(TrimProfileBlanks(line.substr(equals + 1)))));
         }
         image.entries_.push_back(entry);
         ++image.sections_.back().entryCount;

@@ -3,11 +3,6 @@
 #include "base/failure_guard.h"
 
 namespace vexmor {
-namespace {
-
-constexpr std::uint32_t kKeyListStep = 1024;
-
-}  // namespace
 
 void ProfileReader::SetPath(const char* path) {
     path_ = (path == nullptr) ? "" : path;
@@ -27,19 +22,19 @@ ProfileService& ProfileReader::Service() {
 HeapText ProfileReader::ReadKeyNames(const char* section) {
     HeapText list;
     // Running out of memory anywhere here gives null, never a failure.
-    AbsorbOutOfMemory([&] {
-        ProfileService& service = Service();
-        for (std::uint32_t size = kKeyListStep;; size += kKeyListStep) {
-            HeapText block(AllocateHeapBlock(size));
-            if (!block) return;
-            const std::uint32_t result = service.GetString(section, nullptr, "", block.get(), size);
-            if (result < size - 2) {
-                list = std::move(block);
-                return;
-            }
-        }
-    });
+    AbsorbOutOfMemory([&] { list = ReadKeyNameList(Service(), section); });
     return list;
+}
+
+void ProfileReader::VisitKeyNames(const char* section, ProfileNameVisitor& visitor) {
+    ProfileService* service = nullptr;
+    if (!AbsorbOutOfMemory([&] { service = &Service(); })) return;
+    service->VisitKeyNames(section, visitor);
+}
+
+void ProfileReader::ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values) {
+    if (path_.empty()) return;
+    Service().ReadKeys(section, keys, values);
 }
 
 std::string ProfileReader::ReadString(const char* section, const char* key, const char* defaultText) {

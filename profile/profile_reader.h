@@ -10,13 +10,9 @@
 
 #include "profile/heap_text.h"
 #include "profile/profile_service.h"
+#include "profile/profile_values.h"
 
 namespace vexmor {
-
-// A value read by key keeps at most its first kValueBytes bytes: ReadString's
-// buffer holds them and a NUL.
-inline constexpr std::uint32_t kValueBytes = 259;
-inline constexpr std::uint32_t kValueBufferSize = kValueBytes + 1;
 
 class ProfileReader {
 public:
@@ -26,7 +22,8 @@ public:
     explicit ProfileReader(ServiceFactory factory = OpenProfileService) : factory_(factory) {}
 
     // Sets the profile's path; null gives the empty path, which no read sends
-    // to the file except ReadKeyNames (the service answers it as a missing file).
+    // to the file except ReadKeyNames and VisitKeyNames (the service answers
+    // it as a missing file).
     void SetPath(const char* path);
     const std::string& Path() const { return path_; }
 
@@ -59,6 +56,19 @@ public:
     // The key's integer, or `defaultValue`; with an empty path the default.
     // The portable service may throw std::bad_alloc while it loads the file.
     std::int32_t ReadInt(const char* section, const char* key, std::int32_t defaultValue);
+
+    // The section's listed key names, each handed to `visitor` in turn (see
+    // ProfileService::VisitKeyNames): the names that ReadKeyNames lists, up
+    // to the first empty one, without a list in memory. Memory running out
+    // before the first name gives none; ProfileKeptChanging and what
+    // `visitor` throws pass on.
+    void VisitKeyNames(const char* section, ProfileNameVisitor& visitor);
+
+    // The keys of `keys` in `section`, read at once (see
+    // ProfileService::ReadKeys): each answered as ReadString or ReadInt with
+    // the default 0 answers it. With an empty path nothing is read. Throws
+    // std::bad_alloc, and ProfileKeptChanging from the portable service.
+    void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values);
 
 private:
     // The value, or the default, through the service into a fixed buffer.

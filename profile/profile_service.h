@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "profile/heap_text.h"
+#include "profile/section_reads.h"
+
 namespace vexmor {
 
 class ProfileService {
@@ -33,7 +36,32 @@ public:
     // The contract of GetPrivateProfileIntA: `defaultValue` when the file, the
     // section or the key is absent, else the integer that the value's text gives.
     virtual std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) = 0;
+
+    // The readers of a whole section. Their answers are the keyed reads'
+    // above; by default they are made of them, as the Windows service does,
+    // and our own reader walks its image of the file instead.
+
+    // Hands `visitor` each key name of `section` (not null) that the key list
+    // of GetString with a null key gives, in file order, up to the first
+    // empty name. Memory running out before the first name gives none;
+    // ProfileKeptChanging and what `visitor` throws pass on.
+    virtual void VisitKeyNames(const char* section, ProfileNameVisitor& visitor);
+
+    // Hands `values` the value of each key of `keys` in `section` (not null):
+    // a Text key's as GetString with the empty default into a buffer of
+    // kValueBufferSize bytes gives it, an Integer key's as GetInt with the
+    // default 0. Each slot is answered at most once; one that is not answered
+    // reads as the empty text or 0, as for an absent key. At most
+    // kProfileKeySetLimit keys. May throw std::bad_alloc, and the portable
+    // service ProfileKeptChanging.
+    virtual void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values);
 };
+
+// The key names of `section` through service.GetString with a null key, in a
+// block that grows by 1024 bytes while the answer may have been cut (it is at
+// least size - 2): each name followed by a NUL, one more NUL after the last.
+// Null when memory runs out; ProfileKeptChanging passes on.
+HeapText ReadKeyNameList(ProfileService& service, const char* section);
 
 // Thrown by the portable service when its file changed under every read
 // until the reader gave up: no answer from it can be shown to come from one

@@ -2,9 +2,11 @@
 // own reader, answering from the image of the file as those functions answer
 // on the same file. Reading the file is profile_file_portable.cpp's job.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
+#include "base/failure_guard.h"
 #include "profile/profile_image_portable.h"
 #include "profile/profile_rules_portable.h"
 #include "profile/profile_service.h"
@@ -17,10 +19,10 @@ namespace {
 // least 1. (Wine cuts one byte more when a quoted value just fills size - 1
 // bytes; the documented cut is the one followed here.)
 std::uint32_t CopyText(std::string_view text, char* buffer, std::uint32_t size) {
-    const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
-    std::copy_n(text.begin(), length, buffer);
-    buffer[length] = '\0';
-    return static_cast<std::uint32_t>(length);
+    const std::string_view kept = CutToBuffer(text, size);
+    std::copy_n(kept.begin(), kept.size(), buffer);
+    buffer[kept.size()] = '\0';
+    return static_cast<std::uint32_t>(kept.size());
 }
 
 // Windows drops trailing spaces (not tabs) of the default of a keyed read, but
@@ -98,10 +100,55 @@ public:
     std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) override {
         // The value is read as text first, into the small buffer that Windows uses.
         char text[kProfileIntTextSize];
-        if (GetString(section, key, "", text, sizeof text) == 0) return defaultValue;
-        return ParseProfileInt(text);
+        GetString(section, key, "", text, sizeof text);
+        return ProfileIntOfValue(text, defaultValue);
     }
 
+    // The list as a reader walks it: up to its first empty name.
+    void VisitKeyNames(const char* section, ProfileNameVisitor& visitor) override {
+        // A file that cannot be loaded lists nothing, as its key list answers.
+        const ProfileImage* image = nullptr;
+        if (!AbsorbOutOfMemory([&] { image = Image(); }) || image == nullptr) return;
+        // Blanks around the section's name count for a key list.
+        const ProfileSection* found = image->FindSection(section);
+        if (found == nullptr) return;
+        for (const ProfileEntry& entry : image->Entries(*found)) {
+            if (!IsListedKey(*image, entry)) continue;
+            const std::string_view name = image->Text(entry.name);
+            if (name.empty()) break;
+            visitor.Name(name);
+        }
+    }
+
+    // One walk over the section instead of a search per key. For each key
+    // the first entry of its name counts, as a keyed read finds it, also when
+    // that entry has no '=' and so gives nothing.
+    void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values) override {
+        const ProfileImage* image = Image();
+        if (image == nullptr) return;
+        const ProfileSection* found = image->FindSection(TrimProfileBlanks(section));
+        if (found == nullptr) return;
+        std::array<bool, kProfileKeySetLimit> seen{};
+        for (const ProfileEntry& entry : image->Entries(*found)) {
+            const int slot = keys.slotOf(image->Text(entry.name));
+            if (slot < 0 || static_cast<std::size_t>(slot) >= std::min(keys.kinds.size(), seen.size()) ||
+                seen[static_cast<std::size_t>(slot)]) {
+                continue;
+            }
+            seen[static_cast<std::size_t>(slot)] = true;
+            const std::string_view value = image->Value(entry);
+            switch (keys.kinds[static_cast<std::size_t>(slot)]) {
+                case ProfileValueKind::Text: {
+                    const std::string_view text = CutLikeReadString(value);
+                    if (!text.empty()) values.Text(slot, text, true);
+                    break;
+                }
+                case ProfileValueKind::Integer: values.Integer(slot, ProfileIntOfValue(value, 0)); break;
+            }
+        }
+    }
+
+private:
     // The file is read on the first request only, so that every answer of this
     // object comes from one version of it. A load that ran out of memory is
     // tried again by the next request; so is a file that kept changing, which
@@ -123,7 +170,6 @@ public:
         return image_.get();
     }
 
-private:
     // The reads of one office all name its section, dozens of times in a row:
     // the last section found is kept, so that each of them is not another
     // search among every section of a big file.
@@ -217,11 +263,6 @@ std::unique_ptr<ProfileService> OpenProfileServiceOnBytes(std::string fileBytes)
 
 std::unique_ptr<ProfileService> OpenProfileServiceOnImage(std::shared_ptr<const ProfileImage> image) {
     return PortableProfileService::ForImage(std::move(image));
-}
-
-const ProfileImage* ImageOf(ProfileService& service) {
-    auto* portable = dynamic_cast<PortableProfileService*>(&service);
-    return portable != nullptr ? portable->Image() : nullptr;
 }
 
 }  // namespace vexmor

@@ -1,4 +1,6 @@
-// What the portable profile service offers beyond the platform seam.
+// What the portable profile service offers beyond the platform seam. Its
+// whole-section reads (ProfileService::VisitKeyNames, ReadKeys) walk its
+// image of the file, and the texts they hand out last as long as the service.
 #ifndef VEXMOR_PROFILE_PROFILE_SERVICE_PORTABLE_H
 #define VEXMOR_PROFILE_PROFILE_SERVICE_PORTABLE_H
 
@@ -22,12 +24,6 @@ std::unique_ptr<ProfileService> OpenProfileServiceOnBytes(std::string fileBytes)
 // checks a file's text and asks what the library answers reads and parses
 // the file once. A null image answers as a missing file.
 std::unique_ptr<ProfileService> OpenProfileServiceOnImage(std::shared_ptr<const ProfileImage> image);
-
-// The image that `service` answers from, read on this first request if it was
-// not yet; null for a missing file and for a service of another kind. Readers
-// that walk a whole section (the offices) take the entries from it directly.
-// May throw std::bad_alloc while the file is read.
-const ProfileImage* ImageOf(ProfileService& service);
 
 }  // namespace vexmor
 

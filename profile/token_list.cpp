@@ -56,9 +56,8 @@ bool NextToken(std::string_view& rest, char separator, std::string_view& token) 
     return !token.empty();
 }
 
-// The identifier a token names: exactly its decimal digits, as the text
-// comparison of ContainsCountry matches them ("01222" names nothing); 0 for
-// any other token.
+}  // namespace
+
 std::uint32_t TokenIdentifier(std::string_view token) {
     if (token.empty() || token.size() > 5 || token.front() == '0') return 0;
     std::uint32_t value = 0;
@@ -68,8 +67,6 @@ std::uint32_t TokenIdentifier(std::string_view token) {
     }
     return value;
 }
-
-}  // namespace
 
 namespace {
 

@@ -62,6 +62,11 @@ private:
 // TokenList's answers but nothing copied: a group's list is tested once per
 // office, and for every country at once when a whole profile is resolved.
 
+// The identifier a trimmed token names: exactly its decimal digits, as the
+// text comparison of ContainsCountry matches them ("01222" names nothing); 0
+// for any other token.
+std::uint32_t TokenIdentifier(std::string_view token);
+
 // ContainsCountry of TokenList(list, separator), without making the list.
 bool ListHoldsCountry(std::string_view list, char separator, CountryId id);
 

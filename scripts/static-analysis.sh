@@ -23,6 +23,31 @@ printf '%s\n' "${named[@]}" |
     --header-filter="^$PWD/(base|api|country|profile|contacts|resources|tools|tests|bench)/" \
     2> >(grep -v -E '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter' >&2)
 
+# The library's layers include downward only: base < country, profile,
+# resources (one layer, which may include each other) < contacts < api. A
+# header without a folder (include/'s public ones, the generated ones) may be
+# included anywhere; the tool's headers (vexmor/...) and anything else never.
+echo "layering: the library's folders include their own layer and those below"
+declare -A layer=([base]=0 [country]=1 [profile]=1 [resources]=1 [contacts]=2 [api]=3)
+layering=0
+while IFS= read -r found; do
+  file=${found%%:*}
+  target=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$found")
+  from=${file%%/*}
+  case "$target" in
+    */*) to=${target%%/*} ;;
+    *) continue ;;
+  esac
+  if [ -z "${layer[$to]+set}" ]; then
+    echo "$found: the library includes $target, which is not the library's" >&2
+    layering=1
+  elif [ "${layer[$to]}" -gt "${layer[$from]}" ]; then
+    echo "$found: $from/ includes $to/, a layer above it" >&2
+    layering=1
+  fi
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' base country profile resources contacts api)
+[ "$layering" -eq 0 ] || exit 1
+
 echo "cppcheck: ${#sources[@]} files"
 cppcheck --enable=warning,performance,portability --std=c++20 --inline-suppr --error-exitcode=1 --quiet \
   --suppress=missingIncludeSystem -I include -I . -I build/native/generated "${sources[@]}"

@@ -1,6 +1,6 @@
-// Each of the 43 office keys lands in its own field of the record, whichever
-// way the platform reads an office. The keys are written out here on purpose:
-// a field swapped in the key table shows as a value in the wrong place.
+// Each office key lands in its own field of the record, whichever way the
+// platform reads an office. The keys are written out here on purpose: a field
+// swapped in the key table shows as a value in the wrong place.
 #include <gtest/gtest.h>
 
 #include <cstdint>

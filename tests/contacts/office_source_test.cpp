@@ -1,7 +1,7 @@
-// The platform's way of reading offices must give, office by office, what 43
-// keyed reads through the profile reader give: on Linux the offices come from
-// one walk over each section of the parsed file, and every odd line of a
-// profile must be answered alike.
+// The platform's way of reading offices must give, office by office, what one
+// keyed read per office key through the profile reader gives: on Linux the
+// offices come from one walk over each section of the parsed file, and every
+// odd line of a profile must be answered alike.
 #include <gtest/gtest.h>
 
 #include <cstring>

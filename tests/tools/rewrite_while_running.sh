@@ -32,7 +32,7 @@ trap 'exit 1' INT TERM
 rm -rf "$work"
 mkdir -p "$work/expected"
 
-# A profile of COUNT offices, each with all 43 keys, named after MARK. Office i
+# A profile of COUNT offices, each with every office key, named after MARK. Office i
 # lives in country FIRST + i*STEP and serves SPAN countries from there locally
 # and the next two from abroad; the last office serves every country from
 # abroad. Web addresses carry PAD filler bytes, so the two versions' addresses

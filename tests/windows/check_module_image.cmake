@@ -1,14 +1,20 @@
 # Inspects VEXMOR.DLL with objdump: i386 PE (or PE32+ x86-64), system DLL
-# imports only, export directory name, each export by plain name at its
-# ordinal, and on i386 each export removing its own argument bytes (ret $N).
-#   -DOBJDUMP=... -DMODULE=... -DEXPORTS=Name:ordinal:bytes|... -DPOINTER_BYTES=4|8
+# imports only, export directory name, exactly the exports of the frozen list
+# tests/abi/exports.golden, each by plain name at its ordinal, and on i386 each
+# removing its own argument bytes (ret $N); and the configured export list is
+# the golden one.
+#   -DOBJDUMP=... -DMODULE=... -DGOLDEN=.../exports.golden -DEXPORTS=Name:ordinal:bytes|...
+#   -DPOINTER_BYTES=4|8
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../abi/exports_golden.cmake)
 execute_process(COMMAND ${OBJDUMP} -p ${MODULE} OUTPUT_VARIABLE headers RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump -p failed on ${MODULE}")
 endif()
 
 set(failures "")
+vexmor_read_golden_exports("${GOLDEN}" golden)
+vexmor_compare_with_golden("${golden}" "${EXPORTS}" failures)
 if(POINTER_BYTES EQUAL 8)
   if(NOT headers MATCHES "file format pei-x86-64" OR NOT headers MATCHES "Magic[ \t]+020b")
     list(APPEND failures "not a PE32+ x86-64 image")
@@ -46,15 +52,14 @@ foreach(entry IN LISTS names)
   list(APPEND exported "${CMAKE_MATCH_2}:${ordinal}")
 endforeach()
 string(REGEX MATCHALL "\\+base\\[ *[0-9]+\\]" addresses "${headers}")
-string(REPLACE "|" ";" EXPORTS "${EXPORTS}")
-list(LENGTH EXPORTS wanted_count)
+list(LENGTH golden wanted_count)
 list(LENGTH exported named_count)
 list(LENGTH addresses address_count)
 if(NOT named_count EQUAL wanted_count OR NOT address_count EQUAL wanted_count)
   list(APPEND failures "exports ${address_count} ordinals and ${named_count} names (${exported}), expected ${wanted_count}")
 endif()
 
-foreach(export IN LISTS EXPORTS)
+foreach(export IN LISTS golden)
   string(REPLACE ":" ";" parts "${export}")
   list(GET parts 0 name)
   list(GET parts 1 ordinal)

@@ -50,9 +50,13 @@ std::optional<ProfileTextRange> ProfileLinter::HandedOut(SectionRole role, const
     switch (FindOfficeKey(Name(entry))->kind) {
         case OfficeKeyKind::OfficeName:
         case OfficeKeyKind::Number:
-        case OfficeKeyKind::MailAddress: return entry.value;
-        default: return std::nullopt;
+        case OfficeKeyKind::Address: return entry.value;
+        case OfficeKeyKind::Country:
+        case OfficeKeyKind::Tax:
+        case OfficeKeyKind::Countries:
+        case OfficeKeyKind::Free: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void ProfileLinter::CheckNulBytes() {
@@ -100,7 +104,7 @@ void ProfileLinter::CheckControlCharacters() {
             if (!range) continue;
             std::string_view handed = image_.Text(*range);
             // A read by key keeps the value's first kValueBytes; a web address is handed out whole.
-            if (role != SectionRole::WebSites) handed = handed.substr(0, kValueBytes);
+            if (role != SectionRole::WebSites) handed = CutLikeReadString(handed);
             std::size_t first = std::string_view::npos;
             std::size_t count = 0;
             for (std::size_t i = 0; i < handed.size(); ++i) {

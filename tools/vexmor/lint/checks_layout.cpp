@@ -44,7 +44,7 @@ void ProfileLinter::CheckQuotes() {
             // A NUL byte ends the value first; its finding says what is read.
             if (written.empty() || written.find('\0') != std::string_view::npos) continue;
             const char quote = written.front();
-            if (quote != '"' && quote != '\'') continue;
+            if (!IsProfileQuote(quote)) continue;
             const std::string_view read = UnquoteProfileValue(written);
             if (read.size() != written.size()) {
                 if (read.find(quote) == std::string_view::npos) continue;

@@ -49,9 +49,9 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     std::array<const ProfileEntry*, kOfficeKeyCount> read{};
     const std::vector<OfficeKey>& keys = OfficeKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) read[i] = image_.FindEntry(*section, keys[i].name);
-    CheckOfficeName(office, *section, read[0]);
-    CheckOfficeCountry(office, *section, read[1]);
-    for (std::size_t group = 0; group < kGroupCount; ++group) CheckGroup(group, read);
+    CheckOfficeName(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::OfficeName)]);
+    CheckOfficeCountry(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::Country)]);
+    for (int group = 0; group < kOfficeGroupCount; ++group) CheckGroup(group, read);
 }
 
 std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const {
@@ -136,14 +136,14 @@ void ProfileLinter::CheckOfficeCountry(std::string_view office, const ProfileSec
     }
 }
 
-void ProfileLinter::CheckGroup(std::size_t group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
+void ProfileLinter::CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
     const std::vector<OfficeKey>& keys = OfficeKeys();
-    auto entryAt = [&](std::size_t slot) { return read[GroupKeyIndex(group, slot)]; };
-    auto keyAt = [&](std::size_t slot) -> const std::string& { return keys[GroupKeyIndex(group, slot)].name; };
+    const int listSlot = GroupListSlot(group);
+    auto keyAt = [&](int slot) -> const std::string& { return keys[static_cast<std::size_t>(slot)].name; };
 
     const ProfileEntry* firstContact = nullptr;
     // A number or an address: the earliest one given, and what a record cuts.
-    auto checkContact = [&](const ProfileEntry* entry, std::size_t slot, std::size_t limit, Rule rule) {
+    auto checkContact = [&](const ProfileEntry* entry, int slot, std::size_t limit, Rule rule) {
         const std::string_view value = Value(entry);
         if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact))) firstContact = entry;
         if (value.size() > limit) {
@@ -152,31 +152,41 @@ void ProfileLinter::CheckGroup(std::size_t group, const std::array<const Profile
                     std::to_string(limit));
         }
     };
-    for (std::size_t slot = 1; slot < kKeysPerGroup; ++slot) {
-        const ProfileEntry* entry = entryAt(slot);
-        switch (keys[GroupKeyIndex(group, slot)].kind) {
+    for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
+        const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
+        if (key.group != group) continue;
+        const ProfileEntry* entry = read[static_cast<std::size_t>(slot)];
+        switch (key.kind) {
             case OfficeKeyKind::Number: checkContact(entry, slot, kNumberBytes, Rule::NumberCut); break;
-            case OfficeKeyKind::Free:
-                CheckFree(entry, keyAt(slot), keyAt(slot - 1), Value(entryAt(slot - 1)).empty());
+            case OfficeKeyKind::Free: {
+                const int number = ContactKeySlot(group, key.item, OfficeKeyKind::Number);
+                CheckFree(entry, keyAt(slot), keyAt(number), Value(read[static_cast<std::size_t>(number)]).empty());
                 break;
-            case OfficeKeyKind::MailAddress: checkContact(entry, slot, kAddressBytes, Rule::AddressCut); break;
-            default: break;
+            }
+            case OfficeKeyKind::Address: checkContact(entry, slot, kAddressBytes, Rule::AddressCut); break;
+            // The list is checked below, once the group's contacts are known.
+            case OfficeKeyKind::Countries: break;
+            // Keys of the office itself, in no group.
+            case OfficeKeyKind::OfficeName:
+            case OfficeKeyKind::Country:
+            case OfficeKeyKind::Tax: break;
         }
     }
 
-    const ProfileEntry* countries = entryAt(0);
+    const ProfileEntry* countries = read[static_cast<std::size_t>(listSlot)];
     const std::string_view list = Value(countries);
     if (!list.empty()) {
-        CheckCountryList(*countries, keyAt(0), list);
+        CheckCountryList(*countries, keyAt(listSlot), list);
         if (firstContact == nullptr) {
             Add(Line(*countries), Rule::GroupWithoutContacts,
-                keyAt(0) + " lists countries, but " + GroupName(group) +
+                keyAt(listSlot) + " lists countries, but " + GroupName(group) +
                     " gives no number or address: it serves nothing");
         }
     } else if (firstContact != nullptr) {
         Add(Line(*firstContact), Rule::ContactsWithoutCountries,
             GroupName(group) + " gives contacts but " +
-                (countries != nullptr ? keyAt(0) + " is empty" : "no " + keyAt(0)) + ": they are never used");
+                (countries != nullptr ? keyAt(listSlot) + " is empty" : "no " + keyAt(listSlot)) +
+                ": they are never used");
     }
 }
 
@@ -186,7 +196,7 @@ void ProfileLinter::CheckFree(const ProfileEntry* entry, const std::string& key,
     // GetPrivateProfileIntA's way: the text first, cut to its buffer; no
     // text gives the default, 0.
     const std::string_view value = Value(entry);
-    const std::string_view text = value.substr(0, kProfileIntTextSize - 1);
+    const std::string_view text = CutLikeGetInt(value);
     if (noNumber) {
         Add(Line(*entry), Rule::FreeWithoutNumber,
             key + " is set, but there is no " + numberKey + " for it to apply to");
@@ -209,7 +219,7 @@ void ProfileLinter::CheckUnlistedOffices() {
             while (meant.ends_with(']')) meant.pop_back();
             why = "its header has a ']' too many, and a section name runs to the last ']' of its line: write [" +
                   meant + "]";
-        } else if (office.front() == ' ' || office.front() == '\t') {
+        } else if (IsProfileBlank(office.front())) {
             why = "an office name stands right after \"" + std::string(kOfficeSectionPrefix) +
                   "\": " + Bracketed(kOfficesSection) + " drops the blanks around its key names";
         } else if (offices_ == nullptr) {

@@ -33,9 +33,9 @@ std::string CommentHint(std::string_view name) {
 }
 
 bool IsCountryToken(const std::string& token) {
-    if (token.empty() || token.size() > 5 || token.front() == '0') return false;
-    if (token.find_first_not_of("0123456789") != std::string::npos) return false;
-    return FindCountryById(static_cast<std::uint32_t>(std::stoul(token))) != nullptr && std::stoul(token) <= 0xFFFF;
+    const std::uint32_t id = TokenIdentifier(token);
+    const CountryInfo* row = FindCountryById(id);
+    return row != nullptr && row->id == id;
 }
 
 const CountryInfo* CountryByName(std::string_view text) {

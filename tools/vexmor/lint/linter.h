@@ -129,7 +129,7 @@ private:
         if (entry == nullptr || !entry->HasValue()) return {};
         return image_.Value(*entry);
     }
-    static std::string ValueAsRead(std::string_view value) { return std::string(value.substr(0, kValueBytes)); }
+    static std::string ValueAsRead(std::string_view value) { return std::string(CutLikeReadString(value)); }
     bool IsFirstOfName(const ProfileSection& section) const { return image_.FindSection(Name(section)) == &section; }
 
     // "[name" without its ']' is a key without a value of the section above.
@@ -159,7 +159,7 @@ private:
     void CheckOfficeKeys(const ProfileSection& section);
     void CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
     void CheckOfficeCountry(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
-    void CheckGroup(std::size_t group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
+    void CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
     void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey, bool noNumber);
 
     // The entries of a country list that match no country, and those that a

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -17,18 +16,8 @@ namespace {
 
 using namespace profile_names;
 
-enum class WordClass { Service, Group, PhoneItem, TextItem, Suffix, OfficeWord };
-
-struct Word {
-    const char* text;
-    WordClass wordClass;
-};
-
 // Every word a key of an office section is made of, indexed by OfficeWord.
-constexpr Word kWords[] = {
-#define OFFICE_WORD(id, text, wordClass) {text, WordClass::wordClass},
-#include "contacts/office_keys.inc"
-};
+constexpr auto& kWords = kOfficeWords;
 
 constexpr std::size_t WordIndex(OfficeWord word) {
     return static_cast<std::size_t>(word);
@@ -44,25 +33,13 @@ struct KeyTable {
 const KeyTable& Table() {
     static const KeyTable kTable = [] {
         KeyTable built;
-        auto add = [&built](std::initializer_list<OfficeWord> ids, OfficeKeyKind kind) {
+        // The linter speaks of the keys the library reads, in its order.
+        for (const OfficeKeyInfo& info : kOfficeKeys) {
             Words words;
-            for (OfficeWord id : ids) words.push_back(WordIndex(id));
-            // The linter speaks of the keys the library reads, in its order.
-            const std::size_t at = built.keys.size();
-            OfficeKey key;
-            key.name = kOfficeKeyNames[at].View();
-            key.kind = kind;
-            // The keys after the office's own three come in groups of ten.
-            if (at >= kOfficeTopKeys) {
-                key.group = (at - kOfficeTopKeys) / kKeysPerGroup;
-                key.slot = (at - kOfficeTopKeys) % kKeysPerGroup;
-            }
-            built.keys.push_back(std::move(key));
+            for (std::size_t w = 0; w < info.wordCount; ++w) words.push_back(WordIndex(info.words[w]));
+            built.keys.push_back(OfficeKey{std::string(info.Name()), info.kind});
             built.words.push_back(std::move(words));
-        };
-        using enum OfficeWord;
-#define OFFICE_KEY(kind, field, ...) add({__VA_ARGS__}, OfficeKeyKind::kind);
-#include "contacts/office_keys.inc"
+        }
         return built;
     }();
     return kTable;
@@ -195,7 +172,7 @@ std::optional<Words> GuessWords(std::string_view name) {
 // "Countries, Modem, Phone, Fax, Help or MailAddress"
 std::string ItemWords() {
     std::vector<std::string_view> items;
-    for (const Word& word : kWords) {
+    for (const OfficeWordInfo& word : kWords) {
         if (word.wordClass == WordClass::PhoneItem || word.wordClass == WordClass::TextItem) items.push_back(word.text);
     }
     std::string text;
@@ -209,7 +186,7 @@ std::string ItemWords() {
 // What a list of key words lacks or has too much of to be a key.
 std::string WhatIsWrong(const Words& words) {
     std::size_t services = 0, groups = 0, items = 0, suffixes = 0, officeWords = 0;
-    const Word* item = nullptr;
+    const OfficeWordInfo* item = nullptr;
     for (std::size_t w : words) {
         switch (kWords[w].wordClass) {
             case WordClass::Service: ++services; break;
@@ -299,9 +276,9 @@ const std::vector<OfficeKey>& OfficeKeys() {
     return Table().keys;
 }
 
-std::string GroupName(std::size_t group) {
-    const std::string& countries = Table().keys[GroupKeyIndex(group, 0)].name;
-    return countries.substr(0, countries.size() - std::string_view(kCountries).size());
+std::string GroupName(int group) {
+    return std::string(OfficeWordText(kOfficeServices[group / kGroupsPerService])) +
+           std::string(OfficeWordText(kOfficeGroupsOfService[group % kGroupsPerService].word));
 }
 
 const OfficeKey* FindOfficeKey(std::string_view name) {

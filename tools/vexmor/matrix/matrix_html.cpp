@@ -172,7 +172,7 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
             html += "<span class=\"same\">" + std::to_string(groups.size[i]) + " countries get the same</span>";
         }
         html += "</th>";
-        for (std::size_t c = 0; c < row.cells.size(); ++c) html += CellHtml(row.cells[c], c % 5 == 4);
+        for (std::size_t c = 0; c < row.cells.size(); ++c) html += CellHtml(row.cells[c], IsAddressColumn(c));
         html += std::string("<td") + (row.defaultWebSite ? " class=\"default\" title=\"default web address\"" : "") +
                 ">" + HtmlEscape(row.webSite) + "</td></tr>\n";
     }

@@ -6,13 +6,53 @@
 namespace vexmor::tool {
 namespace {
 
-constexpr OfficeWord kServiceWords[kServiceCount] = {OfficeWord::Registration, OfficeWord::InstantSales};
-constexpr OfficeWord kNumberWords[kNumbersPerService] = {OfficeWord::Modem, OfficeWord::Phone, OfficeWord::Fax,
-                                                         OfficeWord::Help};
+// The item words of a service's numbers, in the table's order.
+constexpr std::array<OfficeWord, kNumbersPerService> NumberWords() {
+    std::array<OfficeWord, kNumbersPerService> words{};
+    std::size_t at = 0;
+    for (const OfficeContactInfo& contact : kOfficeContacts) {
+        if (contact.kind == ContactKind::Number) words[at++] = contact.word;
+    }
+    return words;
+}
+constexpr std::array<OfficeWord, kNumbersPerService> kNumberWords = NumberWords();
+
 // Short enough for the text matrix's columns.
-constexpr std::string_view kServiceHeadings[kServiceCount] = {"REG", "SALES"};
+constexpr std::string_view kServiceHeadings[] = {"REG", "SALES"};
+static_assert(std::size(kServiceHeadings) == kServiceCount, "a heading for each service of office_keys.inc");
 // The record calls it MailAddress; people read "address".
 constexpr std::string_view kAddressWord = "address";
+
+// Each service's contacts and each contact's field in the public record.
+constexpr const ContactInfo InternationalData::*kServiceFields[] = {
+#define OFFICE_SERVICE(id, text, member) &InternationalData::id,
+#include "contacts/office_keys.inc"
+};
+
+struct ContactField {
+    const NumberInfo ContactInfo::*number = nullptr;
+    const AddressInfo ContactInfo::*address = nullptr;
+};
+constexpr ContactField FieldOf(const NumberInfo ContactInfo::*number) {
+    return {number, nullptr};
+}
+constexpr ContactField FieldOf(const AddressInfo ContactInfo::*address) {
+    return {nullptr, address};
+}
+constexpr ContactField kContactFields[] = {
+#define OFFICE_CONTACT(id, text, kind, member) FieldOf(&ContactInfo::id),
+#include "contacts/office_keys.inc"
+};
+
+constexpr std::array<const NumberInfo ContactInfo::*, kNumbersPerService> NumberFields() {
+    std::array<const NumberInfo ContactInfo::*, kNumbersPerService> fields{};
+    std::size_t at = 0;
+    for (const ContactField& field : kContactFields) {
+        if (field.number != nullptr) fields[at++] = field.number;
+    }
+    return fields;
+}
+constexpr std::array<const NumberInfo ContactInfo::*, kNumbersPerService> kNumberFields = NumberFields();
 
 // A name made at compile time, so that the columns are constant C strings.
 struct ContactText {
@@ -38,10 +78,11 @@ constexpr std::array<ContactText, kContactCount> MakeNames(bool heading) {
         if (heading) {
             name.Append(kServiceHeadings[service], Same);
         } else {
-            name.Append(OfficeWordText(kServiceWords[service]), Same);
+            name.Append(OfficeWordText(kOfficeServices[service]), Same);
         }
         name.Append(" ", Same);
-        const std::string_view itemWord = IsAddressColumn(column) ? kAddressWord : OfficeWordText(kNumberWords[item]);
+        const std::string_view itemWord =
+            IsAddressColumn(column) ? kAddressWord : OfficeWordText(kOfficeContacts[item].word);
         name.Append(itemWord, heading ? UpperAsciiCase : FoldAsciiCase);
     }
     return names;
@@ -62,7 +103,7 @@ const std::array<const char*, kContactCount> kContactColumns = Texts(kTitles);
 const std::array<const char*, kContactCount> kContactHeadings = Texts(kHeadings);
 
 std::string_view ServiceName(std::size_t service) {
-    return OfficeWordText(kServiceWords[service]);
+    return OfficeWordText(kOfficeServices[service]);
 }
 
 std::string_view NumberName(std::size_t number) {
@@ -82,13 +123,11 @@ std::string JsonMemberName(std::string_view name) {
 }
 
 const ContactInfo& ServiceContacts(const InternationalData& record, std::size_t service) {
-    return service == 0 ? record.Registration : record.InstantSales;
+    return record.*kServiceFields[service];
 }
 
 const NumberInfo& ServiceNumber(const ContactInfo& contacts, std::size_t number) {
-    const NumberInfo* const numbers[kNumbersPerService] = {&contacts.Modem, &contacts.Phone, &contacts.Fax,
-                                                           &contacts.Help};
-    return *numbers[number];
+    return contacts.*kNumberFields[number];
 }
 
 }  // namespace vexmor::tool

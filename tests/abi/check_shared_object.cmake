@@ -1,0 +1,41 @@
+# libvexmor.so exports exactly the golden list's names, and the configured
+# export list is the golden one.
+#   -DNM=... -DLIBRARY=... -DGOLDEN=.../exports.golden -DEXPORTS=name:ordinal:bytes|...
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/exports_golden.cmake)
+
+vexmor_read_golden_exports("${GOLDEN}" golden)
+set(failures "")
+vexmor_compare_with_golden("${golden}" "${EXPORTS}" failures)
+
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm -D failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(exported "")
+foreach(line IN LISTS lines)
+  # An absolute symbol (type A), such as a version node, is no code.
+  if(line MATCHES "^[0-9a-f]* *([B-Zb-z]) ([^ ]+)$")
+    list(APPEND exported "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+set(wanted "")
+foreach(entry IN LISTS golden)
+  string(REGEX REPLACE ":.*" "" name "${entry}")
+  list(APPEND wanted "${name}")
+  if(NOT name IN_LIST exported)
+    list(APPEND failures "${name} is not exported")
+  endif()
+endforeach()
+foreach(name IN LISTS exported)
+  if(NOT name IN_LIST wanted)
+    list(APPEND failures "${name} is exported but not in the golden list")
+  endif()
+endforeach()
+
+if(failures)
+  string(REPLACE ";" "\n  " text "${failures}")
+  message(FATAL_ERROR "${LIBRARY}:\n  ${text}")
+endif()
+message(STATUS "libvexmor.so exports the golden list")
