@@ -18,7 +18,7 @@ endfunction()
 # "vexmor 1.0.0.1".
 ask_tool(help --help)
 ask_tool(version --version)
-if(NOT help MATCHES "^([^:\n]+): ([^\n]+)" )
+if(NOT help MATCHES "^([^:\n]+): ([^\n]+)")
   message(FATAL_ERROR "the tool's help does not start with its name and what it does:\n${help}")
 endif()
 set(program ${CMAKE_MATCH_1})
@@ -56,6 +56,8 @@ function(lower_first text out)
   set(${out} "${first}${rest}" PARENT_SCOPE)
 endfunction()
 
+# help2man names a page after the program its version line gives: vexmor-show
+# for `vexmor show --help`.
 set(references "")
 foreach(command IN LISTS commands)
   list(APPEND references ".BR ${program}\\-${command} (1)")
