@@ -1,6 +1,21 @@
 # What `cmake --install` puts where: the library with its SONAME links (or
 # VEXMOR.DLL with its import library), vexmor.h, a CMake package giving
 # vexmor::vexmor, and a pkg-config file.
+
+# On Debian libraries go to the multiarch folder (lib/x86_64-linux-gnu) under
+# any prefix, not only /usr as GNUInstallDirs has it: the packages need it (a
+# cross-building pkg-config looks nowhere else) and /usr/local's is on the
+# loader's path too. -DCMAKE_INSTALL_LIBDIR chooses another; a build folder
+# holding GNUInstallDirs' plain "lib" from before moves over once.
+if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version)
+  get_property(libdir_type CACHE CMAKE_INSTALL_LIBDIR PROPERTY TYPE)
+  if(NOT DEFINED CACHE{CMAKE_INSTALL_LIBDIR} OR (NOT DEFINED CACHE{VEXMOR_MULTIARCH_LIBDIR}
+     AND "$CACHE{CMAKE_INSTALL_LIBDIR}" STREQUAL "lib" AND libdir_type STREQUAL "PATH"))
+    set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH
+        "Object code libraries (lib/${CMAKE_LIBRARY_ARCHITECTURE})" FORCE)
+  endif()
+  set(VEXMOR_MULTIARCH_LIBDIR ON CACHE INTERNAL "CMAKE_INSTALL_LIBDIR defaults to the multiarch folder")
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -29,5 +44,8 @@ if(WIN32)
 else()
   set(VEXMOR_PKGCONFIG_LIBS "-lvexmor")
 endif()
+# How far above the pkg-config file's folder the prefix is.
+file(RELATIVE_PATH VEXMOR_PKGCONFIG_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" VEXMOR_PKGCONFIG_TO_PREFIX "${VEXMOR_PKGCONFIG_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vexmor.pc.in ${CMAKE_BINARY_DIR}/package/vexmor.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/package/vexmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)

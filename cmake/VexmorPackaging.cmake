@@ -1,14 +1,14 @@
 # Packages from the installed tree (`--target package`): on Linux the Debian
 # packages libvexmor1 (the shared library), libvexmor-dev (headers, the
 # libvexmor.so link, the CMake package and the pkg-config file) and vexmor (the
-# command-line tool), each with its copyright and changelog; on Windows one
+# command-line tool with a manual page for it and for each subcommand), each
+# with its own description, copyright and changelog; on Windows one
 # zip per architecture with the DLL, its import library, module definition,
 # headers and a text on linking. Packages land in <build>/packages.
 set(CPACK_PACKAGE_NAME vexmor)
 set(CPACK_PACKAGE_VENDOR "The VEXMOR developers")
 set(CPACK_PACKAGE_CONTACT "VEXMOR developers <developers@vexmor.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "country contact directory for registration and sales")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
@@ -31,10 +31,21 @@ foreach(line IN LISTS changelog_lines)
   endif()
 endforeach()
 
+# vexmor_package_docs(COMPONENT PACKAGE [BUNDLED]): the package's copyright
+# (DEP-5) and changelog. BUNDLED: the package holds code of the header-only
+# libraries compiled into the tool, and its copyright names them too.
 function(vexmor_package_docs component package)
   set(doc ${CMAKE_BINARY_DIR}/package/doc/${package})
   file(MAKE_DIRECTORY ${doc})
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${doc}/copyright COPYONLY)
+  file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in copyright)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in)
+  if(ARGV2 STREQUAL "BUNDLED")
+    file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright-bundled.in bundled)
+    string(APPEND copyright "\n${bundled}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright-bundled.in)
+  endif()
+  file(WRITE ${doc}/copyright "${copyright}")
   # A fixed date keeps the packages reproducible.
   file(WRITE ${doc}/changelog
     "${package} (${PROJECT_VERSION}) unstable; urgency=medium\n${changelog_items}\n\n"
@@ -71,37 +82,63 @@ else()
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vexmor.example/")
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # Each package's synopsis is the first line of its own description; an empty
+  # summary keeps CPack from putting one synopsis ahead of all three.
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+  set(library_synopsis "country contact directory for registration and sales")
+  # What every package's description says first.
+  set(about "VEXMOR answers one question for a host program: for a user in a given
+country, which modem, telephone, fax and help numbers and which postal
+address serve product registration and sales, what to dial ahead of a
+number called from abroad, which web address serves that country and what
+tax text applies. Offices, web addresses and tax text come from a profile
+(INI) file that the host names on every call; the table of 236 countries,
+their names and a fallback office are compiled in.")
 
-  set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libvexmor1)
+  set(runtime_package libvexmor${PROJECT_VERSION_MAJOR})
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${runtime_package})
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-  set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "country contact directory library
- For a user in a given country, which modem, telephone, fax and help numbers
- and which postal address serve registration and sales, what to dial ahead
- of them, which web address and what tax text apply, read from a profile
- (INI) file. This package holds the shared library libvexmor.so.1.")
-  # A shlibs file for packages built against the library, and the ldconfig
-  # trigger that a package with a shared library activates.
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+  set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "${library_synopsis} (library)
+${about}
+
+This package holds the shared library libvexmor.so.${PROJECT_VERSION_MAJOR}.")
+  # CPack's own shlibs and dependency scan would also add maintainer scripts
+  # that call ldconfig; the library package has the ldconfig trigger instead,
+  # its own shlibs file, and its Depends from dpkg-shlibdeps at packaging time.
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS OFF)
   file(WRITE ${CMAKE_BINARY_DIR}/package/triggers "activate-noawait ldconfig\n")
-  set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/package/triggers)
+  file(WRITE ${CMAKE_BINARY_DIR}/package/shlibs
+    "libvexmor ${PROJECT_VERSION_MAJOR} ${runtime_package} (>= ${PROJECT_VERSION})\n")
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_BINARY_DIR}/package/triggers ${CMAKE_BINARY_DIR}/package/shlibs)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/package/cpack-project.cmake CONTENT
+    "set(VEXMOR_LIBRARY_FILE \"$<TARGET_FILE:vexmor>\")\ninclude(\"${CMAKE_CURRENT_LIST_DIR}/VexmorDebDepends.cmake\")\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/package/cpack-project.cmake)
 
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libvexmor-dev)
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libvexmor1 (= ${PROJECT_VERSION})")
-  set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "country contact directory library (development files)
- The C header vexmor.h, the C++17 header vexmor.hpp, the libvexmor.so link,
- a CMake package (find_package(vexmor)) and a pkg-config file.")
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${runtime_package} (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "${library_synopsis} (development files)
+${about}
+
+This package holds what a host is built with: the C header vexmor.h, the
+C++17 header vexmor.hpp, the libvexmor.so link, a CMake package for
+find_package(vexmor) and a pkg-config file.")
 
   set(CPACK_DEBIAN_TOOL_PACKAGE_NAME vexmor)
   set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)
-  set(CPACK_DEBIAN_TOOL_DESCRIPTION "profile author's tool for the country contact directory
- Shows what a profile gives each country (show, matrix as text, CSV or an
- HTML page) and reports what in a profile will not work as meant (check).")
+  set(CPACK_DEBIAN_TOOL_DESCRIPTION "show and check what a contact profile gives each country
+${about}
 
-  vexmor_package_docs(runtime libvexmor1)
+This package holds the vexmor command for profile authors, built on the
+library's own code: it lists the countries, shows what a profile gives one
+country or all of them (as text, CSV, facts for git diff or an HTML page),
+shows what an edit of a profile changes for each country's customers, and
+reports what in a profile will not work as its author meant.")
+
+  vexmor_package_docs(runtime ${runtime_package})
   vexmor_package_docs(development libvexmor-dev)
-  vexmor_package_docs(tool vexmor)
+  vexmor_package_docs(tool vexmor BUNDLED)
 endif()
 
 include(CPack)

@@ -21,14 +21,36 @@ command -v npm >/dev/null || have_pkg npm || need+=(npm)
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
+# apt-get while another install may hold the package manager (a second
+# bootstrap, or the system's daily update on a fresh machine). It waits for
+# dpkg's lock itself (DPkg::Lock::Timeout) but not for the lock of its lists
+# (apt-get update) or of its downloads, so a run that finds one of those held
+# is tried again, for up to ten minutes.
+apt_get() {
+  local errors deadline=$((SECONDS + 600)) told=""
+  errors=$(mktemp)
+  until $SUDO env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
+      apt-get -o DPkg::Lock::Timeout=600 "$@" >/dev/null 2>"$errors"; do
+    if ! grep -q "Could not get lock" "$errors" || [ $SECONDS -ge $deadline ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 1
+    fi
+    [ -n "$told" ] || echo "bootstrap: another install holds the package manager; waiting" >&2
+    told=yes
+    sleep 5
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+}
+
 if [ ${#need[@]} -gt 0 ]; then
   echo "bootstrap: installing ${need[*]}" >&2
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $SUDO dpkg --add-architecture i386
   fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq >/dev/null
-  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
 # The SARIF 2.1.0 schema that `vexmor check --format sarif` is validated

@@ -2,17 +2,58 @@
 # as a user would install them, and serves an outside host from there.
 #   Debian packages (-DKIND=deb): every package unpacked with dpkg-deb -x into
 #   one root; the host built with find_package(vexmor) and with pkg-config and
-#   run; the tool run; dependencies and files checked; lintian finds no error.
+#   run; the tool run; dependencies, control files, descriptions, copyrights,
+#   manual pages and files checked (lintian: check_lintian.cmake).
 #   Windows zip (-DKIND=zip): the zip unpacked; the host built with the
 #   matching MinGW compiler against its headers and import library, and run
 #   under Wine beside the DLL.
 #   -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DKIND=deb|zip -DCC=...
-#   [-DEMULATOR=...] [-DEXAMPLE_PROFILE=...] [-DVERSION=...]
+#   [-DEMULATOR=...] [-DEXAMPLE_PROFILE=...] [-DVERSION=...] [-DLIBDIR=...]
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/VexmorSubcommands.cmake)
+
+# expect_dep5(PACKAGE TEXT): TEXT is a copyright file in the machine-readable
+# format: the header paragraph, then Files paragraphs, each with Copyright and
+# License, and a text for every licence that is named.
+function(expect_dep5 package text)
+  if(NOT text MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+    message(FATAL_ERROR "${package}'s copyright is not in the machine-readable format:\n${text}")
+  endif()
+  # One list item a paragraph; the text's own semicolons stand aside meanwhile.
+  string(ASCII 30 semicolon)
+  string(REPLACE ";" "${semicolon}" paragraphs "${text}")
+  string(REGEX REPLACE "\n\n+" ";" paragraphs "${paragraphs}")
+  list(POP_FRONT paragraphs header)
+  set(named "")
+  set(given "")
+  foreach(paragraph IN LISTS paragraphs)
+    string(REPLACE "${semicolon}" ";" paragraph "${paragraph}")
+    if(NOT paragraph MATCHES "(^|\n)License: ([^\n]+)(\n [^\n]*)*")
+      message(FATAL_ERROR "${package}'s copyright has a paragraph without a licence:\n${paragraph}")
+    endif()
+    set(licence "${CMAKE_MATCH_2}")
+    if(CMAKE_MATCH_3)
+      list(APPEND given "${licence}")
+    endif()
+    if(paragraph MATCHES "^Files: ")
+      if(NOT paragraph MATCHES "\nCopyright: [^\n]")
+        message(FATAL_ERROR "${package}'s copyright has Files without Copyright:\n${paragraph}")
+      endif()
+      list(APPEND named "${licence}")
+    elseif(NOT paragraph MATCHES "^License: ")
+      message(FATAL_ERROR "${package}'s copyright has a paragraph that is neither Files nor License:\n${paragraph}")
+    endif()
+  endforeach()
+  foreach(licence IN LISTS named)
+    if(NOT licence IN_LIST given)
+      message(FATAL_ERROR "${package}'s copyright names the licence ${licence} without its text:\n${text}")
+    endif()
+  endforeach()
+endfunction()
 
 function(expect_files root)
   foreach(file IN LISTS ARGN)
@@ -36,10 +77,11 @@ if(KIND STREQUAL "deb")
     list(APPEND debs "${deb}")
     expect_files("${root}" usr/share/doc/${package}/copyright usr/share/doc/${package}/changelog.gz)
   endforeach()
-  expect_files("${root}" usr/include/vexmor.h usr/include/vexmor.hpp usr/lib/libvexmor.so.1
-    usr/lib/cmake/vexmor/vexmorConfig.cmake usr/lib/pkgconfig/vexmor.pc usr/bin/vexmor
+  set(libdir "${root}/usr/${LIBDIR}")
+  expect_files("${root}" usr/include/vexmor.h usr/include/vexmor.hpp usr/${LIBDIR}/libvexmor.so.1
+    usr/${LIBDIR}/cmake/vexmor/vexmorConfig.cmake usr/${LIBDIR}/pkgconfig/vexmor.pc usr/bin/vexmor
     usr/share/man/man1/vexmor.1.gz usr/share/bash-completion/completions/vexmor)
-  if(NOT IS_SYMLINK "${root}/usr/lib/libvexmor.so")
+  if(NOT IS_SYMLINK "${libdir}/libvexmor.so")
     message(FATAL_ERROR "libvexmor-dev lacks the libvexmor.so link")
   endif()
 
@@ -50,22 +92,72 @@ if(KIND STREQUAL "deb")
     message(FATAL_ERROR "libvexmor-dev does not depend on libvexmor1 (= ${VERSION}): ${last_output}")
   endif()
   list(GET debs 0 runtime_deb)
+  # The loader's cache is refreshed by dpkg's trigger, not by maintainer
+  # scripts; hosts built against the library depend on this version or later.
   run("reading libvexmor1's control files" dpkg-deb -I "${runtime_deb}")
-  if(NOT last_output MATCHES "shlibs" OR NOT last_output MATCHES "triggers")
-    message(FATAL_ERROR "libvexmor1 lacks its shlibs file or its ldconfig trigger:\n${last_output}")
+  if(last_output MATCHES "postinst|postrm|preinst|prerm")
+    message(FATAL_ERROR "libvexmor1 has maintainer scripts:\n${last_output}")
   endif()
+  run("reading libvexmor1's triggers" dpkg-deb -I "${runtime_deb}" triggers)
+  if(NOT last_output STREQUAL "activate-noawait ldconfig\n")
+    message(FATAL_ERROR "libvexmor1's triggers file is not the ldconfig trigger: ${last_output}")
+  endif()
+  run("reading libvexmor1's shlibs" dpkg-deb -I "${runtime_deb}" shlibs)
+  if(NOT last_output STREQUAL "libvexmor 1 libvexmor1 (>= ${VERSION})\n")
+    message(FATAL_ERROR "libvexmor1's shlibs file is not \"libvexmor 1 libvexmor1 (>= ${VERSION})\": ${last_output}")
+  endif()
+  run("reading libvexmor1's dependencies" dpkg-deb -f "${runtime_deb}" Depends)
+  if(NOT last_output MATCHES "libc6 \\(>= [0-9.]+\\)" OR NOT last_output MATCHES "libstdc\\+\\+6")
+    message(FATAL_ERROR "libvexmor1 does not depend on the C and C++ libraries: ${last_output}")
+  endif()
+
+  # Each package its own synopsis (under 80 characters) and a longer text.
+  set(synopses "")
+  foreach(deb IN LISTS debs)
+    run("reading ${deb}'s description" dpkg-deb -f "${deb}" Description)
+    if(NOT last_output MATCHES "^([^\n]+)\n( [^\n]+\n)+$")
+      message(FATAL_ERROR "${deb} has no synopsis and extended description: ${last_output}")
+    endif()
+    set(synopsis "${CMAKE_MATCH_1}")
+    string(LENGTH "${synopsis}" length)
+    if(length GREATER_EQUAL 80 OR synopsis IN_LIST synopses)
+      message(FATAL_ERROR "${deb}'s synopsis is too long or another package's: ${synopsis}")
+    endif()
+    list(APPEND synopses "${synopsis}")
+  endforeach()
+
+  # Machine-readable copyrights; the tool's also names the libraries compiled
+  # into it, which the library packages do not hold.
+  foreach(package libvexmor1 libvexmor-dev vexmor)
+    file(READ "${root}/usr/share/doc/${package}/copyright" copyright)
+    expect_dep5("${package}" "${copyright}")
+    if(package STREQUAL "vexmor")
+      set(expected "CLI11;Henry Schreiner;License: BSD-3-clause;Niels Lohmann;License: Expat;Permission is hereby granted")
+    else()
+      set(expected "")
+      if(copyright MATCHES "CLI11|nlohmann")
+        message(FATAL_ERROR "${package}'s copyright names libraries it does not hold:\n${copyright}")
+      endif()
+    endif()
+    foreach(text IN LISTS expected)
+      string(FIND "${copyright}" "${text}" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${package}'s copyright lacks \"${text}\":\n${copyright}")
+      endif()
+    endforeach()
+  endforeach()
 
   # An outside host, from the unpacked root alone.
   run("configuring the find_package host" ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/find-package"
       "-DCMAKE_PREFIX_PATH=${root}/usr" -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
   run("building the find_package host" ${CMAKE_COMMAND} --build "${WORK_DIR}/find-package")
-  set(ENV{LD_LIBRARY_PATH} "${root}/usr/lib")
+  set(ENV{LD_LIBRARY_PATH} "${libdir}")
   run("the find_package host" "${WORK_DIR}/find-package/consumer")
   if(NOT last_output MATCHES "United States of America: ")
     message(FATAL_ERROR "the find_package host printed: ${last_output}")
   endif()
-  set(ENV{PKG_CONFIG_PATH} "${root}/usr/lib/pkgconfig")
-  set(ENV{PKG_CONFIG_LIBDIR} "${root}/usr/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "${libdir}/pkgconfig")
+  set(ENV{PKG_CONFIG_LIBDIR} "${libdir}/pkgconfig")
   run("pkg-config" pkg-config --cflags --libs vexmor)
   string(STRIP "${last_output}" flags)
   if(NOT flags MATCHES "${root}")
@@ -85,8 +177,30 @@ if(KIND STREQUAL "deb")
     message(FATAL_ERROR "vexmor show printed: ${last_output}")
   endif()
 
-  run("lintian" lintian --fail-on error ${debs})
-  message(STATUS "packages: ${debs}\n${last_output}")
+  # A manual page for each subcommand the packaged tool lists, none for one it
+  # does not, each naming its command; vexmor(1) refers to them all.
+  run("vexmor --help" "${root}/usr/bin/vexmor" --help)
+  vexmor_subcommands("${last_output}" commands)
+  set(man "${root}/usr/share/man/man1")
+  file(GLOB pages RELATIVE "${man}" "${man}/vexmor-*")
+  list(TRANSFORM commands REPLACE "(.+)" "vexmor-\\1.1.gz" OUTPUT_VARIABLE expected_pages)
+  list(SORT pages)
+  list(SORT expected_pages)
+  if(NOT pages STREQUAL expected_pages)
+    message(FATAL_ERROR "the manual pages are ${pages}, the subcommands ${commands}")
+  endif()
+  run("reading vexmor(1)" gzip -dc "${man}/vexmor.1.gz")
+  set(top_page "${last_output}")
+  foreach(command IN LISTS commands)
+    run("reading vexmor-${command}(1)" gzip -dc "${man}/vexmor-${command}.1.gz")
+    if(NOT last_output MATCHES "\n\\.SH NAME\nvexmor-${command} \\\\- [^\n]+\n\\.SH SYNOPSIS\n\\.B vexmor\n[^\n]*${command}")
+      message(FATAL_ERROR "vexmor-${command}(1) does not name its command:\n${last_output}")
+    endif()
+    if(NOT top_page MATCHES "\\.SH \"SEE ALSO\"\n(.*\n)?\\.BR vexmor\\\\-${command} \\(1\\)")
+      message(FATAL_ERROR "vexmor(1) does not refer to vexmor-${command}(1):\n${top_page}")
+    endif()
+  endforeach()
+  message(STATUS "packages: ${debs}")
 elseif(KIND STREQUAL "zip")
   file(GLOB zip "${packages}/vexmor-${VERSION}-win*.zip")
   if(NOT zip)
