@@ -27,11 +27,9 @@ nlohmann::json SharedPrefix(const ProfileChange& change, std::string ChangedCoun
 }
 
 // One side of a contact as the record's fields; null for no contact at all.
-nlohmann::json ContactSide(const ProfileChange& change, const MatrixCell& cell,
-                           std::string ChangedCountry::*prefix) {
+nlohmann::json ContactSide(const ProfileChange& change, const MatrixCell& cell, std::string ChangedCountry::*prefix) {
     if (cell.kind == CellKind::Empty) return nullptr;
-    nlohmann::json side = {{"office", {{"name", cell.office}, {"country", cell.officeCountry}}},
-                           {"local", cell.local}};
+    nlohmann::json side = {{"office", {{"name", cell.office}, {"country", cell.officeCountry}}}, {"local", cell.local}};
     if (IsNumberChange(change)) {
         side["number"] = cell.raw;
         side["tollFree"] = cell.tollFree;

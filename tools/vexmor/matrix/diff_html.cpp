@@ -41,7 +41,8 @@ std::string CountriesHtml(const ProfileChange& change) {
     std::string names;
     for (const ChangedCountry& country : change.countries) {
         if (!names.empty()) names += ", ";
-        names += HtmlEscape(CountryName(country.id)) + " <span class=\"id\">(" + std::to_string(country.id) + ")</span>";
+        names +=
+            HtmlEscape(CountryName(country.id)) + " <span class=\"id\">(" + std::to_string(country.id) + ")</span>";
         const std::string dialled = AsDialled(change, country);
         if (!dialled.empty()) names += " <span class=\"dialled\">" + HtmlEscape(dialled) + "</span>";
     }
