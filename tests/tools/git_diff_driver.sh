@@ -40,9 +40,15 @@ git checkout -q HEAD~1 -- profile.ini
 git commit -qm "back"
 cp "$edited" profile.ini
 
-# The committed version through process substitution, against the edit.
+# The committed version through process substitution, against the edit: the
+# same two changes, the phone number and the web address, as from two files.
 status=0
 changes=$("$tool" diff <(git show HEAD:profile.ini) profile.ini) || status=$?
 echo "$changes"
 [ "$status" -eq 1 ]
-grep -q '^Registration phone, 4 countries: Austria (1014), Germany (1080)' <<<"$changes"
+status=0
+from_files=$("$tool" diff "$profile" "$edited") || status=$?
+[ "$status" -eq 1 ]
+[ "$changes" = "$from_files" ]
+grep -qx 'Registration phone: Example GmbH (Germany), local' <<<"$changes"
+grep -qx '2 changes' <<<"$changes"

@@ -28,6 +28,12 @@ inline void AddJsonAlias(CLI::App& command, std::string& format) {
         "--json", [&format] { format = "json"; }, "The same as --format json");
 }
 
+// -o FILE: where the report goes instead of standard output (WriteReport).
+inline void AddOutputOption(CLI::App& command, std::string& output) {
+    command.add_option("-o,--output", output,
+                       "Write to this file instead of standard output: replaced whole, never a profile being read");
+}
+
 }  // namespace vexmor::tool
 
 #endif

@@ -50,6 +50,7 @@ struct DiffOptions {
     std::string oldProfile;
     std::string newProfile;
     std::string format = "text";  // a name of kDiffFormats (diff.cpp)
+    std::string output;           // a file, or "" or "-" for standard output
 };
 int RunDiff(const DiffOptions& options);
 

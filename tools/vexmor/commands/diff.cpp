@@ -1,59 +1,89 @@
 // vexmor diff: what an edit of a profile changes for the customers of each
-// country: every contact, the web site and the tax text, old against new,
-// with the countries that share each change grouped.
-#include <iostream>
+// country: every contact, the web site and the tax text, old against new, one
+// change for each edit with the countries it reaches.
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "country/country_table.h"
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
 #include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
+#include "vexmor/commands/report_output.h"
 #include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/matrix/profile_diff.h"
-#include "vexmor/text/counted_words.h"
 #include "vexmor/text/library_texts.h"
-#include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
 namespace {
 
-// Names listed for a change before "and N more".
-constexpr std::size_t kNamesShown = 6;
-
-std::string Countries(const std::vector<std::uint16_t>& ids) {
-    if (ids.size() == static_cast<std::size_t>(CountryCount()))
-        return "all " + std::to_string(ids.size()) + " countries";
-    std::vector<std::string> names;
-    for (std::uint16_t id : ids) names.push_back(CountryName(id) + " (" + std::to_string(id) + ")");
-    return Plural(ids.size(), "country", "countries") + ": " + ListSome(names, kNamesShown);
+// The prefix that every country of the change dials on one side; null when
+// each dials its own (listed with the country).
+nlohmann::json SharedPrefix(const ProfileChange& change, std::string ChangedCountry::*prefix) {
+    for (const ChangedCountry& country : change.countries) {
+        if (country.*prefix != change.countries.front().*prefix) return nullptr;
+    }
+    return change.countries.front().*prefix;
 }
 
-std::string DiffText(const ProfileDiff& diff) {
-    if (diff.changes.empty()) return "no change for any customer\n";
-    std::string text;
-    for (const ProfileChange& change : diff.changes) {
-        text += change.what + ", " + Countries(change.countries) + "\n  - " + TerminalSafe(change.before) + "\n  + " +
-                TerminalSafe(change.after) + "\n";
+// One side of a contact as the record's fields; null for no contact at all.
+nlohmann::json ContactSide(const ProfileChange& change, const MatrixCell& cell, std::string ChangedCountry::*prefix) {
+    if (cell.kind == CellKind::Empty) return nullptr;
+    nlohmann::json side = {{"office", {{"name", cell.office}, {"country", cell.officeCountry}}}, {"local", cell.local}};
+    if (IsNumberChange(change)) {
+        side["number"] = cell.raw;
+        side["tollFree"] = cell.tollFree;
+        side["dialPrefix"] = SharedPrefix(change, prefix);
+    } else {
+        side["address"] = AddressLines(cell.raw);
     }
-    return text + Plural(diff.changes.size(), "change") + '\n';
+    return side;
+}
+
+nlohmann::json Side(const ProfileChange& change, bool old) {
+    switch (change.topic) {
+        case ChangeTopic::Contact:
+            return old ? ContactSide(change, change.before, &ChangedCountry::oldDialPrefix)
+                       : ContactSide(change, change.after, &ChangedCountry::newDialPrefix);
+        case ChangeTopic::WebSite: return {{"webSite", old ? change.oldText : change.newText}};
+        case ChangeTopic::Tax: return {{"taxInformation", old ? change.oldText : change.newText}};
+    }
+    return nullptr;
+}
+
+// A side's prefix for one country: null where that side has no number.
+nlohmann::json CountryPrefix(const MatrixCell& cell, const std::string& prefix) {
+    return cell.kind == CellKind::Empty ? nlohmann::json(nullptr) : nlohmann::json(prefix);
+}
+
+nlohmann::json Countries(const ProfileChange& change) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const ChangedCountry& country : change.countries) {
+        nlohmann::json entry = {{"id", country.id}, {"name", CountryName(country.id)}};
+        if (IsNumberChange(change)) {
+            entry["dialPrefix"] = {{"old", CountryPrefix(change.before, country.oldDialPrefix)},
+                                   {"new", CountryPrefix(change.after, country.newDialPrefix)}};
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
 }
 
 std::string DiffJson(const ProfileDiff& diff) {
     nlohmann::json list = nlohmann::json::array();
     for (const ProfileChange& change : diff.changes) {
-        list.push_back(
-            {{"what", change.what}, {"old", change.before}, {"new", change.after}, {"countries", change.countries}});
+        list.push_back({{"what", ChangeTitle(change)},
+                        {"old", Side(change, true)},
+                        {"new", Side(change, false)},
+                        {"countries", Countries(change)}});
     }
     return JsonText({{"old", diff.oldName}, {"new", diff.newName}, {"changes", std::move(list)}});
 }
 
 constexpr OutputFormat<std::string (*)(const ProfileDiff&)> kDiffFormats[] = {
-    {"text", "", &DiffText},
-    {"json", "every country of each change", &DiffJson},
-    {"html", "", &RenderDiffHtml},
+    {"text", "", &RenderDiffText},
+    {"json", "the fields of each side, every country", &DiffJson},
+    {"html", "one page", &RenderDiffHtml},
 };
 
 }  // namespace
@@ -65,7 +95,8 @@ int RunDiff(const DiffOptions& options) {
     const ProfileDiff diff{options.oldProfile, options.newProfile,
                            CompareMatrices(BuildContactMatrix(options.oldProfile, oldImage),
                                            BuildContactMatrix(options.newProfile, newImage))};
-    std::cout << RendererOf(kDiffFormats, options.format)(diff);
+    const std::string report = RendererOf(kDiffFormats, options.format)(diff);
+    if (!WriteReport(options.output, {options.oldProfile, options.newProfile}, report)) return kExitUsage;
     return diff.changes.empty() ? kExitOk : kExitFindings;
 }
 
@@ -76,9 +107,10 @@ void AddDiffCommand(CLI::App& app, int& status) {
     diff->add_option("NEW", options->newProfile, "The profile after")->required();
     AddFormatOption(*diff, options->format, kDiffFormats);
     AddJsonAlias(*diff, options->format);
+    AddOutputOption(*diff, options->output);
     diff->footer(
         "Exit status: 0 nothing a customer sees changes, 1 something does, 2 a file cannot be read or "
-        "misuse.\nWith git: vexmor diff <(git show HEAD:profile.ini) profile.ini");
+        "written, or misuse.\nWith git: vexmor diff <(git show HEAD:profile.ini) profile.ini");
 }
 
 }  // namespace vexmor::tool

@@ -35,8 +35,7 @@ void AddMatrixCommand(CLI::App& app, int& status) {
         "Show, for all 236 countries, which office serves each of the ten contacts and the web site", &RunMatrix);
     AddProfileArgument(*matrix, options->profile);
     AddFormatOption(*matrix, options->format, kMatrixFormats);
-    matrix->add_option("-o,--output", options->output,
-                       "Write to this file instead of standard output: replaced whole, never the profile");
+    AddOutputOption(*matrix, options->output);
     // As git's textconv the path is a temporary file's, new on every run: it
     // would show as a change in every diff.
     matrix->add_flag("!--no-path", options->showPath,

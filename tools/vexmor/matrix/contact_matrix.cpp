@@ -94,6 +94,17 @@ const char* CellKindName(CellKind kind) {
     return "empty";
 }
 
+std::vector<std::string> AddressLines(std::string_view raw) {
+    std::vector<std::string> lines;
+    if (raw.empty()) return lines;
+    for (;;) {
+        const std::size_t bar = raw.find('|');
+        lines.emplace_back(raw.substr(0, bar));
+        if (bar == std::string_view::npos) return lines;
+        raw.remove_prefix(bar + 1);
+    }
+}
+
 ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image) {
     ContactMatrix matrix;
     matrix.profilePath = profileName;

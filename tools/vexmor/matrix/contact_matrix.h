@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "profile/profile_image_portable.h"
@@ -22,6 +23,10 @@ enum class CellKind {
 };
 
 const char* CellKindName(CellKind kind);  // "local", "abroad", "built-in", "empty"
+
+// The lines of an address as the record holds it, "|" between them; none
+// for the empty address.
+std::vector<std::string> AddressLines(std::string_view raw);
 
 struct MatrixCell {
     CellKind kind = CellKind::Empty;

@@ -1,5 +1,6 @@
 // The changes between two profiles as one self-contained page, for a review
-// or a build's artifacts: every affected country listed by name.
+// or a build's artifacts: the same changes as the text, every affected
+// country listed by name with what it dials.
 #include <string>
 
 #include "vexmor/matrix/html_page.h"
@@ -14,22 +15,40 @@ const char kStyle[] = R"(
 table.changes { border-collapse: collapse; font-size: 12px; }
 .changes th, .changes td { border: 1px solid #d5d9e0; padding: 4px 8px; vertical-align: top; text-align: left; }
 .changes thead th { background: #2d3a4f; color: #fff; position: sticky; top: 0; }
+.field { display: block; }
+.label { color: #4a5a78; }
 .before { background: #f9d6d5; font-family: ui-monospace, Consolas, monospace; white-space: pre-wrap; }
 .after { background: #dff3e4; font-family: ui-monospace, Consolas, monospace; white-space: pre-wrap; }
+.dialled { font-family: ui-monospace, Consolas, monospace; white-space: nowrap; }
 .countries { max-width: 420px; }
 .countries summary { cursor: pointer; }
+.served { font-weight: 600; }
 .nothing { color: #0b6b3a; font-weight: 600; }
 )";
 
-std::string CountriesHtml(const std::vector<std::uint16_t>& ids) {
-    std::string names;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        names += (i == 0 ? "" : ", ") + HtmlEscape(CountryName(ids[i])) + " <span class=\"id\">(" +
-                 std::to_string(ids[i]) + ")</span>";
+// Each field on its line, "number: 30 5550 183", from the side `value` picks.
+std::string FieldsHtml(const ProfileChange& change, std::string FieldChange::*value) {
+    std::string html;
+    for (const FieldChange& field : ChangedFields(change)) {
+        html += "<span class=\"field\">";
+        if (!field.label.empty()) html += "<span class=\"label\">" + HtmlEscape(field.label) + ":</span> ";
+        html += HtmlEscape(field.*value) + "</span>";
     }
-    const std::string count = Plural(ids.size(), "country", "countries");
+    return html;
+}
+
+std::string CountriesHtml(const ProfileChange& change) {
+    std::string names;
+    for (const ChangedCountry& country : change.countries) {
+        if (!names.empty()) names += ", ";
+        names +=
+            HtmlEscape(CountryName(country.id)) + " <span class=\"id\">(" + std::to_string(country.id) + ")</span>";
+        const std::string dialled = AsDialled(change, country);
+        if (!dialled.empty()) names += " <span class=\"dialled\">" + HtmlEscape(dialled) + "</span>";
+    }
+    const std::string count = Plural(change.countries.size(), "country", "countries");
     // A long list folds away behind its count; the page stays readable.
-    if (ids.size() <= 6) return count + ": " + names;
+    if (change.countries.size() <= 6) return count + ": " + names;
     return "<details><summary>" + count + "</summary>" + names + "</details>";
 }
 
@@ -46,12 +65,14 @@ std::string RenderDiffHtml(const ProfileDiff& diff) {
     }
     html += "<p id=\"change-count\">" + Plural(changes.size(), "change") + "</p>\n";
     html +=
-        "<table class=\"changes\">\n<thead><tr><th>Contact</th><th>Countries</th><th>Old</th><th>New</th></tr>"
-        "</thead>\n<tbody>\n";
+        "<table class=\"changes\">\n<thead><tr><th>Contact</th><th>Served by</th><th>Old</th><th>New</th>"
+        "<th>Countries</th></tr></thead>\n<tbody>\n";
     for (const ProfileChange& change : changes) {
-        html += "<tr><th>" + HtmlEscape(change.what) + "</th><td class=\"countries\">" +
-                CountriesHtml(change.countries) + "</td><td class=\"before\">" + HtmlEscape(change.before) +
-                "</td><td class=\"after\">" + HtmlEscape(change.after) + "</td></tr>\n";
+        html += "<tr><th>" + HtmlEscape(ChangeTitle(change)) + "</th><td class=\"served\">" +
+                HtmlEscape(SharedOffice(change)) + "</td><td class=\"before\">" +
+                FieldsHtml(change, &FieldChange::before) + "</td><td class=\"after\">" +
+                FieldsHtml(change, &FieldChange::after) + "</td><td class=\"countries\">" + CountriesHtml(change) +
+                "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n";
     return html + HtmlPageEnd();

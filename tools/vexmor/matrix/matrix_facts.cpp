@@ -4,6 +4,7 @@
 // each such line reads alone in a hunk.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/text/library_texts.h"
@@ -79,18 +80,10 @@ void NumberFacts(FactWriter& facts, std::string_view contact, const MatrixCell& 
 // Each address line on its own, numbered, so that a changed street is one
 // line of the diff and not the whole address.
 void AddressFacts(FactWriter& facts, std::string_view contact, const MatrixCell& cell) {
-    if (cell.raw.empty()) {
-        facts.Contact(contact, "address", std::string(kNone));
-    } else {
-        std::size_t number = 1;
-        std::string_view rest = cell.raw;
-        for (;;) {
-            const std::size_t bar = rest.find('|');
-            const std::string_view line = rest.substr(0, bar);
-            facts.Contact(contact, "line " + std::to_string(number++), line.empty() ? "(empty)" : TerminalSafe(line));
-            if (bar == std::string_view::npos) break;
-            rest.remove_prefix(bar + 1);
-        }
+    const std::vector<std::string> lines = AddressLines(cell.raw);
+    if (lines.empty()) facts.Contact(contact, "address", std::string(kNone));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        facts.Contact(contact, "line " + std::to_string(i + 1), lines[i].empty() ? "(empty)" : TerminalSafe(lines[i]));
     }
     facts.Contact(contact, "office", Office(cell));
 }

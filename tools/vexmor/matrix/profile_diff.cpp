@@ -4,49 +4,74 @@
 
 #include <map>
 #include <tuple>
-
-#include "vexmor/text/library_texts.h"
+#include <utility>
 
 namespace vexmor::tool {
 namespace {
 
-// What a customer sees of one contact.
-std::string Describe(const MatrixCell& cell) {
-    if (cell.kind == CellKind::Empty) return "(none)";
-    std::string text = cell.dialPrefix + cell.text;
-    if (cell.tollFree) text += " (toll-free)";
-    const std::string office = cell.office.empty() ? "(office without a name)" : cell.office;
-    const char* how = cell.kind == CellKind::Local    ? "local"
-                      : cell.kind == CellKind::Abroad ? "from abroad"
-                                                      : "the built-in office";
-    return text + "   " + office + " (" + CountryName(cell.officeCountry) + "), " + how;
+// What a customer sees of a contact: of an empty one nothing, whichever
+// office the record names for it.
+MatrixCell Visible(const MatrixCell& cell) {
+    return cell.kind == CellKind::Empty ? MatrixCell{} : cell;
 }
+
+// The fields that the countries of one change share: all but the dial
+// prefix, which each country dials its own of. An empty raw text is an empty
+// contact.
+using SharedFields = std::tuple<std::string, std::uint16_t, bool, bool, std::string>;
+
+SharedFields SharedFieldsOf(const MatrixCell& cell) {
+    return {cell.office, cell.officeCountry, cell.local, cell.tollFree, cell.raw};
+}
+
+// Countries whose old and new answers are these share one change.
+using ContactKey = std::tuple<std::size_t, SharedFields, SharedFields>;
 
 }  // namespace
 
+bool IsNumberChange(const ProfileChange& change) {
+    return change.topic == ChangeTopic::Contact && !IsAddressColumn(change.column);
+}
+
 std::vector<ProfileChange> CompareMatrices(const ContactMatrix& old, const ContactMatrix& now) {
-    // Keyed by what changed and how, so that countries sharing it are one change.
-    std::map<std::tuple<std::size_t, std::string, std::string>, std::vector<std::uint16_t>> grouped;
+    std::map<ContactKey, ProfileChange> contacts;
+    std::map<std::pair<std::string, std::string>, ProfileChange> webSites;
     for (std::size_t i = 0; i < old.rows.size() && i < now.rows.size(); ++i) {
-        for (std::size_t c = 0; c < kContactCount; ++c) {
-            const std::string before = Describe(old.rows[i].cells[c]);
-            const std::string after = Describe(now.rows[i].cells[c]);
-            if (before != after) grouped[{c, before, after}].push_back(old.rows[i].country);
+        const std::uint16_t id = old.rows[i].country;
+        for (std::size_t column = 0; column < kContactCount; ++column) {
+            MatrixCell before = Visible(old.rows[i].cells[column]);
+            MatrixCell after = Visible(now.rows[i].cells[column]);
+            ChangedCountry country{id, std::exchange(before.dialPrefix, {}), std::exchange(after.dialPrefix, {})};
+            ContactKey key{column, SharedFieldsOf(before), SharedFieldsOf(after)};
+            if (std::get<1>(key) == std::get<2>(key) && country.oldDialPrefix == country.newDialPrefix) continue;
+            ProfileChange& change = contacts[std::move(key)];
+            if (change.countries.empty()) {
+                change.column = column;
+                change.before = std::move(before);
+                change.after = std::move(after);
+            }
+            change.countries.push_back(std::move(country));
         }
-        if (old.rows[i].webSite != now.rows[i].webSite) {
-            grouped[{kContactCount, old.rows[i].webSite, now.rows[i].webSite}].push_back(old.rows[i].country);
+        const std::string& oldSite = old.rows[i].webSite;
+        const std::string& newSite = now.rows[i].webSite;
+        if (oldSite != newSite) {
+            ProfileChange& change = webSites[{oldSite, newSite}];
+            change.topic = ChangeTopic::WebSite;
+            change.oldText = oldSite;
+            change.newText = newSite;
+            change.countries.push_back({id, {}, {}});
         }
     }
     std::vector<ProfileChange> changes;
-    for (auto& [key, countries] : grouped) {
-        const auto& [column, before, after] = key;
-        changes.push_back(
-            {column < kContactCount ? kContactColumns[column] : "Web site", before, after, std::move(countries)});
-    }
+    for (auto& entry : contacts) changes.push_back(std::move(entry.second));
+    for (auto& entry : webSites) changes.push_back(std::move(entry.second));
     if (old.taxInformation != now.taxInformation) {
-        std::vector<std::uint16_t> every;
-        for (const MatrixRow& row : old.rows) every.push_back(row.country);
-        changes.push_back({"Tax", old.taxInformation, now.taxInformation, std::move(every)});
+        ProfileChange tax;
+        tax.topic = ChangeTopic::Tax;
+        tax.oldText = old.taxInformation;
+        tax.newText = now.taxInformation;
+        for (const MatrixRow& row : old.rows) tax.countries.push_back({row.country, {}, {}});
+        changes.push_back(std::move(tax));
     }
     return changes;
 }
