@@ -15,6 +15,11 @@ VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const ch
     return vexmor::FillInternationalData(countryId, profilePath, record);
 }
 
+VEXMOR_API int32_t VEXMOR_CALL GetInternationalDataList(const char* profilePath, const uint32_t* countryIds,
+                                                        uint32_t count, void* records) {
+    return vexmor::FillInternationalDataList(profilePath, countryIds, count, records);
+}
+
 VEXMOR_API int32_t VEXMOR_CALL FillCountryComboBox(VexmorComboBoxHandle comboBox, uint32_t countryId) {
     return vexmor::FillWithCountries(vexmor::HostComboBox(comboBox), countryId);
 }

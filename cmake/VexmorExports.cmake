@@ -14,7 +14,8 @@ set(VEXMOR_EXPORTS
   GetTaxInformation:5:8
   GetCountryNameEx:6:12
   GetWebSiteEx:7:16
-  GetTaxInformationEx:8:12)
+  GetTaxInformationEx:8:12
+  GetInternationalDataList:9:16)
 
 # Every entry well formed, no name or ordinal twice, and the ordinals 1..N
 # without a gap: a slip here would renumber or drop an export.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -107,6 +108,35 @@ std::int32_t FillInternationalData(std::uint32_t countryId, const char* profileP
         const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
         infos.front().CopyToRecord(record);
         result = 1;
+    });
+    return result;
+}
+
+std::int32_t FillInternationalDataList(const char* profilePath, const std::uint32_t* countryIds, std::uint32_t count,
+                                       void* records) {
+    if (count == 0 || profilePath == nullptr || countryIds == nullptr || records == nullptr) return 0;
+    // The answer counts the records filled, which an int32_t must hold.
+    if (count > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) return 0;
+    std::int32_t result = 0;
+    RunGuarded([&] {
+        // The countries of the table, each with the place of its record.
+        std::vector<const CountryInfo*> countries;
+        std::vector<std::size_t> places;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (const CountryInfo* country = FindCountryById(countryIds[i])) {
+                countries.push_back(country);
+                places.push_back(i);
+            }
+        }
+        if (countries.empty()) return;
+        ProfileReader reader;
+        reader.SetPath(profilePath);
+        const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
+        // Nothing below can fail: a failure above touched no record.
+        auto* at = static_cast<unsigned char*>(records);
+        for (std::size_t k = 0; k < infos.size(); ++k)
+            infos[k].CopyToRecord(at + places[k] * sizeof(InternationalData));
+        result = static_cast<std::int32_t>(infos.size());
     });
     return result;
 }

@@ -40,6 +40,12 @@ const CountryInfo* FindOfficeCountry(const OfficeRecord& office);
 // the record untouched.
 std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record);
 
+// The work of GetInternationalDataList: every record of a country of the
+// table filled from one resolution of the profile, the others untouched; the
+// number filled, or 0 with no record touched.
+std::int32_t FillInternationalDataList(const char* profilePath, const std::uint32_t* countryIds, std::uint32_t count,
+                                       void* records);
+
 }  // namespace vexmor
 
 #endif

@@ -133,6 +133,16 @@ VEXMOR_CHECK_FIELD(InternationalData, TaxInformation, 2592);
  * argument or an internal failure, and then no byte of the record is touched. */
 VEXMOR_API int32_t VEXMOR_CALL GetInternationalData(uint32_t countryId, const char* profilePath, void* record);
 
+/* Fills records[i] (`count` contiguous 2848-byte InternationalData) for each
+ * countryIds[i] from one read of the profile: byte for byte what `count`
+ * GetInternationalData calls give on a file that does not change. An
+ * identifier outside the table leaves its record untouched, as the single
+ * call does. Answers the number of records filled; 0 when `count` is 0 (the
+ * profile is not read) or above INT32_MAX, for a null argument, and after an
+ * internal failure, which touches no record. */
+VEXMOR_API int32_t VEXMOR_CALL GetInternationalDataList(const char* profilePath, const uint32_t* countryIds,
+                                                        uint32_t count, void* records);
+
 #ifdef _WIN32
 /* The host's combo box: its window. */
 typedef HWND VexmorComboBoxHandle;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "vexmor.h"
 
@@ -22,6 +23,11 @@ namespace detail {
 // as the library takes them.
 inline constexpr uint32_t kFirstCountryId = 1000;
 inline constexpr uint32_t kLastCountryId = 1235;
+
+inline constexpr bool IsCountry(uint32_t countryId) {
+    const uint32_t id = countryId & 0xFFFFu;
+    return id >= kFirstCountryId && id <= kLastCountryId;
+}
 
 // A sized call, once into a buffer that fits most texts and, when the answer
 // says the text is longer, once more with the size it answered. The library
@@ -46,8 +52,7 @@ std::string SizedText(Call call) {
 // identifier outside the table: GetCountryNameEx answers those with other
 // strings (1 is the default web address) or the empty text.
 inline std::optional<std::string> CountryName(uint32_t countryId) {
-    const uint32_t id = countryId & 0xFFFFu;
-    if (id < detail::kFirstCountryId || id > detail::kLastCountryId) return std::nullopt;
+    if (!detail::IsCountry(countryId)) return std::nullopt;
     return detail::SizedText([&](char* buffer, uint32_t size) { return GetCountryNameEx(countryId, buffer, size); });
 }
 
@@ -69,6 +74,26 @@ inline std::optional<::InternationalData> InternationalDataFor(uint32_t countryI
     ::InternationalData record{};
     if (GetInternationalData(countryId, profilePath.c_str(), &record) != 1) return std::nullopt;
     return record;
+}
+
+// The records for many countries from one read of the profile: element i for
+// ids[i], nothing for an identifier outside the table. Throws std::bad_alloc
+// when the library answers none although one was asked for (it ran out of
+// memory, or on Linux the profile kept changing under every read).
+inline std::vector<std::optional<::InternationalData>> InternationalDataList(const std::string& profilePath,
+                                                                             const std::vector<uint32_t>& ids) {
+    std::vector<std::optional<::InternationalData>> answers(ids.size());
+    std::vector<::InternationalData> records(ids.size());
+    std::size_t wanted = 0;
+    for (uint32_t id : ids) wanted += detail::IsCountry(id) ? 1 : 0;
+    if (wanted == 0) return answers;
+    const int32_t filled =
+        GetInternationalDataList(profilePath.c_str(), ids.data(), static_cast<uint32_t>(ids.size()), records.data());
+    if (filled <= 0) throw std::bad_alloc();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (detail::IsCountry(ids[i])) answers[i] = records[i];
+    }
+    return answers;
 }
 
 #ifndef _WIN32

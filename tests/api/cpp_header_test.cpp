@@ -78,6 +78,23 @@ TEST(CppHeader, RecordOrNothing) {
     EXPECT_FALSE(vexmor::InternationalDataFor(999, "").has_value());
 }
 
+// One answer per identifier, in the order given: the record where the single
+// call gives one, nothing elsewhere; no identifier of the table is no call.
+TEST(CppHeader, RecordsOfManyCountries) {
+    const std::vector<uint32_t> ids = {1080, 999, 66758, 1080, 0};
+    const std::vector<std::optional<InternationalData>> records = vexmor::InternationalDataList("", ids);
+    ASSERT_EQ(records.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::optional<InternationalData> single = vexmor::InternationalDataFor(ids[i], "");
+        ASSERT_EQ(records[i].has_value(), single.has_value()) << ids[i];
+        if (single) {
+            EXPECT_EQ(std::memcmp(&*records[i], &*single, sizeof *single), 0) << ids[i];
+        }
+    }
+    EXPECT_TRUE(vexmor::InternationalDataList("", {}).empty());
+    EXPECT_FALSE(vexmor::InternationalDataList("", {999, 1236}).front().has_value());
+}
+
 #ifndef _WIN32
 TEST(CppHeader, ComboBoxOfCallables) {
     vexmor::ComboBox box;

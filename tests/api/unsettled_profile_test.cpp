@@ -24,7 +24,9 @@ const std::string kProfile =
 enum class Profile { Settled, KeptChanging, Missing };
 
 struct Answers {
-    int32_t record;        // GetInternationalData
+    int32_t record;  // GetInternationalData
+    int32_t list;    // GetInternationalDataList for 1080 and 1222
+    bool listUntouched;
     int32_t webSiteSize;   // GetWebSiteEx with a buffer of 64
     std::string webSite;   // what that buffer holds
     int32_t webSiteQuery;  // GetWebSite with no buffer
@@ -51,6 +53,14 @@ Answers Ask(Profile profile) {
     answers.recordUntouched = true;
     for (std::size_t i = 0; i < sizeof record; ++i) answers.recordUntouched &= bytes[i] == kUntouched;
 
+    const uint32_t ids[] = {1080, 1222};
+    InternationalData records[2];
+    std::memset(records, kUntouched, sizeof records);
+    answers.list = GetInternationalDataList(path.c_str(), ids, 2, records);
+    const auto* listBytes = reinterpret_cast<const unsigned char*>(records);
+    answers.listUntouched = true;
+    for (std::size_t i = 0; i < sizeof records; ++i) answers.listUntouched &= listBytes[i] == kUntouched;
+
     char buffer[64];
     answers.webSiteSize = GetWebSiteEx(1080, path.c_str(), buffer, sizeof buffer);
     answers.webSite = buffer;
@@ -73,6 +83,8 @@ TEST(UnsettledProfile, FailsEveryCallInsteadOfAnsweringAsMissing) {
     const Answers changing = Ask(Profile::KeptChanging);
     EXPECT_EQ(changing.record, 0);
     EXPECT_TRUE(changing.recordUntouched) << "a failed call wrote the record";
+    EXPECT_EQ(changing.list, 0);
+    EXPECT_TRUE(changing.listUntouched) << "a failed list call wrote a record";
     EXPECT_EQ(changing.webSiteSize, 0);
     EXPECT_EQ(changing.webSite, "");
     EXPECT_EQ(changing.webSiteQuery, 0);
@@ -86,6 +98,7 @@ TEST(UnsettledProfile, FailsEveryCallInsteadOfAnsweringAsMissing) {
 TEST(UnsettledProfile, AMissingFileStillGetsTheBuiltInOffice) {
     const Answers missing = Ask(Profile::Missing);
     EXPECT_EQ(missing.record, 1);
+    EXPECT_EQ(missing.list, 2);
     EXPECT_FALSE(missing.recordUntouched);
     EXPECT_GT(missing.webSiteSize, 1) << "the default web address";
     EXPECT_EQ(missing.webSiteQuery, missing.webSiteSize);

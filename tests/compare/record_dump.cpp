@@ -3,7 +3,8 @@
 // for byte: for each country of the table, and 0, 999, 1236 and 66758
 // (1222 + 65536), its result, the 2848-byte record (filled with 0xFF
 // beforehand), its web address by both protocols (the sized one also into a
-// buffer too small for it) and its name; then the tax text.
+// buffer too small for it) and its name; then the tax text, and the records
+// of one list call for all of those identifiers.
 //   record_dump PROFILE OUTPUT
 #include <cstdio>
 #include <cstring>
@@ -56,9 +57,11 @@ int main(int argc, char** argv) {
     const auto getTax = library.Get<GetTaxInformationFunction>(kGetTaxInformationName, kGetTaxInformationOrdinal);
     const auto getWebSiteEx = library.Get<GetWebSiteExFunction>(kGetWebSiteExName, kGetWebSiteExOrdinal);
     const auto getNameEx = library.Get<GetCountryNameExFunction>(kGetCountryNameExName, kGetCountryNameExOrdinal);
+    const auto getDataList =
+        library.Get<GetInternationalDataListFunction>(kGetInternationalDataListName, kGetInternationalDataListOrdinal);
     std::FILE* out = std::fopen(argv[2], "wb");
     if (out == nullptr || getData == nullptr || getWebSite == nullptr || getTax == nullptr || getWebSiteEx == nullptr ||
-        getNameEx == nullptr) {
+        getNameEx == nullptr || getDataList == nullptr) {
         return 2;
     }
     const char* profile = argv[1];
@@ -78,5 +81,22 @@ int main(int argc, char** argv) {
         }
     }
     PutText(out, [&](char* buffer) { return getTax(profile, buffer); });
+    // The list call over the same identifiers, which must give the single
+    // calls' records; both builds' lists are compared too.
+    std::vector<InternationalData> list(countries.size());
+    std::memset(list.data(), 0xFF, list.size() * sizeof(InternationalData));
+    const int32_t filled = getDataList(profile, countries.data(), static_cast<uint32_t>(countries.size()), list.data());
+    Put(out, &filled, sizeof filled);
+    Put(out, list.data(), list.size() * sizeof(InternationalData));
+    for (std::size_t i = 0; i < countries.size(); ++i) {
+        InternationalData single;
+        std::memset(&single, 0xFF, sizeof single);
+        getData(countries[i], profile, &single);
+        if (std::memcmp(&single, &list[i], sizeof single) != 0) {
+            std::fprintf(stderr, "record_dump: the list's record of %u differs from the single call's\n",
+                         static_cast<unsigned>(countries[i]));
+            return 1;
+        }
+    }
     return std::fclose(out) == 0 ? 0 : 2;
 }

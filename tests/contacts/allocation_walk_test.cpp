@@ -4,7 +4,9 @@
 // nothing either way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -68,6 +70,40 @@ TEST_F(AllocationWalk, GetInternationalData) {
         }
         EXPECT_EQ(record.WebSite[255], '\0');
         EXPECT_EQ(record.TaxInformation[255], '\0');
+    });
+    EXPECT_GE(refusals, 1) << "the call allocated nothing: the walk proved nothing";
+    EXPECT_GT(failed, 0) << "no failure reached the export";
+    EXPECT_GT(absorbed, 0) << "no failure was absorbed by a step";
+}
+
+// The list call for three countries and one outside the table: each failing
+// run answers 0 with every record untouched, or fills the three records
+// whole (a step absorbed the failure); the fourth is never written.
+TEST_F(AllocationWalk, GetInternationalDataList) {
+    const std::string path = profile_.Path();
+    const uint32_t ids[] = {1080, 999, 1222, 1073};
+    constexpr std::size_t kCount = std::size(ids);
+    int failed = 0, absorbed = 0;
+    const std::int64_t refusals = WalkAllocations(kWalkLimit, [&](AllocationRun& run) {
+        const std::int64_t n = run.Number();
+        InternationalData records[kCount];
+        std::memset(records, 0xA5, sizeof records);
+        run.Arm();
+        const int32_t result = GetInternationalDataList(path.c_str(), ids, kCount, records);
+        const bool refused = run.Refused();
+        const auto untouched = [&](std::size_t i) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&records[i]);
+            return std::all_of(bytes, bytes + sizeof records[i], [](unsigned char b) { return b == 0xA5; });
+        };
+        ASSERT_TRUE(untouched(1)) << "run " << n << ": the record of 999 was written";
+        if (!refused || result != 0) {
+            if (refused) ++absorbed;
+            ASSERT_EQ(result, 3) << "run " << n;
+            for (std::size_t i : {0u, 2u, 3u}) EXPECT_EQ(records[i].Country, ids[i]) << "run " << n;
+            return;
+        }
+        ++failed;
+        for (std::size_t i = 0; i < kCount; ++i) ASSERT_TRUE(untouched(i)) << "run " << n << " record " << i;
     });
     EXPECT_GE(refusals, 1) << "the call allocated nothing: the walk proved nothing";
     EXPECT_GT(failed, 0) << "no failure reached the export";
