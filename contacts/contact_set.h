@@ -91,6 +91,20 @@ struct ContactSet {
     void TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
                    std::int32_t local, OfficeTextCopies& texts);
     void Clear();
+    // Whether every entry holds a local contact, which no later office of the
+    // profile can replace.
+    bool IsSettled() const {
+        return true
+#define OFFICE_CONTACT(id, text, kind, member) &&HoldsLocal(member)
+#include "contacts/office_keys.inc"
+            ;
+    }
+
+private:
+    template <typename Entry>
+    static bool HoldsLocal(const Entry& entry) {
+        return entry.IsFilled() && entry.local != 0;
+    }
 };
 
 }  // namespace vexmor

@@ -129,7 +129,12 @@ static_assert(EachKeyFindsItself(), "office_keys.inc names two keys alike (ASCII
 
 }  // namespace
 
-int OfficeKeySlot(std::string_view name) {
+int OfficeKeySlot(std::string_view name, int expected) {
+    // Most sections name their keys in the table's order: one comparison
+    // then settles it.
+    if (expected >= 0 && expected < kOfficeKeyCount) {
+        if (SameKeyName(kOfficeKeys[static_cast<std::size_t>(expected)].Name(), name)) return expected;
+    }
     return FindSlot(name);
 }
 

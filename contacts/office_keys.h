@@ -253,8 +253,9 @@ constexpr int ContactKeySlot(int group, int contact, OfficeKeyKind kind) {
 // The slot of a key name, in any letter case, or -1 for a name that is no
 // office key. An office section's every line goes through here: a hash of the
 // name's length and its first and last bytes picks the one candidate, which
-// is then compared once.
-int OfficeKeySlot(std::string_view name);
+// is then compared once. `expected`, when it is a slot, is tried first as
+// the name written exactly so.
+int OfficeKeySlot(std::string_view name, int expected = -1);
 
 }  // namespace vexmor
 

@@ -82,6 +82,7 @@ public:
         if (!read) office = OfficeRecord{};
         visitor_.Visit(office);
     }
+    bool WantsMore() const override { return visitor_.WantsMore(); }
 
 private:
     ProfileReader& reader_;

@@ -14,6 +14,9 @@ namespace vexmor {
 class OfficeVisitor {
 public:
     virtual void Visit(const OfficeRecord& office) = 0;
+    // Asked before each office is read: false when no later office can
+    // change the answers, so that the rest is not read at all.
+    virtual bool WantsMore() const { return true; }
 
 protected:
     ~OfficeVisitor() = default;

@@ -50,6 +50,18 @@ public:
         }
     }
 
+    // One country's answer is settled once every entry of every service holds
+    // a local contact: the offices after it are then not read. (The built-in
+    // office still comes last.) For many countries the test would cost more
+    // than it saves.
+    bool WantsMore() const override {
+        if (infos_.size() != 1) return true;
+        for (const ServiceFields& service : kServices) {
+            if (!(infos_[0].*service.set).IsSettled()) return true;
+        }
+        return false;
+    }
+
     void Visit(const OfficeRecord& office) override {
         // The built-in office's texts are constants: no copies of them.
         copies_.Begin(office, &office == &kBuiltinOffice);

@@ -32,7 +32,9 @@ HeapText ReadKeyNameList(ProfileService& service, const char* section) {
 void ProfileService::VisitKeyNames(const char* section, ProfileNameVisitor& visitor) {
     const HeapText names = ReadKeyNameList(*this, section);
     if (!names) return;
-    for (const char* name = names.get(); *name != '\0'; name += std::strlen(name) + 1) visitor.Name(name);
+    for (const char* name = names.get(); *name != '\0' && visitor.WantsMore(); name += std::strlen(name) + 1) {
+        visitor.Name(name);
+    }
 }
 
 void ProfileService::ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values) {

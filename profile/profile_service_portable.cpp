@@ -115,7 +115,7 @@ public:
         for (const ProfileEntry& entry : image->Entries(*found)) {
             if (!IsListedKey(*image, entry)) continue;
             const std::string_view name = image->Text(entry.name);
-            if (name.empty()) break;
+            if (name.empty() || !visitor.WantsMore()) break;
             visitor.Name(name);
         }
     }
@@ -129,8 +129,10 @@ public:
         const ProfileSection* found = image->FindSection(TrimProfileBlanks(section));
         if (found == nullptr) return;
         std::array<bool, kProfileKeySetLimit> seen{};
+        int expected = 0;
         for (const ProfileEntry& entry : image->Entries(*found)) {
-            const int slot = keys.slotOf(image->Text(entry.name));
+            const int slot = keys.slotOf(image->Text(entry.name), expected);
+            if (slot >= 0) expected = slot + 1;
             if (slot < 0 || static_cast<std::size_t>(slot) >= std::min(keys.kinds.size(), seen.size()) ||
                 seen[static_cast<std::size_t>(slot)]) {
                 continue;

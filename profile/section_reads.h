@@ -21,11 +21,13 @@ inline constexpr std::size_t kProfileKeySetLimit = 128;
 // The keys that a reader wants of one section, by slot (0 to the count - 1):
 // each one's name and how it is read, and the lookup that tells a name's
 // slot, in any ASCII letter case, or -1 for a name not wanted. A walk over a
-// section looks every line's name up there, so it must be fast.
+// section looks every line's name up there, so it must be fast: it passes
+// the slot after the last one found, which sections written in the keys'
+// order name next, for the lookup to try first.
 struct ProfileKeySet {
     std::span<const char* const> names;
     std::span<const ProfileValueKind> kinds;
-    int (*slotOf)(std::string_view name) = nullptr;
+    int (*slotOf)(std::string_view name, int expected) = nullptr;
 };
 
 // What a whole-section read hands over, key by key.
@@ -49,6 +51,9 @@ public:
     // `name` is valid during this call; the visitor may make other requests
     // of the service meanwhile.
     virtual void Name(std::string_view name) = 0;
+    // Asked before each name: false ends the walk, when no later name can
+    // change what the visitor has made of the ones before.
+    virtual bool WantsMore() const { return true; }
 
 protected:
     ~ProfileNameVisitor() = default;

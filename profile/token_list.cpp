@@ -108,19 +108,39 @@ bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
         if (rest < 10) break;
     }
     std::reverse(digits, digits + length);
-    bool holds = false;
-    ForEachToken(list, separator, [&](std::string_view token) {
-        if (token.size() == 1 && token[0] == '0') {
-            holds = true;
-        } else if (token.size() == length) {
-            // A plain loop: tokens are a few bytes, shorter than a call to memcmp.
-            std::size_t same = 0;
-            while (same < length && token[same] == digits[same]) ++same;
-            holds = same == length;
-        }
+    static const bool kPlainBytes = !CodePageHasLeadBytes();
+    if (!kPlainBytes) {
+        bool holds = false;
+        ForEachToken(list, separator, [&](std::string_view token) {
+            holds = token == "0" || token == std::string_view(digits, length);
+            return holds;
+        });
         return holds;
-    });
-    return holds;
+    }
+    // Every list of the profile is asked once per call: each token is looked
+    // at where it starts, for the identifier or "0" and the end of the token
+    // after it, and otherwise stepped over, without being cut out first.
+    const char* at = list.data();
+    const char* const end = at + list.size();
+    const auto endsToken = [&](const char* from) {
+        while (from < end && IsSpaceOrTab(*from)) ++from;
+        return from == end || *from == separator;
+    };
+    // A plain loop: the identifier is a few bytes, shorter than a call to memcmp.
+    const auto startsWithWanted = [&](const char* from) {
+        if (static_cast<std::size_t>(end - from) < length) return false;
+        std::size_t same = 0;
+        while (same < length && from[same] == digits[same]) ++same;
+        return same == length;
+    };
+    while (at < end) {
+        while (at < end && IsSpaceOrTab(*at)) ++at;
+        if (startsWithWanted(at) && endsToken(at + length)) return true;
+        if (at < end && *at == '0' && endsToken(at + 1)) return true;
+        while (at < end && *at != separator) ++at;
+        ++at;  // past the separator
+    }
+    return false;
 }
 
 ListedCountries::ListedCountries(std::string_view list, char separator) {
