@@ -186,6 +186,29 @@ void BM_ResolveEveryCountry(benchmark::State& state) {
     }
 }
 
+// Ordinal 9 for all 236 countries from one read of the profile; x_call is
+// its cost over one GetInternationalData call at the same size.
+void BM_GetInternationalDataList(benchmark::State& state) {
+    const ProfileFile& file = OfficesProfile(static_cast<int>(state.range(0)));
+    std::vector<std::uint32_t> ids;
+    for (const CountryInfo* country : EveryCountry()) ids.push_back(country->id);
+    std::vector<InternationalData> records(ids.size());
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        if (GetInternationalDataList(file.Path().c_str(), ids.data(), static_cast<std::uint32_t>(ids.size()),
+                                     records.data()) != static_cast<std::int32_t>(ids.size())) {
+            state.SkipWithError("GetInternationalDataList failed");
+            break;
+        }
+        benchmark::DoNotOptimize(records.data());
+    }
+    ReportAgainstFloor(state, start);
+    const auto call = CallSeconds().find(state.range(0));
+    if (call != CallSeconds().end() && call->second > 0) {
+        state.counters["x_call"] = SecondsPerIteration(state, start) / call->second;
+    }
+}
+
 void BM_GetWebSite236Keys(benchmark::State& state) {
     static const ProfileFile kFile("websites", GenerateWebSitesProfile());
     char buffer[256];
@@ -207,6 +230,7 @@ BENCHMARK(BM_ReadAndParse)->Arg(kLargest)->Iterations(kLargestIterations)->Unit(
 BENCHMARK(BM_GetInternationalData)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetInternationalData)->Arg(kLargest)->Iterations(kLargestIterations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResolveEveryCountry)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetInternationalDataList)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadString)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadKeyNames)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadEveryOffice)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -99,11 +99,22 @@ struct ContactSet {
 #include "contacts/office_keys.inc"
             ;
     }
+    // Whether every entry is filled, so that no foreign contact can change it.
+    bool IsFilled() const {
+        return true
+#define OFFICE_CONTACT(id, text, kind, member) &&IsEntryFilled(member)
+#include "contacts/office_keys.inc"
+            ;
+    }
 
 private:
     template <typename Entry>
     static bool HoldsLocal(const Entry& entry) {
         return entry.IsFilled() && entry.local != 0;
+    }
+    template <typename Entry>
+    static bool IsEntryFilled(const Entry& entry) {
+        return entry.IsFilled();
     }
 };
 

@@ -37,6 +37,9 @@ public:
     explicit Resolution(std::span<const CountryInfo* const> countries)
         : countries_(countries), texts_(std::make_shared<TextStore>()), copies_(*texts_) {
         infos_.resize(countries.size());
+        states_.assign(countries.size(), State::Open);
+        unsettled_ = countries.size();
+        open_ = countries.size();
         firstAnswer_.fill(kNone);
         nextAnswer_.assign(countries.size(), kNone);
         // Back to front, so that each country's chain runs in the order given.
@@ -50,23 +53,21 @@ public:
         }
     }
 
-    // One country's answer is settled once every entry of every service holds
-    // a local contact: the offices after it are then not read. (The built-in
-    // office still comes last.) For many countries the test would cost more
-    // than it saves.
-    bool WantsMore() const override {
-        if (infos_.size() != 1) return true;
-        for (const ServiceFields& service : kServices) {
-            if (!(infos_[0].*service.set).IsSettled()) return true;
-        }
-        return false;
-    }
+    // An answer is settled once every entry of every service holds a local
+    // contact, which no later office can replace: it takes no more offices,
+    // and once every answer is settled the offices after are not read at all.
+    // (The built-in office, last, changes nothing of a settled answer either.)
+    // One whose entries are all filled takes no more foreign groups, which
+    // fill only empty entries.
+    bool WantsMore() const override { return unsettled_ != 0; }
 
     void Visit(const OfficeRecord& office) override {
         // The built-in office's texts are constants: no copies of them.
         copies_.Begin(office, &office == &kBuiltinOffice);
         if (infos_.size() == 1) {
+            if (states_[0] == State::Settled) return;
             infos_[0].MergeOffice(*countries_[0], office, copies_);
+            NoteState(0, true);
             return;
         }
         const CountryInfo* officeCountry = FindOfficeCountry(office);
@@ -78,9 +79,13 @@ public:
             for (const GroupFields& fields : kGroups) {
                 const ContactSpec* group = &(contacts.*fields.group);
                 const std::int32_t local = fields.local;
+                // With every answer filled, no foreign group changes any: its list is not even read.
+                if (local == 0 && open_ == 0) continue;
                 const ListedCountries listed(group->countries.Text(), profile_names::kListSeparator);
                 auto take = [&](std::size_t i) {
+                    if (states_[i] == State::Settled || (local == 0 && states_[i] == State::Filled)) return;
                     (infos_[i].*service.set).TakeGroup(*officeCountry, office, *group, local, copies_);
+                    NoteState(i, local != 0);
                 };
                 if (listed.HoldsEvery()) {
                     for (std::size_t i = 0; i < infos_.size(); ++i) take(i);
@@ -107,6 +112,28 @@ private:
     std::shared_ptr<TextStore> texts_;
     OfficeTextCopies copies_;
     std::vector<InternationalInfo> infos_;
+    enum class State : char { Open, Filled, Settled };
+    std::vector<State> states_;  // per answer
+    std::size_t unsettled_ = 0;
+    std::size_t open_ = 0;  // answers neither filled nor settled
+
+    // After answer i took a group: only a local one can settle it.
+    void NoteState(std::size_t i, bool local) {
+        auto every = [&](bool (ContactSet::*test)() const) {
+            for (const ServiceFields& service : kServices) {
+                if (!((infos_[i].*service.set).*test)()) return false;
+            }
+            return true;
+        };
+        if (local && every(&ContactSet::IsSettled)) {
+            if (states_[i] == State::Open) --open_;
+            states_[i] = State::Settled;
+            --unsettled_;
+        } else if (states_[i] == State::Open && every(&ContactSet::IsFilled)) {
+            states_[i] = State::Filled;
+            --open_;
+        }
+    }
 };
 
 }  // namespace

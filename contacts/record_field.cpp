@@ -8,8 +8,11 @@ namespace vexmor {
 void CopyBounded(char* field, std::string_view source, std::int32_t size) {
     if (size <= 0) return;
     const auto capacity = static_cast<std::size_t>(size);
-    std::size_t length = 0;
-    while (length < capacity - 1 && length < source.size() && source[length] != '\0') ++length;
+    const std::size_t limit = capacity - 1 < source.size() ? capacity - 1 : source.size();
+    // The text ends at a NUL byte, as a C string would.
+    const void* nul = limit != 0 ? std::memchr(source.data(), '\0', limit) : nullptr;
+    const std::size_t length =
+        nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - source.data()) : limit;
     // An empty view may have no storage at all.
     if (length != 0) std::memcpy(field, source.data(), length);
     std::memset(field + length, 0, capacity - length);

@@ -36,12 +36,10 @@ const CountryInfo* CountryAt(std::int32_t index) {
 }
 
 const CountryInfo* FindCountryById(std::uint32_t id) {
+    // The identifiers are dense (checked above): a row is found by its index.
     const CountryId wanted = CountryIdOf(id);
-    for (std::int32_t i = 0; i < CountryCount(); ++i) {
-        const CountryInfo* row = CountryAt(i);
-        if (row->id == wanted) return row;
-    }
-    return nullptr;
+    if (wanted < kFirstCountryId) return nullptr;
+    return CountryAt(static_cast<std::int32_t>(wanted - kFirstCountryId));
 }
 
 const CountryInfo* FindCountryByText(const char* text) {

@@ -144,7 +144,7 @@ bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
 }
 
 ListedCountries::ListedCountries(std::string_view list, char separator) {
-    ForEachToken(list, separator, [&](std::string_view token) {
+    const auto note = [&](std::string_view token) {
         if (token == "0") {
             every_ = true;
             return true;
@@ -155,7 +155,34 @@ ListedCountries::ListedCountries(std::string_view list, char separator) {
             words_[index / 64] |= std::uint64_t{1} << (index % 64);
         }
         return false;
-    });
+    };
+    static const bool kPlainBytes = !CodePageHasLeadBytes();
+    if (!kPlainBytes) {
+        ForEachToken(list, separator, note);
+        return;
+    }
+    // The lists of every office are read by each resolution of many
+    // countries: a token of digits alone, as nearly all are, is taken where
+    // it stands, and any other is cut out and read as the rules say.
+    const char* at = list.data();
+    const char* const end = at + list.size();
+    while (at < end) {
+        while (at < end && IsSpaceOrTab(*at)) ++at;
+        const char* const start = at;
+        while (at < end && *at >= '0' && *at <= '9') ++at;
+        const char* after = at;
+        while (after < end && IsSpaceOrTab(*after)) ++after;
+        if (at > start && (after == end || *after == separator)) {
+            if (note(std::string_view(start, static_cast<std::size_t>(at - start)))) return;
+            at = after + 1;
+            continue;
+        }
+        while (at < end && *at != separator) ++at;
+        const char* last = at;
+        while (last > start && IsSpaceOrTab(last[-1])) --last;
+        if (last > start && note(std::string_view(start, static_cast<std::size_t>(last - start)))) return;
+        ++at;  // past the separator
+    }
 }
 
 void SeparatedList::Split(const char* text, char separator) {
