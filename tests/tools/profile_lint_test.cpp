@@ -49,7 +49,8 @@ std::vector<LintCase> Cases() {
                 "; RegistrationLocalPhonNumber=a comment\n"
                 "REGISTRATIONLOCALPHONENUMBER=\"" +
                 Repeat('1', 63) + "\"\n"),
-         {}},
+         // The blank that ends line 6 is dropped, and worth a note only.
+         {{6, "trailing-blanks", "ends in 1 blank, which the library drops", 41}}},
 
         // Keys that are no key of an office section, and what was meant.
         {"a slip of a letter",

@@ -119,4 +119,24 @@ void ProfileLinter::CheckUnknownSections() {
     }
 }
 
+void ProfileLinter::CheckTrailingBlanks() {
+    // UTF-16 read as 8-bit text: one finding says it, and its lines are no text.
+    if (LooksLikeUtf16WithoutBom()) return;
+    const std::vector<RawLine> lines = RawLines(image_.WholeText());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view text = lines[i].text;
+        std::size_t end = text.size();
+        while (end > 0 && IsLineBlank(text[end - 1])) --end;
+        // A line of blanks alone is skipped as a whole, and drops nothing.
+        if (end == text.size() || end == 0) continue;
+        const std::uint32_t offset = lines[i].start + static_cast<std::uint32_t>(end);
+        const auto line = static_cast<std::uint32_t>(i + 1);
+        const std::size_t count = text.size() - end;
+        Add(line, ColumnOf(lines[i], offset), Rule::TrailingBlanks,
+            "the line ends in " + Plural(count, "blank") +
+                ", which the library drops: remove them, or quote a value whose blanks are meant");
+        Fix(ProfileTextRange{offset, static_cast<std::uint32_t>(count)}, "");
+    }
+}
+
 }  // namespace vexmor::tool::lint

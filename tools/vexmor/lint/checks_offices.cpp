@@ -38,9 +38,12 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     const std::string sectionName = std::string(kOfficeSectionPrefix) + std::string(office);
     const ProfileSection* section = image_.FindSection(TrimProfileBlanks(sectionName));
     if (section == nullptr) {
+        const std::string similar = SimilarOfficeSection(sectionName);
         Add(Line(listing), Rule::MissingOfficeSection,
             "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
-                SimilarOfficeSection(sectionName) + CommentHint(office));
+                similar + CommentHint(office));
+        // A section that was probably meant is mended by hand, not by adding another.
+        if (similar.empty() && CommentHint(office).empty()) FixByAppendingSection(sectionName);
         return;
     }
     readSections_.insert(section);
@@ -65,6 +68,17 @@ std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const
         if (EditDistance(Lower(name), Lower(wanted)) <= 2) return " (did you mean [" + std::string(name) + "]?)";
     }
     return "";
+}
+
+void ProfileLinter::FixByAppendingSection(const std::string& name) {
+    const std::string_view text = image_.WholeText();
+    const std::string lineEnd(LineEndOf(text));
+    // After a blank line; a file without a last line end keeps none, so that
+    // several sections appended at once stand alike.
+    const bool endsWithLineEnd = text.ends_with('\n') || text.ends_with('\r');
+    const std::string header = "[" + name + "]";
+    Fix(ProfileTextRange{static_cast<std::uint32_t>(text.size()), 0},
+        endsWithLineEnd ? lineEnd + header + lineEnd : lineEnd + lineEnd + header);
 }
 
 bool ProfileLinter::ExtraClosingBrackets(std::string_view name, std::string_view wanted) {
@@ -93,6 +107,10 @@ void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
             Add(Line(entry), Rule::UnknownKey,
                 std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
                     CommentHint(name));
+            // Not a line meant as a comment, nor a rename to a key the section
+            // holds already, which would be a repeat.
+            const OfficeKey* meant = CommentHint(name).empty() ? MeantOfficeKey(name) : nullptr;
+            if (meant != nullptr && image_.FindEntry(section, meant->name) == nullptr) Fix(entry.name, meant->name);
             continue;
         }
         if (RepeatsKey(section, entry, key->name)) continue;
