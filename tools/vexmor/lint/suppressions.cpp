@@ -7,6 +7,7 @@
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/rule_lookup.h"
 #include "vexmor/lint/rules.h"
+#include "vexmor/text/edit_distance.h"
 
 namespace vexmor::tool {
 namespace {
@@ -79,7 +80,7 @@ private:
             return lint::ColumnOf(raw, raw.start + static_cast<std::uint32_t>(offset));
         };
         if (word != kIgnoreLine && word != kIgnoreFile) {
-            const bool file = word.starts_with(kIgnoreFile) || word.ends_with("-file");
+            const bool file = EditDistance(word, kIgnoreFile) < EditDistance(word, kIgnoreLine);
             Problem(line, column(at),
                     Shown(word) + " is no vexmor directive, so the comment suppresses nothing: write " +
                         std::string(file ? kIgnoreFile : kIgnoreLine) + " CODE[,CODE...]");
