@@ -195,6 +195,10 @@ def main(tool, template_path):
                 profile = os.path.join(work, b"profile " + safe_name + b".ini")
                 with open(profile, "wb") as f:
                     f.write(template.replace(b"@HOSTILE@", hostile))
+                # Blanks at the tax text's end, for --diff to show its line.
+                fixable = os.path.join(work, b"fixable " + safe_name + b".ini")
+                with open(fixable, "wb") as f:
+                    f.write(template.replace(b"@HOSTILE@", hostile).replace(b" text\n", b" text  \n"))
                 # The library's read of a text ends at a NUL; the matrix shows
                 # the sequence in full in the web address, where '=' ends it.
                 texts = escaped(hostile) if b"\x00" not in hostile else None
@@ -215,6 +219,8 @@ def main(tool, template_path):
                      github_property(shown)),
                     ("check --json", [b"check", b"--json", profile], "out", "check", None),
                     ("check --format sarif", [b"check", b"--format", b"sarif", profile], "out", "sarif", None),
+                    ("check --diff", [b"check", b"--diff", fixable], "out", "text", escaped(hostile)),
+                    ("check --diff: the path", [b"check", b"--diff", fixable], "out", "text", shown),
                     ("diff", [b"diff", clean, profile], "out", "text", texts),
                     ("diff --json", [b"diff", b"--json", clean, profile], "out", "json", None),
                     ("diff --format html", [b"diff", b"--format", b"html", clean, profile], "out", "text",
