@@ -169,7 +169,7 @@ const IntegerTextCase kIntegerTextCases[] = {
     {"free_leading_zero_is_decimal", IntegerKey::TollFree, "017", 17},
     // Control characters before the number are passed over like blanks; DEL is not.
     {"free_after_control_characters", IntegerKey::TollFree, "\x01 \x1f-5", -5},
-    {"free_after_del", IntegerKey::TollFree, "\x7f" "5", 0},
+    {"free_after_del", IntegerKey::TollFree, std::string(1, '\x7f') + "5", 0},
     {"free_no_blank_after_the_sign", IntegerKey::TollFree, "- 5", 0},
     {"country_decimal", IntegerKey::Country, "1080", 1080},
     {"country_stops_at_a_letter", IntegerKey::Country, "1100abc", 1100},
