@@ -30,7 +30,7 @@ struct Directive {
     std::uint32_t target = 0;  // the line it is for; 0 for the whole file, or none followed
     bool wholeFile = false;
     std::vector<NamedCode> codes;
-    std::string_view word() const { return wholeFile ? kIgnoreFile : kIgnoreLine; }
+    std::string_view Word() const { return wholeFile ? kIgnoreFile : kIgnoreLine; }
 };
 
 bool IsBlank(char c) {
@@ -96,9 +96,9 @@ private:
             while (codeEnd < text.size() && !IsBlank(text[codeEnd]) && text[codeEnd] != ',') ++codeEnd;
             if (codeEnd == at) {
                 Problem(line, column(at),
-                        std::string(directive.word()) +
+                        std::string(directive.Word()) +
                             (directive.codes.empty() ? " names no code" : " has an empty code") + ": write " +
-                            std::string(directive.word()) + " CODE[,CODE...]");
+                            std::string(directive.Word()) + " CODE[,CODE...]");
                 break;
             }
             NamedCode named;
@@ -148,7 +148,7 @@ Finding Unused(const Directive& directive, const NamedCode& named) {
     }
     Finding finding =
         RuleFinding(Rule::UnusedSuppression, directive.line,
-                    std::string(directive.word()) + " " + named.code + " suppresses nothing: " + why + "; remove it");
+                    std::string(directive.Word()) + " " + named.code + " suppresses nothing: " + why + "; remove it");
     finding.column = named.column;
     return finding;
 }
@@ -157,7 +157,7 @@ Finding UnknownCode(const Directive& directive, const NamedCode& named) {
     const std::string near = NearRuleCode(named.code);
     Finding finding =
         RuleFinding(Rule::InvalidSuppression, directive.line,
-                    std::string(directive.word()) + " names " + Shown(named.code) +
+                    std::string(directive.Word()) + " names " + Shown(named.code) +
                         ", which is no rule's code, so it suppresses nothing" +
                         (near.empty() ? "; see 'vexmor check --list-rules'" : ": did you mean " + near + "?"));
     finding.column = named.column;
