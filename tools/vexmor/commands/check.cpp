@@ -147,26 +147,28 @@ constexpr OutputFormat<CheckRender> kCheckFormats[] = {
 // --fail-on's values, in the order --help lists them.
 constexpr Severity kFailOnSeverities[] = {Severity::Error, Severity::Warning, Severity::Note};
 
-bool Misuse(const std::string& why) {
+// Says why on standard error; the exit status of misuse.
+int Misuse(const std::string& why) {
     std::cerr << "vexmor: " << why << '\n';
-    return false;
+    return kExitUsage;
 }
 
 // --list-rules and --explain: the rules' own documentation, no profile read.
 int RunRuleDocs(const CheckOptions& options) {
     if (!options.profiles.empty())
-        return Misuse("--list-rules and --explain read no profile; name the profiles without them"), kExitUsage;
-    if (options.listRules && !options.explain.empty())
-        return Misuse("--list-rules and --explain go one at a time"), kExitUsage;
+        return Misuse("--list-rules and --explain read no profile; name the profiles without them");
+    if (options.listRules && !options.explain.empty()) return Misuse("--list-rules and --explain go one at a time");
+    if (options.fix || options.diff || options.unsafeFixes || !options.select.empty() || !options.ignore.empty() ||
+        !options.config.empty() || !options.failOn.empty())
+        return Misuse("--list-rules and --explain take no option but --format");
     if (options.format != "text" && options.format != "json")
-        return Misuse("--list-rules and --explain write text or json, not " + options.format), kExitUsage;
+        return Misuse("--list-rules and --explain write text or json, not " + options.format);
     const bool json = options.format == "json";
     if (options.listRules) {
         std::cout << (json ? RuleListJson() : RuleListText());
         return kExitOk;
     }
-    if (RuleByCode(options.explain) == nullptr)
-        return Misuse(TerminalSafe(UnknownRuleMessage(options.explain))), kExitUsage;
+    if (RuleByCode(options.explain) == nullptr) return Misuse(TerminalSafe(UnknownRuleMessage(options.explain)));
     std::cout << (json ? ExplainRuleJson(options.explain) : ExplainRuleText(options.explain));
     return kExitOk;
 }
@@ -243,9 +245,8 @@ private:
 int RunCheck(const CheckOptions& options) {
     if (options.listRules || !options.explain.empty()) return RunRuleDocs(options);
     const bool fixing = options.fix || options.diff;
-    if (options.unsafeFixes && !fixing) return Misuse("--unsafe-fixes goes with --fix or --diff"), kExitUsage;
-    if (options.diff && options.format != "text")
-        return Misuse("--diff writes a unified diff, and takes no --format"), kExitUsage;
+    if (options.unsafeFixes && !fixing) return Misuse("--unsafe-fixes goes with --fix or --diff");
+    if (options.diff && options.format != "text") return Misuse("--diff writes a unified diff, and takes no --format");
     CommandLineSettings given;
     if (!options.select.empty() && !(given.select = RulesOf(options.select, "--select"))) return kExitUsage;
     if (!options.ignore.empty() && !(given.ignore = RulesOf(options.ignore, "--ignore"))) return kExitUsage;
