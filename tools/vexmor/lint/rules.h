@@ -526,9 +526,9 @@ inline constexpr RuleInfo kRules[] = {
      .help = "Nothing to mend unless those countries should have the number: then give it in a group that lists "
              "them.",
      .why = "A contact that no office of the profile gives a country is taken from the built-in office, whose "
-            "entries for some contacts are themselves empty (its telephone and help numbers for callers "
-            "abroad): those countries get no number. That may be meant; the note names the countries, and "
-            "JSON lists them all.",
+            "entries for some contacts are themselves empty (such as its telephone and help numbers for "
+            "callers abroad): those countries get no number. That may be meant; the note names the countries, "
+            "and JSON lists them all.",
      .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
             "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n",
      .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
