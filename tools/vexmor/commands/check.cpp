@@ -144,9 +144,6 @@ constexpr OutputFormat<CheckRender> kCheckFormats[] = {
     {"sarif", "one SARIF 2.1.0 log", &SarifLog},
 };
 
-// --fail-on's values, in the order --help lists them.
-constexpr Severity kFailOnSeverities[] = {Severity::Error, Severity::Warning, Severity::Note};
-
 // Says why on standard error; the exit status of misuse.
 int Misuse(const std::string& why) {
     std::cerr << "vexmor: " << why << '\n';

@@ -69,8 +69,16 @@ void ReadTop(const TomlTable& top, CheckConfig& config) {
         } else if (entry.key == kFailOn) {
             const std::optional<Severity> severity =
                 entry.value.isArray ? std::nullopt : SeverityNamed(entry.value.strings.front());
-            if (!severity)
-                throw ConfigError(entry.value.line, Quoted(kFailOn) + " is one of \"error\", \"warning\" and \"note\"");
+            if (!severity) {
+                std::string names;
+                for (Severity named : kFailOnSeverities) {
+                    names += std::string(names.empty()             ? ""
+                                         : named == Severity::Note ? " and "
+                                                                   : ", ") +
+                             '"' + SeverityName(named) + '"';
+                }
+                throw ConfigError(entry.value.line, Quoted(kFailOn) + " is one of " + names);
+            }
             config.failOn = severity;
         } else {
             throw ConfigError(entry.value.line, Quoted(entry.key) + " is no setting of " + kCheckConfigName + " (" +
@@ -123,7 +131,7 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<Severity> SeverityNamed(std::string_view name) {
-    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Note}) {
+    for (Severity severity : kFailOnSeverities) {
         if (name == SeverityName(severity)) return severity;
     }
     return std::nullopt;

@@ -42,6 +42,9 @@ std::optional<CheckConfig> LoadCheckConfig(const std::filesystem::path& file);
 // without it the profile's file name. None for standard input.
 std::vector<Rule> PerFileIgnores(const CheckConfig& config, const std::string& profile);
 
+// The values of --fail-on and of fail-on, in the order --help lists them.
+inline constexpr Severity kFailOnSeverities[] = {Severity::Error, Severity::Warning, Severity::Note};
+
 // A severity's name ("error", "warning", "note"), or nothing.
 std::optional<Severity> SeverityNamed(std::string_view name);
 

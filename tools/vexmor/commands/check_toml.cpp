@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "vexmor/commands/check_config.h"
+
 namespace vexmor::tool {
 namespace {
 
-constexpr std::string_view kOnlyStrings = ": vexmor.toml takes strings and arrays of strings";
+const std::string kOnlyStrings = std::string(": ") + kCheckConfigName + " takes strings and arrays of strings";
 
 bool IsBareKeyCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -142,9 +144,9 @@ private:
             for (;;) {
                 SkipBlanksAndLines();
                 if (Peek() == ']') break;
-                if (Peek() == '[') Fail("arrays of arrays are not understood" + std::string(kOnlyStrings));
+                if (Peek() == '[') Fail("arrays of arrays are not understood" + kOnlyStrings);
                 if (Peek() != '"' && Peek() != '\'')
-                    Fail(WhatStandsHere() + " in an array is not understood" + std::string(kOnlyStrings));
+                    Fail(WhatStandsHere() + " in an array is not understood" + kOnlyStrings);
                 value.strings.push_back(ReadString());
                 SkipBlanksAndLines();
                 if (Peek() == ',') {
@@ -156,7 +158,7 @@ private:
             ++at_;
             return value;
         }
-        if (Peek() != '"' && Peek() != '\'') Fail(WhatStandsHere() + " is not understood" + std::string(kOnlyStrings));
+        if (Peek() != '"' && Peek() != '\'') Fail(WhatStandsHere() + " is not understood" + kOnlyStrings);
         value.strings.push_back(ReadString());
         return value;
     }
