@@ -1,5 +1,6 @@
 // Checks of the file's layout: broken headers, keys above the first section,
-// repeated and mistyped sections, quotes, and the file as a whole.
+// repeated and mistyped sections, quotes, blanks at a line's end and the file
+// as a whole; and the sections that --fix appends to it.
 #include "vexmor/lint/linter.h"
 
 #include <algorithm>
@@ -137,6 +138,17 @@ void ProfileLinter::CheckTrailingBlanks() {
                 ", which the library drops: remove them, or quote a value whose blanks are meant");
         Fix(ProfileTextRange{offset, static_cast<std::uint32_t>(count)}, "");
     }
+}
+
+void ProfileLinter::FixByAppendingSection(const std::string& name) {
+    const std::string_view text = image_.WholeText();
+    const std::string lineEnd(LineEndOf(text));
+    // After a blank line; a file without a last line end keeps none, so that
+    // several sections appended at once stand alike.
+    const bool endsWithLineEnd = text.ends_with('\n') || text.ends_with('\r');
+    const std::string header = "[" + name + "]";
+    Fix(ProfileTextRange{static_cast<std::uint32_t>(text.size()), 0},
+        endsWithLineEnd ? lineEnd + header + lineEnd : lineEnd + lineEnd + header);
 }
 
 }  // namespace vexmor::tool::lint

@@ -70,17 +70,6 @@ std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const
     return "";
 }
 
-void ProfileLinter::FixByAppendingSection(const std::string& name) {
-    const std::string_view text = image_.WholeText();
-    const std::string lineEnd(LineEndOf(text));
-    // After a blank line; a file without a last line end keeps none, so that
-    // several sections appended at once stand alike.
-    const bool endsWithLineEnd = text.ends_with('\n') || text.ends_with('\r');
-    const std::string header = "[" + name + "]";
-    Fix(ProfileTextRange{static_cast<std::uint32_t>(text.size()), 0},
-        endsWithLineEnd ? lineEnd + header + lineEnd : lineEnd + lineEnd + header);
-}
-
 bool ProfileLinter::ExtraClosingBrackets(std::string_view name, std::string_view wanted) {
     std::string_view meant = name;
     while (meant.ends_with(']')) meant.remove_suffix(1);
