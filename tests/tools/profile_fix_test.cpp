@@ -62,6 +62,9 @@ std::vector<FixCase> Cases() {
          kOffice + "RegistrationForeignPhonNumber=1\nRegistrationForeignPhoneNumber=2\n#RegistrationLocalCountries=0\n"
                    "RegistrationLocalPhoneFreeNumber=1\n[SalesInformation]\nTaxRates=x\nTaxRate=y\n",
          true},
+        {"two keys misspelt alike: the first is renamed, the second would repeat it",
+         kOffice + "RegistrationForeignPhonNumber=1\nRegistrationForeignPhoneNumbr=2\n",
+         kOffice + "RegistrationForeignPhoneNumber=1\nRegistrationForeignPhoneNumbr=2\n", true},
         {"mends on one line at once", kOffice + "RegistrationLocalCountries=01080  \nRegistrationLocalPhonNumber=1 \n",
          kOffice + "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=1\n", true},
         {"a suppressed finding, or a rule left out, is not mended",

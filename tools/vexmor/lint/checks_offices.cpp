@@ -83,6 +83,7 @@ bool ProfileLinter::IsOfficeSectionName(std::string_view name) {
 }
 
 void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
+    std::set<const OfficeKey*> renamedTo;  // by the mends of the keys above
     for (const ProfileEntry& entry : image_.Entries(section)) {
         const std::string_view name = Name(entry);
         if (IsComment(name) || IsBrokenHeader(entry)) continue;
@@ -97,9 +98,12 @@ void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
                 std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
                     CommentHint(name));
             // Not a line meant as a comment, nor a rename to a key the section
-            // holds already, which would be a repeat.
+            // holds already, or that a line above is renamed to: a repeat.
             const OfficeKey* meant = CommentHint(name).empty() ? MeantOfficeKey(name) : nullptr;
-            if (meant != nullptr && image_.FindEntry(section, meant->name) == nullptr) Fix(entry.name, meant->name);
+            if (meant != nullptr && image_.FindEntry(section, meant->name) == nullptr &&
+                renamedTo.insert(meant).second) {
+                Fix(entry.name, meant->name);
+            }
             continue;
         }
         if (RepeatsKey(section, entry, key->name)) continue;
