@@ -17,6 +17,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 
 # name, bytes, and whether the sequence goes into a profile's texts too (a
 # line end would only split the profile's lines; argv cannot hold a NUL).
@@ -41,6 +42,9 @@ HOSTILE = [
 ]
 
 FORMULA_STARTS = "=+-@\t\r"
+
+# Unreserved, reserved and '%': what a percent-encoded URI is made of.
+URI_CHARACTERS = set("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?#[]@!$&'()*+,;=%")
 
 
 def is_control(code):
@@ -146,10 +150,14 @@ def check_json(run, hostile, file_name, kind, problems):
         if wanted not in document["file"]:
             problems.append("file is %r, which lacks %r" % (document["file"], wanted))
     elif kind == "sarif":
+        # A URI is percent-encoded (RFC 3986): ASCII alone, and decoded the
+        # file name's own bytes.
         uris = {loc["physicalLocation"]["artifactLocation"]["uri"]
                 for result in document["runs"][0]["results"] for loc in result["locations"]}
-        if not uris or not all(wanted in uri for uri in uris):
-            problems.append("SARIF uris %r lack %r" % (uris, wanted))
+        if not uris or not all(file_name in urllib.parse.unquote_to_bytes(uri) for uri in uris):
+            problems.append("SARIF uris %r, decoded, lack %r" % (uris, file_name))
+        if any(char not in URI_CHARACTERS for uri in uris for char in uri):
+            problems.append("a SARIF uri holds a character a URI cannot: %r" % uris)
 
 
 def main(tool, template_path):
@@ -187,6 +195,10 @@ def main(tool, template_path):
                 profile = os.path.join(work, b"profile " + safe_name + b".ini")
                 with open(profile, "wb") as f:
                     f.write(template.replace(b"@HOSTILE@", hostile))
+                # Blanks at the tax text's end, for --diff to show its line.
+                fixable = os.path.join(work, b"fixable " + safe_name + b".ini")
+                with open(fixable, "wb") as f:
+                    f.write(template.replace(b"@HOSTILE@", hostile).replace(b" text\n", b" text  \n"))
                 # The library's read of a text ends at a NUL; the matrix shows
                 # the sequence in full in the web address, where '=' ends it.
                 texts = escaped(hostile) if b"\x00" not in hostile else None
@@ -207,6 +219,8 @@ def main(tool, template_path):
                      github_property(shown)),
                     ("check --json", [b"check", b"--json", profile], "out", "check", None),
                     ("check --format sarif", [b"check", b"--format", b"sarif", profile], "out", "sarif", None),
+                    ("check --diff", [b"check", b"--diff", fixable], "out", "text", escaped(hostile)),
+                    ("check --diff: the path", [b"check", b"--diff", fixable], "out", "text", shown),
                     ("diff", [b"diff", clean, profile], "out", "text", texts),
                     ("diff --json", [b"diff", b"--json", clean, profile], "out", "json", None),
                     ("diff --format html", [b"diff", b"--format", b"html", clean, profile], "out", "text",

@@ -1,21 +1,30 @@
 // vexmor check: the profile author's linter, with compiler-style findings.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "profile/profile_image_portable.h"
 #include "vexmor/commands/check_ci_formats.h"
+#include "vexmor/commands/check_config.h"
+#include "vexmor/commands/check_fix.h"
+#include "vexmor/commands/check_rules.h"
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
 #include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
+#include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/profile_lint.h"
+#include "vexmor/lint/rule_lookup.h"
+#include "vexmor/lint/suppressions.h"
 #include "vexmor/text/counted_words.h"
 #include "vexmor/text/terminal_text.h"
 
@@ -26,6 +35,8 @@ struct Counts {
     std::size_t errors = 0;
     std::size_t warnings = 0;
     std::size_t notes = 0;
+    std::size_t safeFixes = 0;    // findings --fix mends
+    std::size_t unsafeFixes = 0;  // and those it mends with --unsafe-fixes only
 };
 
 Counts Count(const std::vector<Finding>& findings) {
@@ -36,8 +47,26 @@ Counts Count(const std::vector<Finding>& findings) {
             case Severity::Warning: ++counts.warnings; break;
             case Severity::Note: ++counts.notes; break;
         }
+        if (IsFixable(finding, false)) {
+            ++counts.safeFixes;
+        } else if (IsFixable(finding, true)) {
+            ++counts.unsafeFixes;
+        }
     }
     return counts;
+}
+
+// "2 can be mended with --fix (1 more with --unsafe-fixes)", or "".
+std::string FixableLine(const std::string& path, const Counts& counts) {
+    if (counts.safeFixes == 0 && counts.unsafeFixes == 0) return "";
+    std::string line = path + ": ";
+    if (counts.safeFixes != 0) line += Plural(counts.safeFixes, "finding") + " can be mended with --fix";
+    if (counts.unsafeFixes != 0) {
+        line += counts.safeFixes != 0
+                    ? " (" + std::to_string(counts.unsafeFixes) + " more with --unsafe-fixes)"
+                    : Plural(counts.unsafeFixes, "finding") + " can be mended with --fix --unsafe-fixes";
+    }
+    return line + '\n';
 }
 
 // FILE:LINE:COLUMN: warning: message [code], as compilers write it; a finding
@@ -46,6 +75,7 @@ std::string CheckText(const CheckedFile& checked) {
     // Messages quote the profile's own text.
     const std::string path = TerminalSafe(checked.path);
     std::string text;
+    if (checked.fixed != 0) text += path + ": mended " + Plural(checked.fixed, "finding") + '\n';
     for (const Finding& finding : checked.findings) {
         text += path;
         if (finding.line != 0) text += ':' + std::to_string(finding.line);
@@ -55,8 +85,8 @@ std::string CheckText(const CheckedFile& checked) {
     }
     const Counts counts = Count(checked.findings);
     if (checked.findings.empty()) return text + path + ": no findings\n";
-    return text + path + ": " + Plural(counts.errors, "error") + ", " + Plural(counts.warnings, "warning") + ", " +
-           Plural(counts.notes, "note") + '\n';
+    return text + FixableLine(path, counts) + path + ": " + Plural(counts.errors, "error") + ", " +
+           Plural(counts.warnings, "warning") + ", " + Plural(counts.notes, "note") + '\n';
 }
 
 nlohmann::json JsonDocument(const CheckedFile& checked) {
@@ -72,16 +102,16 @@ nlohmann::json JsonDocument(const CheckedFile& checked) {
                                {"message", finding.message}};
         // Every country concerned, where the message names only a few.
         if (!finding.countries.empty()) item["countries"] = finding.countries;
+        if (!finding.fix.empty()) item["fix"] = FixKindName(finding.code);
         list.push_back(std::move(item));
     }
     const Counts counts = Count(findings);
-    return {{"file", path},
-            {"findings", std::move(list)},
-            {"summary",
-             {{"errors", counts.errors},
-              {"warnings", counts.warnings},
-              {"notes", counts.notes},
-              {"findings", findings.size()}}}};
+    nlohmann::json summary = {{"errors", counts.errors},
+                              {"warnings", counts.warnings},
+                              {"notes", counts.notes},
+                              {"findings", findings.size()}};
+    if (checked.fixing) summary["fixed"] = checked.fixed;
+    return {{"file", path}, {"findings", std::move(list)}, {"summary", std::move(summary)}};
 }
 
 // One file, one document, as ever; several, an array of them; none read,
@@ -114,36 +144,155 @@ constexpr OutputFormat<CheckRender> kCheckFormats[] = {
     {"sarif", "one SARIF 2.1.0 log", &SarifLog},
 };
 
-// --fail-on's values, in the order --help lists them.
-constexpr Severity kFailOnSeverities[] = {Severity::Error, Severity::Warning, Severity::Note};
-
-Severity ParseSeverity(const std::string& name) {
-    for (Severity severity : kFailOnSeverities) {
-        if (name == SeverityName(severity)) return severity;
-    }
-    throw std::logic_error("--fail-on " + name + " is no severity");
+// Says why on standard error; the exit status of misuse.
+int Misuse(const std::string& why) {
+    std::cerr << "vexmor: " << why << '\n';
+    return kExitUsage;
 }
+
+// --list-rules and --explain: the rules' own documentation, no profile read.
+int RunRuleDocs(const CheckOptions& options) {
+    if (!options.profiles.empty())
+        return Misuse("--list-rules and --explain read no profile; name the profiles without them");
+    if (options.listRules && !options.explain.empty()) return Misuse("--list-rules and --explain go one at a time");
+    if (options.fix || options.diff || options.unsafeFixes || !options.select.empty() || !options.ignore.empty() ||
+        !options.config.empty() || !options.failOn.empty())
+        return Misuse("--list-rules and --explain take no option but --format");
+    if (options.format != "text" && options.format != "json")
+        return Misuse("--list-rules and --explain write text or json, not " + options.format);
+    const bool json = options.format == "json";
+    if (options.listRules) {
+        std::cout << (json ? RuleListJson() : RuleListText());
+        return kExitOk;
+    }
+    if (RuleByCode(options.explain) == nullptr) return Misuse(TerminalSafe(UnknownRuleMessage(options.explain)));
+    std::cout << (json ? ExplainRuleJson(options.explain) : ExplainRuleText(options.explain));
+    return kExitOk;
+}
+
+// --select and --ignore as rules; nothing after saying which code is none.
+std::optional<std::vector<Rule>> RulesOf(const std::vector<std::string>& codes, const char* option) {
+    std::vector<Rule> rules;
+    for (const std::string& code : codes) {
+        const RuleInfo* rule = RuleByCode(code);
+        if (rule == nullptr) {
+            Misuse(std::string(option) + ": " + TerminalSafe(UnknownRuleMessage(code)));
+            return std::nullopt;
+        }
+        rules.push_back(rule->rule);
+    }
+    return rules;
+}
+
+// What the command line says of the rules and the exit status: each of these
+// given overrides the configuration file's.
+struct CommandLineSettings {
+    std::optional<std::vector<Rule>> select;
+    std::optional<std::vector<Rule>> ignore;
+    std::optional<Severity> failOn;
+};
+
+struct FileSettings {
+    RuleSelection selection;
+    Severity failOn = Severity::Warning;
+};
+
+FileSettings SettingsFor(const CommandLineSettings& given, const CheckConfig* config, const std::string& profile) {
+    FileSettings settings;
+    const std::optional<std::vector<Rule>>& select = given.select || config == nullptr ? given.select : config->select;
+    if (select) settings.selection.Only(*select);
+    const std::vector<Rule> noRules;
+    const std::vector<Rule>& ignore = given.ignore ? *given.ignore : config != nullptr ? config->ignore : noRules;
+    for (Rule rule : ignore) settings.selection.Drop(rule);
+    if (config != nullptr) {
+        for (Rule rule : PerFileIgnores(*config, profile)) settings.selection.Drop(rule);
+    }
+    settings.failOn = given.failOn                          ? *given.failOn
+                      : config != nullptr && config->failOn ? *config->failOn
+                                                            : Severity::Warning;
+    return settings;
+}
+
+// Each configuration file loaded once, however many profiles it serves; a
+// file that cannot be read or understood is nothing, said once.
+class ConfigFiles {
+public:
+    explicit ConfigFiles(const std::string& named) : named_(named) {}
+
+    // The configuration for `profile`: null for none; false when it is broken.
+    bool For(const std::string& profile, const CheckConfig*& config) {
+        const std::optional<std::filesystem::path> file =
+            named_.empty() ? FindCheckConfig(profile) : std::optional<std::filesystem::path>(named_);
+        config = nullptr;
+        if (!file) return true;
+        auto [loaded, fresh] = loaded_.try_emplace(file->string());
+        if (fresh) loaded->second = LoadCheckConfig(*file);
+        if (!loaded->second) return false;
+        config = &*loaded->second;
+        return true;
+    }
+
+private:
+    std::string named_;
+    std::map<std::string, std::optional<CheckConfig>> loaded_;
+};
 
 }  // namespace
 
 int RunCheck(const CheckOptions& options) {
-    const Severity failOn = ParseSeverity(options.failOn);
+    if (options.listRules || !options.explain.empty()) return RunRuleDocs(options);
+    const bool fixing = options.fix || options.diff;
+    if (options.unsafeFixes && !fixing) return Misuse("--unsafe-fixes goes with --fix or --diff");
+    if (options.diff && options.format != "text") return Misuse("--diff writes a unified diff, and takes no --format");
+    CommandLineSettings given;
+    if (!options.select.empty() && !(given.select = RulesOf(options.select, "--select"))) return kExitUsage;
+    if (!options.ignore.empty() && !(given.ignore = RulesOf(options.ignore, "--ignore"))) return kExitUsage;
+    if (!options.failOn.empty()) given.failOn = SeverityNamed(options.failOn);
+    ConfigFiles configs(options.config);
+
     const CheckRender& render = RendererOf(kCheckFormats, options.format);
-    CheckRun run{options.profiles.size(), {}};
-    int status = kExitOk;
+    CheckRun run{options.profiles.size(), {}, kExitOk};
+    int& status = run.exitStatus;
+    bool anyChange = false;
     for (const std::string& profile : options.profiles) {
-        const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
-        if (!image) {
+        const CheckConfig* config = nullptr;
+        if (!configs.For(profile, config)) {
             status = kExitUsage;
             continue;
         }
-        const CheckedFile& checked = run.checked.emplace_back(CheckedFile{profile, LintProfile(image)});
-        if (render.eachFile != nullptr) std::cout << render.eachFile(checked);
-        const bool failed = std::any_of(checked.findings.begin(), checked.findings.end(),
-                                        [failOn](const Finding& finding) { return finding.severity >= failOn; });
+        const FileSettings settings = SettingsFor(given, config, profile);
+        CheckedFile checked{profile, {}, options.fix && !options.diff, 0};
+        if (fixing) {
+            std::optional<FixOutcome> outcome =
+                FixProfileFile(profile, settings.selection, {.write = !options.diff, .unsafe = options.unsafeFixes});
+            if (!outcome) {
+                status = kExitUsage;
+                continue;
+            }
+            if (options.diff) {
+                std::cout << outcome->diff;
+                anyChange = anyChange || outcome->changed;
+                continue;
+            }
+            checked.findings = std::move(outcome->remaining);
+            checked.fixed = outcome->fixed;
+        } else {
+            const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
+            if (!image) {
+                status = kExitUsage;
+                continue;
+            }
+            checked.findings = CheckProfile(image, settings.selection);
+        }
+        const CheckedFile& kept = run.checked.emplace_back(std::move(checked));
+        if (render.eachFile != nullptr) std::cout << render.eachFile(kept);
+        const bool failed = std::any_of(kept.findings.begin(), kept.findings.end(),
+                                        [&](const Finding& finding) { return finding.severity >= settings.failOn; });
         if (failed && status == kExitOk) status = kExitFindings;
     }
-    if (render.wholeRun != nullptr) std::cout << render.wholeRun(run);
+    // --diff answers whether anything would change, as diff does.
+    if (options.diff && anyChange && status == kExitOk) status = kExitFindings;
+    if (render.wholeRun != nullptr && !options.diff) std::cout << render.wholeRun(run);
     return status;
 }
 
@@ -151,18 +300,46 @@ void AddCheckCommand(CLI::App& app, int& status) {
     auto [check, options] = AddCommand(
         app, status, "check",
         "Report what in a profile will not work as its author meant, read as the library reads it", &RunCheck);
-    AddProfileArgument(*check, options->profiles);
+    CLI::Option* profiles = AddProfileArgument(*check, options->profiles);
     AddFormatOption(*check, options->format, kCheckFormats, {.lead = "", .comma = "; ", .last = "; "});
     AddJsonAlias(*check, options->format);
     std::vector<std::string> severities;
     for (Severity severity : kFailOnSeverities) severities.emplace_back(SeverityName(severity));
     check->add_option("--fail-on", options->failOn, "The least severe finding that makes the exit status 1")
         ->check(CLI::IsMember(severities))
-        ->capture_default_str();
+        ->default_str("warning");
+    check->add_option("--select", options->select, "Report only these rules (codes separated by ',')")
+        ->delimiter(',')
+        ->type_name("CODE,...");
+    check->add_option("--ignore", options->ignore, "Report none of these rules (codes separated by ',')")
+        ->delimiter(',')
+        ->type_name("CODE,...");
+    check
+        ->add_option("--config", options->config,
+                     "Read this vexmor.toml instead of the one found from each profile's folder upward")
+        ->type_name("FILE");
+    check->add_flag("--fix", options->fix,
+                    "Mend what has one safe mend, write each profile back, then report what remains");
+    check->add_flag("--diff", options->diff,
+                    "Show what --fix would change as a unified diff, and write nothing (exit status 1 when it would "
+                    "change something)");
+    check->add_flag("--unsafe-fixes", options->unsafeFixes,
+                    "With --fix or --diff, also make the mends that guess what was meant (a misspelt key)");
+    // Rule documentation reads no profile: once either is given, PROFILE is no longer required.
+    check->add_flag("--list-rules", options->listRules, "List every rule: code, severity, fix and summary")
+        ->each([profiles](const std::string&) { profiles->required(false); });
+    check
+        ->add_option("--explain", options->explain,
+                     "Explain a rule: why it matters, a profile that gives its finding and one that does not, and "
+                     "how to mend it")
+        ->type_name("CODE")
+        ->each([profiles](const std::string&) { profiles->required(false); });
     check->footer(
         "Exit status, the worst over all files: 0 nothing as severe as --fail-on (warning unless given), 1 "
         "something that severe, 2 a file cannot be read or misuse. Notes say what is worth knowing but no "
-        "mistake, such as numbers that the built-in office itself leaves empty.");
+        "mistake, such as numbers that the built-in office itself leaves empty. A profile's comments "
+        "'; vexmor-ignore CODE,...' (the next line) and '; vexmor-ignore-file CODE,...' suppress findings; "
+        "vexmor.toml sets select, ignore, fail-on and [per-file-ignores].");
 }
 
 }  // namespace vexmor::tool

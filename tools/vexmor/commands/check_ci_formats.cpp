@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "vexmor/commands/check_paths.h"
+#include "vexmor/commands/check_rules.h"
+#include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
 #include "vexmor/lint/rules.h"
 #include "vexmor/text/terminal_text.h"
@@ -26,6 +29,21 @@ std::string EscapeCommand(const std::string& text, bool property) {
         }
     }
     return out;
+}
+
+// Relative URIs are read against the folder vexmor ran in.
+constexpr const char* kSourceRoot = "SRCROOT";
+
+// How to mend it, and what --fix does about it.
+std::string HelpText(const RuleInfo& rule) {
+    const std::string fix = FixSentence(rule);
+    return std::string(rule.help) + (fix.empty() ? "" : " " + fix);
+}
+
+// The rule as --explain tells it, for a code-scanning service's page.
+std::string HelpMarkdown(const RuleInfo& rule) {
+    return std::string(rule.why) + "\n\nA profile that gives the finding:\n\n```ini\n" + std::string(rule.bad) +
+           "```\n\nThe same, mended:\n\n```ini\n" + std::string(rule.good) + "```\n\n" + HelpText(rule);
 }
 
 // GitHub calls a note a notice.
@@ -52,9 +70,12 @@ std::string GithubAnnotations(const CheckedFile& checked) {
 
 std::string SarifLog(const CheckRun& run) {
     nlohmann::json results = nlohmann::json::array();
-    for (const auto& [path, findings] : run.checked) {
-        for (const Finding& finding : findings) {
-            nlohmann::json location = {{"physicalLocation", {{"artifactLocation", {{"uri", path}}}}}};
+    for (const CheckedFile& checked : run.checked) {
+        const FileUri uri = ProfileUri(checked.path);
+        nlohmann::json artifact = {{"uri", uri.uri}};
+        if (uri.relative) artifact["uriBaseId"] = kSourceRoot;
+        for (const Finding& finding : checked.findings) {
+            nlohmann::json location = {{"physicalLocation", {{"artifactLocation", artifact}}}};
             if (finding.line != 0) location["physicalLocation"]["region"] = {{"startLine", finding.line}};
             if (finding.line != 0 && finding.column != 0)
                 location["physicalLocation"]["region"]["startColumn"] = finding.column;
@@ -68,22 +89,31 @@ std::string SarifLog(const CheckRun& run) {
     // learns each one once, and closes its alerts when it no longer fires.
     nlohmann::json rules = nlohmann::json::array();
     for (const RuleInfo& rule : kRules) {
-        rules.push_back({{"id", std::string(rule.code)},
-                         {"shortDescription", {{"text", std::string(rule.summary)}}},
-                         {"help", {{"text", std::string(rule.help)}}},
-                         {"defaultConfiguration", {{"level", SeverityName(rule.severity)}}}});
+        nlohmann::json descriptor = {{"id", std::string(rule.code)},
+                                     {"shortDescription", {{"text", std::string(rule.summary)}}},
+                                     {"fullDescription", {{"text", std::string(rule.why)}}},
+                                     {"help", {{"text", HelpText(rule)}, {"markdown", HelpMarkdown(rule)}}},
+                                     {"defaultConfiguration", {{"level", SeverityName(rule.severity)}}}};
+        if (rule.fix != FixKind::None) descriptor["properties"] = {{"fix", std::string(FixKindName(rule.code))}};
+        rules.push_back(std::move(descriptor));
     }
-    return JsonText({{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
-                     {"version", "2.1.0"},
-                     {"runs", nlohmann::json::array({{{"tool",
-                                                       {{"driver",
-                                                         {{"name", "vexmor"},
-                                                          {"version", VEXMOR_VERSION},
-                                                          {"informationUri", "https://www.vexmor.example/"},
-                                                          {"rules", std::move(rules)}}}}},
-                                                      // Columns count characters, as the text output's do.
-                                                      {"columnKind", "unicodeCodePoints"},
-                                                      {"results", std::move(results)}}})}});
+    // A file that could not be read or mended is exit status 2: the run did
+    // not do all it was asked.
+    nlohmann::json invocation = {{"executionSuccessful", run.exitStatus != kExitUsage}, {"exitCode", run.exitStatus}};
+    return JsonText(
+        {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+         {"version", "2.1.0"},
+         {"runs", nlohmann::json::array({{{"tool",
+                                           {{"driver",
+                                             {{"name", "vexmor"},
+                                              {"version", VEXMOR_VERSION},
+                                              {"informationUri", "https://www.vexmor.example/"},
+                                              {"rules", std::move(rules)}}}}},
+                                          {"invocations", nlohmann::json::array({invocation})},
+                                          {"originalUriBaseIds", {{kSourceRoot, {{"uri", CurrentFolderUri()}}}}},
+                                          // Columns count characters, as the text output's do.
+                                          {"columnKind", "unicodeCodePoints"},
+                                          {"results", std::move(results)}}})}});
 }
 
 }  // namespace vexmor::tool

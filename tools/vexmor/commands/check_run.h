@@ -13,11 +13,14 @@ namespace vexmor::tool {
 struct CheckedFile {
     std::string path;
     std::vector<Finding> findings;
+    bool fixing = false;    // --fix ran over it: `findings` are what remains
+    std::size_t fixed = 0;  // findings it mended
 };
 
 struct CheckRun {
     std::size_t named = 0;             // files given, read or not
     std::vector<CheckedFile> checked;  // those read, in their order
+    int exitStatus = 0;                // the process's, for a format that reports it
 };
 
 }  // namespace vexmor::tool

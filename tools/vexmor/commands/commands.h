@@ -41,8 +41,16 @@ int RunMatrix(const MatrixOptions& options);
 
 struct CheckOptions {
     std::vector<std::string> profiles;
-    std::string format = "text";  // a name of kCheckFormats (check.cpp)
-    std::string failOn = "warning";
+    std::string format = "text";      // a name of kCheckFormats (check.cpp)
+    std::string failOn;               // "": the configuration file's, else warning
+    std::vector<std::string> select;  // rule codes; none: the configuration file's, else every rule
+    std::vector<std::string> ignore;  // rule codes; none: the configuration file's
+    std::string config;               // a vexmor.toml to use; "": the one found from each profile
+    bool listRules = false;
+    std::string explain;  // a rule code
+    bool fix = false;
+    bool diff = false;
+    bool unsafeFixes = false;
 };
 int RunCheck(const CheckOptions& options);
 

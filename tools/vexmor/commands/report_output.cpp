@@ -157,4 +157,13 @@ bool WriteReport(const std::string& output, const std::vector<std::string>& inpu
     return ReplaceFile(output, resolved.get(), existing.st_mode, report);
 }
 
+bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) != 0) return CannotWrite(path, errno);
+    if (!S_ISREG(existing.st_mode)) return CannotWrite(path, EINVAL);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved) return CannotWrite(path, errno);
+    return ReplaceFile(path, resolved.get(), existing.st_mode, bytes);
+}
+
 }  // namespace vexmor::tool

@@ -18,6 +18,12 @@ namespace vexmor::tool {
 // was written then, and no temporary file is left.
 bool WriteReport(const std::string& output, const std::vector<std::string>& inputs, std::string_view report);
 
+// Replaces the regular file `path` (through a symbolic link: the file it
+// names) with `bytes` as WriteReport replaces a report: a new file beside it
+// with its permission bits, renamed over it once whole. False after saying
+// why on standard error; the file is as it was then.
+bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
+
 }  // namespace vexmor::tool
 
 #endif

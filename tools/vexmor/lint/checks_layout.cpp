@@ -1,5 +1,6 @@
 // Checks of the file's layout: broken headers, keys above the first section,
-// repeated and mistyped sections, quotes, and the file as a whole.
+// repeated and mistyped sections, quotes, blanks at a line's end and the file
+// as a whole; and the sections that --fix appends to it.
 #include "vexmor/lint/linter.h"
 
 #include <algorithm>
@@ -117,6 +118,37 @@ void ProfileLinter::CheckUnknownSections() {
             }
         }
     }
+}
+
+void ProfileLinter::CheckTrailingBlanks() {
+    // UTF-16 read as 8-bit text: one finding says it, and its lines are no text.
+    if (LooksLikeUtf16WithoutBom()) return;
+    const std::vector<RawLine> lines = RawLines(image_.WholeText());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view text = lines[i].text;
+        std::size_t end = text.size();
+        while (end > 0 && IsLineBlank(text[end - 1])) --end;
+        // A line of blanks alone is skipped as a whole, and drops nothing.
+        if (end == text.size() || end == 0) continue;
+        const std::uint32_t offset = lines[i].start + static_cast<std::uint32_t>(end);
+        const auto line = static_cast<std::uint32_t>(i + 1);
+        const std::size_t count = text.size() - end;
+        Add(line, ColumnOf(lines[i], offset), Rule::TrailingBlanks,
+            "the line ends in " + Plural(count, "blank") +
+                ", which the library drops: remove them, or quote a value whose blanks are meant");
+        Fix(ProfileTextRange{offset, static_cast<std::uint32_t>(count)}, "");
+    }
+}
+
+void ProfileLinter::FixByAppendingSection(const std::string& name) {
+    const std::string_view text = image_.WholeText();
+    const std::string lineEnd(LineEndOf(text));
+    // After a blank line; a file without a last line end keeps none, so that
+    // several sections appended at once stand alike.
+    const bool endsWithLineEnd = text.ends_with('\n') || text.ends_with('\r');
+    const std::string header = "[" + name + "]";
+    Fix(ProfileTextRange{static_cast<std::uint32_t>(text.size()), 0},
+        endsWithLineEnd ? lineEnd + header + lineEnd : lineEnd + lineEnd + header);
 }
 
 }  // namespace vexmor::tool::lint

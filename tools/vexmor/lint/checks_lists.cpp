@@ -59,9 +59,19 @@ void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::strin
                 std::to_string(kValueBytes) + " are read" +
                 (lost.empty() ? std::string() : ", which loses " + ListSome(lost, kNamesShown)));
     }
-    for (const std::string& token : tokens) {
-        if (token != "0" && !IsCountryToken(token)) {
-            Add(Line(entry), Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
+    const std::string_view read = value.substr(0, kValueBytes);
+    const std::vector<std::string_view> spans = TokenSpans(read);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& token = tokens[i];
+        if (token == "0" || IsCountryToken(token)) continue;
+        Add(Line(entry), Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
+        // 01080 is 1080 written with a zero in front: the one mend that
+        // surely means the country. Not for an entry the cut may end early.
+        const std::string unpadded = token.substr(std::min(token.find_first_not_of('0'), token.size()));
+        const bool cutShort = value.size() > read.size() && i + 1 == tokens.size();
+        if (unpadded.size() < token.size() && IsCountryToken(unpadded) && spans.size() == tokens.size() &&
+            spans[i] == token && !cutShort) {
+            Fix(ProfileTextRange{OffsetOf(spans[i]), static_cast<std::uint32_t>(spans[i].size())}, unpadded);
         }
     }
 }

@@ -38,9 +38,12 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     const std::string sectionName = std::string(kOfficeSectionPrefix) + std::string(office);
     const ProfileSection* section = image_.FindSection(TrimProfileBlanks(sectionName));
     if (section == nullptr) {
+        const std::string similar = SimilarOfficeSection(sectionName);
         Add(Line(listing), Rule::MissingOfficeSection,
             "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
-                SimilarOfficeSection(sectionName) + CommentHint(office));
+                similar + CommentHint(office));
+        // A section that was probably meant is mended by hand, not by adding another.
+        if (similar.empty() && CommentHint(office).empty()) FixByAppendingSection(sectionName);
         return;
     }
     readSections_.insert(section);
@@ -80,6 +83,7 @@ bool ProfileLinter::IsOfficeSectionName(std::string_view name) {
 }
 
 void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
+    std::set<const OfficeKey*> renamedTo;  // by the mends of the keys above
     for (const ProfileEntry& entry : image_.Entries(section)) {
         const std::string_view name = Name(entry);
         if (IsComment(name) || IsBrokenHeader(entry)) continue;
@@ -93,6 +97,13 @@ void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
             Add(Line(entry), Rule::UnknownKey,
                 std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
                     CommentHint(name));
+            // Not a line meant as a comment, nor a rename to a key the section
+            // holds already, or that a line above is renamed to: a repeat.
+            const OfficeKey* meant = CommentHint(name).empty() ? MeantOfficeKey(name) : nullptr;
+            if (meant != nullptr && image_.FindEntry(section, meant->name) == nullptr &&
+                renamedTo.insert(meant).second) {
+                Fix(entry.name, meant->name);
+            }
             continue;
         }
         if (RepeatsKey(section, entry, key->name)) continue;

@@ -17,6 +17,8 @@ void ProfileLinter::CheckSalesInformation() {
             Add(Line(entry), Rule::UnknownKey,
                 std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " + kTaxRatesKey +
                     (near ? " (did you mean it?)" : "") + CommentHint(name));
+            if (near && CommentHint(name).empty() && image_.FindEntry(*section, kTaxRatesKey) == nullptr)
+                Fix(entry.name, kTaxRatesKey);
             continue;
         }
         if (RepeatsKey(*section, entry, kTaxRatesKey) ||

@@ -58,6 +58,20 @@ std::string TokenProblem(const std::string& token) {
     return Shown(token) + " is not a country identifier (1000 to 1235, see 'vexmor countries')";
 }
 
+std::vector<std::string_view> TokenSpans(std::string_view text) {
+    std::vector<std::string_view> spans;
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty()) {
+        const std::size_t separator = text.find(kListSeparator);
+        std::string_view token = text.substr(0, separator);
+        text = separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+        while (!token.empty() && isBlank(token.front())) token.remove_prefix(1);
+        while (!token.empty() && isBlank(token.back())) token.remove_suffix(1);
+        if (!token.empty()) spans.push_back(token);
+    }
+    return spans;
+}
+
 std::vector<std::string> Tokens(const std::string& text) {
     const TokenList list(text.c_str(), kListSeparator);
     std::vector<std::string> tokens;

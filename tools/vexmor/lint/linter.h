@@ -79,6 +79,10 @@ std::string TokenProblem(const std::string& token);
 
 std::vector<std::string> Tokens(const std::string& text);
 
+// The same tokens as views into `text`, split and trimmed as TokenList splits
+// a value in the portable build, for a fix that rewrites one of them.
+std::vector<std::string_view> TokenSpans(std::string_view text);
+
 // A line as the file holds it, before the parse trims it and ends its names
 // and values at a NUL byte: what the author wrote, for the checks that
 // compare it with what the library reads.
@@ -89,6 +93,19 @@ struct RawLine {
 
 // The line on which the whole text's offset `offset` stands.
 RawLine RawLineAt(std::string_view wholeText, std::uint32_t offset);
+
+// Every line of the whole text, the first at index 0, counted as
+// ProfileImage::LineOf counts them (CR LF, a lone CR and a lone LF each end
+// one); no empty line after the last line end.
+std::vector<RawLine> RawLines(std::string_view wholeText);
+
+// The line end the text's first line ends with ("\r\n", "\r" or "\n"), for
+// lines a fix adds; "\n" when it has none.
+std::string_view LineEndOf(std::string_view wholeText);
+
+// Whether `c` is a blank that the library drops at a line's end: space, tab,
+// vertical tab, form feed.
+bool IsLineBlank(char c);
 
 // The 1-based column of the whole text's offset `offset` on `line`, counted
 // in characters as Finding::column is.
@@ -117,6 +134,15 @@ private:
     void Add(std::uint32_t line, Rule rule, Severity severity, std::string message) {
         Add(line, rule, std::move(message));
         findings_.back().severity = severity;
+    }
+    // The mend of the finding just added: `text` in place of the text's
+    // bytes in `range` (an insertion when it is empty).
+    void Fix(ProfileTextRange range, std::string text) {
+        findings_.back().fix.push_back(TextEdit{range.offset, range.length, std::move(text)});
+    }
+    // Where a view into the whole text starts in it.
+    std::uint32_t OffsetOf(std::string_view part) const {
+        return static_cast<std::uint32_t>(part.data() - image_.WholeText().data());
     }
     std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
     std::uint32_t Line(const ProfileSection& section) const { return image_.LineOf(section); }
@@ -208,6 +234,13 @@ private:
 
     // Sections that are a slip away from one the library reads.
     void CheckUnknownSections();
+
+    // Blanks at a line's end, which the library drops.
+    void CheckTrailingBlanks();
+
+    // The mend of a missing office section: the empty section `name` after
+    // the last line.
+    void FixByAppendingSection(const std::string& name);
     const ProfileImage& image_;
     std::vector<Finding> findings_;
     const ProfileSection* offices_ = nullptr;

@@ -243,12 +243,20 @@ const OfficeKey& ClosestKey(std::string_view name, const Words& words) {
     return table.keys[best];
 }
 
-std::string ExplainWords(std::string_view name, const Words& words, bool exact) {
+// What is wrong with a name, and the one key it was probably meant as, where
+// there is one.
+struct KeyAdvice {
+    std::string why;
+    const OfficeKey* meant = nullptr;
+};
+
+KeyAdvice ExplainWords(std::string_view name, const Words& words, bool exact) {
     if (const OfficeKey* key = KeyOfWords(words)) {
         if (exact)
-            return "its words are in the wrong order: write " + key->name + " (service, group, item, then " + kNumber +
-                   " or " + kFree + ")";
-        return "did you mean " + key->name + "?";
+            return {"its words are in the wrong order: write " + key->name + " (service, group, item, then " + kNumber +
+                        " or " + kFree + ")",
+                    key};
+        return {"did you mean " + key->name + "?", key};
     }
     const auto number = std::find(words.begin(), words.end(), WordIndex(OfficeWord::Number));
     const auto free = std::find(words.begin(), words.end(), WordIndex(OfficeWord::Free));
@@ -256,18 +264,38 @@ std::string ExplainWords(std::string_view name, const Words& words, bool exact) 
         const OfficeKey* numberKey = KeyOfWords(Without(words, WordIndex(OfficeWord::Free)));
         const OfficeKey* freeKey = KeyOfWords(Without(words, WordIndex(OfficeWord::Number)));
         if (numberKey != nullptr && freeKey != nullptr) {
-            return std::string(kNumber) + " and " + kFree + " make two keys: " + numberKey->name +
-                   " holds the number, " + freeKey->name + " is 1 when it is toll-free";
+            return {std::string(kNumber) + " and " + kFree + " make two keys: " + numberKey->name +
+                    " holds the number, " + freeKey->name + " is 1 when it is toll-free"};
         }
     }
     // A telephone-type item without its suffix most likely meant the number.
     Words withNumber = words;
     withNumber.push_back(WordIndex(OfficeWord::Number));
     const OfficeKey* completed = KeyOfWords(withNumber);
+    const OfficeKey& meant = completed != nullptr ? *completed : ClosestKey(name, words);
     const std::string wrong = WhatIsWrong(words);
-    const std::string meant =
-        "did you mean " + (completed != nullptr ? completed->name : ClosestKey(name, words).name) + "?";
-    return wrong.empty() ? meant : wrong + ": " + meant;
+    const std::string didYouMean = "did you mean " + meant.name + "?";
+    return {wrong.empty() ? didYouMean : wrong + ": " + didYouMean, &meant};
+}
+
+KeyAdvice AdviseOnKey(std::string_view name) {
+    if (const std::optional<Words> words = SplitIntoWords(name)) return ExplainWords(name, *words, true);
+    // A slip of a letter or two somewhere in the name.
+    const std::string lower = Lower(name);
+    const OfficeKey* nearest = nullptr;
+    std::size_t nearestDistance = std::numeric_limits<std::size_t>::max();
+    for (const OfficeKey& key : Table().keys) {
+        const std::size_t distance = EditDistance(lower, Lower(key.name));
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &key;
+        }
+    }
+    if (nearest != nullptr && nearestDistance <= std::max<std::size_t>(2, name.size() / 6))
+        return {"did you mean " + nearest->name + "?", nearest};
+    // Slips and words out of order at once.
+    if (const std::optional<Words> words = GuessWords(name)) return ExplainWords(name, *words, false);
+    return {};
 }
 
 }  // namespace
@@ -287,23 +315,11 @@ const OfficeKey* FindOfficeKey(std::string_view name) {
 }
 
 std::string ExplainUnknownOfficeKey(std::string_view name) {
-    if (const std::optional<Words> words = SplitIntoWords(name)) return ExplainWords(name, *words, true);
-    // A slip of a letter or two somewhere in the name.
-    const std::string lower = Lower(name);
-    const OfficeKey* nearest = nullptr;
-    std::size_t nearestDistance = std::numeric_limits<std::size_t>::max();
-    for (const OfficeKey& key : Table().keys) {
-        const std::size_t distance = EditDistance(lower, Lower(key.name));
-        if (distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = &key;
-        }
-    }
-    if (nearest != nullptr && nearestDistance <= std::max<std::size_t>(2, name.size() / 6))
-        return "did you mean " + nearest->name + "?";
-    // Slips and words out of order at once.
-    if (const std::optional<Words> words = GuessWords(name)) return ExplainWords(name, *words, false);
-    return "";
+    return AdviseOnKey(name).why;
+}
+
+const OfficeKey* MeantOfficeKey(std::string_view name) {
+    return AdviseOnKey(name).meant;
 }
 
 }  // namespace vexmor::tool

@@ -34,6 +34,10 @@ const OfficeKey* FindOfficeKey(std::string_view name);
 // "did you mean RegistrationLocalPhoneNumber?"); empty when no key is near.
 std::string ExplainUnknownOfficeKey(std::string_view name);
 
+// The one key that ExplainUnknownOfficeKey names as meant ("did you mean",
+// "write"); null when it names none, or two.
+const OfficeKey* MeantOfficeKey(std::string_view name);
+
 }  // namespace vexmor::tool
 
 #endif

@@ -22,6 +22,7 @@ std::vector<Finding> ProfileLinter::Run() {
     CheckQuotes();
     CheckNulBytes();
     CheckControlCharacters();
+    CheckTrailingBlanks();
     CheckWholeFile();
     std::stable_sort(findings_.begin(), findings_.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });

@@ -21,6 +21,15 @@ enum class Severity {
 
 const char* SeverityName(Severity severity);  // "note", "warning", "error"
 
+// One change to the parsed text (ProfileImage::WholeText: the file's bytes
+// without a byte-order mark) that mends a finding: the bytes [offset, offset +
+// length) become `text`; length 0 inserts.
+struct TextEdit {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+    std::string text;
+};
+
 struct Finding {
     std::uint32_t line = 0;  // 1-based; 0 when it concerns the profile as a whole
     Severity severity = Severity::Warning;
@@ -32,6 +41,9 @@ struct Finding {
     // 1-based, in characters (a tab is one) from the line's start, where a
     // finding is about one place on its line; 0 for the line as a whole.
     std::uint32_t column = 0;
+    // What vexmor check --fix writes for it; empty when there is no mend.
+    // Whether the mend is safe is its rule's (kRules).
+    std::vector<TextEdit> fix;
 };
 
 // What the text says: sections, keys and values as the library's own parse

@@ -26,4 +26,25 @@ std::string_view WrittenValue(const RawLine& line) {
     return TrimProfileBlanks(line.text.substr(equals + 1));
 }
 
+std::vector<RawLine> RawLines(std::string_view wholeText) {
+    std::vector<RawLine> lines;
+    std::size_t start = 0;
+    while (start < wholeText.size()) {
+        const std::size_t end = std::min(wholeText.find_first_of("\r\n", start), wholeText.size());
+        lines.push_back(RawLine{wholeText.substr(start, end - start), static_cast<std::uint32_t>(start)});
+        start = end + (wholeText.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
+}
+
+std::string_view LineEndOf(std::string_view wholeText) {
+    const std::size_t end = wholeText.find_first_of("\r\n");
+    if (end == std::string_view::npos || wholeText[end] == '\n') return "\n";
+    return wholeText.substr(end, 2) == "\r\n" ? "\r\n" : "\r";
+}
+
+bool IsLineBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
 }  // namespace vexmor::tool::lint

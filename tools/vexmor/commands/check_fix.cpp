@@ -1,0 +1,76 @@
+#include "vexmor/commands/check_fix.h"
+
+#include <iostream>
+#include <memory>
+
+#include "profile/profile_image_portable.h"
+#include "vexmor/commands/check_paths.h"
+#include "vexmor/commands/profile_argument.h"
+#include "vexmor/commands/report_output.h"
+#include "vexmor/lint/profile_fix.h"
+#include "vexmor/lint/rules.h"
+#include "vexmor/text/terminal_text.h"
+#include "vexmor/text/unified_diff.h"
+
+namespace vexmor::tool {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool StartsWithMark(std::string_view text) {
+    return text.starts_with(kUtf8Mark) || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
+std::nullopt_t Refuse(const std::string& profile, const std::string& why) {
+    std::cerr << "vexmor: " << (profile == "-" ? std::string("standard input") : TerminalSafe(profile)) << ": " << why
+              << '\n';
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleSelection& selection,
+                                         const FixMode& mode) {
+    if (mode.write && !IsRegularProfile(profile)) {
+        return Refuse(profile, profile == "-" ? "--fix cannot write back to standard input; --diff shows what it "
+                                                "would change"
+                                              : "--fix replaces regular files only; --diff shows what it would change");
+    }
+    std::optional<ProfileBytes> bytes = ReadProfileFile(profile);
+    if (!bytes) return std::nullopt;
+    const std::string original(bytes->View());
+    // The library reads UTF-16 as UTF-8; mends are made to that text, and
+    // writing it back in UTF-16 could not keep every byte as it was.
+    if (original.starts_with("\xFF\xFE") || original.starts_with("\xFE\xFF")) {
+        return Refuse(profile, "is UTF-16: --fix leaves UTF-16 files as they are; save it as UTF-8 to have it mended");
+    }
+    const std::size_t markSize = original.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+    const std::string_view text = std::string_view(original).substr(markSize);
+    if (StartsWithMark(text)) return Refuse(profile, "starts with two byte-order marks: remove one first");
+    const ProfileImage image = ProfileImage::FromBytes(text);
+    for (const Finding& finding : LintProfileText(image)) {
+        if (finding.code == RuleOf(Rule::Utf16WithoutBom).code) {
+            return Refuse(profile, "looks like UTF-16 without a byte-order mark: save it as UTF-8 to have it mended");
+        }
+    }
+
+    FixedProfile fixed = FixProfileText(text, selection, mode.unsafe);
+    FixOutcome outcome;
+    outcome.changed = fixed.text != text;
+    outcome.fixed = fixed.fixed;
+    outcome.remaining = std::move(fixed.remaining);
+    if (!mode.write) {
+        outcome.diff = UnifiedDiff(text, fixed.text, profile);
+        return outcome;
+    }
+    if (!outcome.changed) return outcome;
+    // A save in between would be lost: the file must still be what was mended.
+    const std::optional<ProfileBytes> again = ReadProfileFile(profile);
+    if (!again) return std::nullopt;
+    if (again->View() != original)
+        return Refuse(profile, "changed while it was being mended: nothing written; run again");
+    if (!ReplaceFileWhole(profile, original.substr(0, markSize) + fixed.text)) return std::nullopt;
+    return outcome;
+}
+
+}  // namespace vexmor::tool

@@ -1,0 +1,34 @@
+// The profile author's own word on findings: suppression comments, which the
+// library reads as the comments they are.
+//   ; vexmor-ignore CODE[,CODE...]       the next line that is no comment
+//                                        and not blank
+//   ; vexmor-ignore-file CODE[,CODE...]  the whole file, also the findings
+//                                        about the profile as a whole
+// Anything after the codes is a reason, for the reader.
+#ifndef VEXMOR_TOOLS_LINT_SUPPRESSIONS_H
+#define VEXMOR_TOOLS_LINT_SUPPRESSIONS_H
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "profile/profile_image_portable.h"
+#include "vexmor/lint/profile_lint.h"
+#include "vexmor/lint/rule_selection.h"
+
+namespace vexmor::tool {
+
+// The findings that `selection` reports and the comments of `wholeText`
+// leave standing, with the findings on the comments themselves: a code that
+// suppresses nothing, a code that is no rule's. By line, the findings on the
+// profile as a whole last.
+std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<Finding> findings,
+                                       const RuleSelection& selection);
+
+// What vexmor check reports for a profile: LintProfile, then its comments
+// and `selection`.
+std::vector<Finding> CheckProfile(const std::shared_ptr<const ProfileImage>& image, const RuleSelection& selection);
+
+}  // namespace vexmor::tool
+
+#endif

@@ -1,0 +1,20 @@
+// The unified diff of two versions of a text, as `diff -u` writes it, for
+// vexmor check --diff: what a fix would change, shown and not written.
+#ifndef VEXMOR_TOOLS_TEXT_UNIFIED_DIFF_H
+#define VEXMOR_TOOLS_TEXT_UNIFIED_DIFF_H
+
+#include <string>
+#include <string_view>
+
+namespace vexmor::tool {
+
+// The hunks, with three lines of context, that turn `before` into `after`,
+// after "--- LABEL" and "+++ LABEL" lines; "" when the two are the same.
+// Lines end at CR LF, a lone CR or a lone LF, as a profile's do; a line is
+// shown without its line end and terminal-safe (a CR of a line end is not
+// shown), a last line without one is followed by "\ No newline at end of file".
+std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view label);
+
+}  // namespace vexmor::tool
+
+#endif
