@@ -3,6 +3,11 @@
 #   [-DJSON="member/0/member=value,..."]: standard output must be JSON holding these values
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ARGS "${ARGS}")
+foreach(key STDOUT STDERR JSON)
+  if(DEFINED ${key})
+    string(REPLACE "@SEMICOLON@" ";" ${key} "${${key}}")
+  endif()
+endforeach()
 execute_process(COMMAND ${TOOL} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(problems "")
 if(NOT status STREQUAL "${EXIT}")
