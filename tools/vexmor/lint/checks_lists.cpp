@@ -33,9 +33,9 @@ WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWord
         for (const ProfileEntry* entry : list.beyondEnd) names.emplace_back(Name(*entry));
         // An error where it loses the keys after it; else the rule's warning.
         if (names.empty()) {
-            Add(Line(*list.end), Rule::EmptyKeyName, "a line with no name before '=' names nothing");
+            AtKey(*list.end, Rule::EmptyKeyName, "a line with no name before '=' names nothing");
         } else {
-            Add(Line(*list.end), Rule::EmptyKeyName, Severity::Error,
+            Add(Line(*list.end), KeyColumn(*list.end), Rule::EmptyKeyName, Severity::Error,
                 std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
                     Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
                     ListSome(names, kNamesShown) + ")");
@@ -54,15 +54,20 @@ void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::strin
         std::size_t kept = tokens.size();
         if (kept > 0 && kept <= whole.size() && tokens[kept - 1] != whole[kept - 1]) --kept;
         for (std::size_t i = kept; i < whole.size(); ++i) lost.push_back(whole[i]);
-        Add(Line(entry), Rule::ValueCut,
-            label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
-                std::to_string(kValueBytes) + " are read" +
-                (lost.empty() ? std::string() : ", which loses " + ListSome(lost, kNamesShown)));
+        AtValue(entry, Rule::ValueCut,
+                label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
+                    std::to_string(kValueBytes) + " are read" +
+                    (lost.empty() ? std::string() : ", which loses " + ListSome(lost, kNamesShown)));
     }
-    for (const std::string& token : tokens) {
-        if (token != "0" && !IsCountryToken(token)) {
-            Add(Line(entry), Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
-        }
+    // Where each token stands, when the views split as the library does.
+    const std::vector<std::string_view> views = TokenViews(CutLikeReadString(value));
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& token = tokens[i];
+        if (token == "0" || IsCountryToken(token)) continue;
+        const std::uint32_t column = views.size() == tokens.size() && views[i] == token
+                                         ? ColumnAt(entry, OffsetOf(views[i]))
+                                         : ValueColumn(entry);
+        Add(Line(entry), column, Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "vexmor/lint/office_keys.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rules.h"
+#include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/text/counted_words.h"
 
 namespace vexmor::tool::lint {
@@ -79,6 +80,10 @@ std::string TokenProblem(const std::string& token);
 
 std::vector<std::string> Tokens(const std::string& text);
 
+// The tokens of a country list as TokenList takes them, each a view of the
+// text `list` views, so that a finding can say where one stands.
+std::vector<std::string_view> TokenViews(std::string_view list);
+
 // A line as the file holds it, before the parse trims it and ends its names
 // and values at a NUL byte: what the author wrote, for the checks that
 // compare it with what the library reads.
@@ -99,12 +104,33 @@ std::uint32_t ColumnOf(const RawLine& line, std::uint32_t offset);
 // follows it; empty when the line has no '='.
 std::string_view WrittenValue(const RawLine& line);
 
+// What the library answers every country for each contact: per contact, the
+// countries that end with an empty number or address.
+std::vector<Finding> EmptyContacts(const ContactMatrix& matrix);
+
+// An office that the library reads: the first listing of its name in
+// [Offices], whose section exists.
+struct ReadOffice {
+    std::string_view name;  // as [Offices] lists it
+    const ProfileEntry* listing = nullptr;
+    const ProfileSection* section = nullptr;
+    std::array<const ProfileEntry*, kOfficeKeyCount> read{};  // the entry each key reads, or null
+    const CountryInfo* country = nullptr;                     // null: its Country names none
+};
+
 class ProfileLinter {
 public:
     explicit ProfileLinter(const ProfileImage& image) : image_(image) {}
+    // What the text says, by line.
     std::vector<Finding> Run();
+    // The same, and what needs more than the text: the numbers as
+    // libphonenumber reads them, and the offices in the library's answers
+    // for every country (`matrix`, from the same parse).
+    std::vector<Finding> RunWhole(const ContactMatrix& matrix);
 
 private:
+    void RunTextChecks();
+
     // A finding of `rule` at the rule's severity; with a column where it is
     // about one place on its line.
     void Add(std::uint32_t line, Rule rule, std::string message) { Add(line, 0, rule, std::move(message)); }
@@ -114,9 +140,34 @@ private:
     }
     // At another severity than the rule's, where what the finding costs
     // decides (a line with no key name that ends a list).
-    void Add(std::uint32_t line, Rule rule, Severity severity, std::string message) {
-        Add(line, rule, std::move(message));
+    void Add(std::uint32_t line, std::uint32_t column, Rule rule, Severity severity, std::string message) {
+        Add(line, column, rule, std::move(message));
         findings_.back().severity = severity;
+    }
+    // At an entry's key name, at its value (the key's name on a line without
+    // '='), or at a section's header ('['; the keys above the first header
+    // have none).
+    void AtKey(const ProfileEntry& entry, Rule rule, std::string message) {
+        Add(Line(entry), KeyColumn(entry), rule, std::move(message));
+    }
+    void AtValue(const ProfileEntry& entry, Rule rule, std::string message) {
+        Add(Line(entry), ValueColumn(entry), rule, std::move(message));
+    }
+    void AtHeader(const ProfileSection& section, Rule rule, std::string message) {
+        Add(Line(section), HeaderColumn(section), rule, std::move(message));
+    }
+    std::uint32_t KeyColumn(const ProfileEntry& entry) const { return ColumnAt(entry, entry.name.offset); }
+    std::uint32_t ValueColumn(const ProfileEntry& entry) const {
+        return entry.HasValue() ? ColumnAt(entry, entry.value.offset) : KeyColumn(entry);
+    }
+    std::uint32_t HeaderColumn(const ProfileSection& section) const;
+    // The column of the whole text's `offset`, on the line of `entry`.
+    std::uint32_t ColumnAt(const ProfileEntry& entry, std::uint32_t offset) const {
+        return ColumnOf(RawLineAt(image_.WholeText(), entry.name.offset), offset);
+    }
+    // Where a view of the image's text starts in it.
+    std::uint32_t OffsetOf(std::string_view text) const {
+        return static_cast<std::uint32_t>(text.data() - image_.WholeText().data());
     }
     std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
     std::uint32_t Line(const ProfileSection& section) const { return image_.LineOf(section); }
@@ -158,7 +209,9 @@ private:
     static bool IsOfficeSectionName(std::string_view name);
     void CheckOfficeKeys(const ProfileSection& section);
     void CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
-    void CheckOfficeCountry(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
+    // The office's country row, or null when its Country names none.
+    const CountryInfo* CheckOfficeCountry(std::string_view office, const ProfileSection& section,
+                                          const ProfileEntry* entry);
     void CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
     void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey, bool noNumber);
 
@@ -191,6 +244,23 @@ private:
     // line says could be read otherwise.
     void CheckQuotes();
 
+    // A ';' where an end-of-line comment may have been meant: the library
+    // keeps it and what follows as part of the value.
+    void CheckSemicolons();
+    // Where in the entry's value as read such a ';' stands: at its start or
+    // after a blank, in a value not quoted as a whole; npos when none does.
+    std::size_t CommentAt(const ProfileEntry& entry) const;
+
+    // Every number of every office read, as libphonenumber reads it in the
+    // office's country (checks_numbers.cpp).
+    void CheckNumbers();
+    void CheckOfficeNumbers(const ReadOffice& office);
+
+    // Offices that no country's answer names, and Foreign groups that list
+    // the office's own country (checks_answers.cpp).
+    void CheckOfficesAnswered(const ContactMatrix& matrix);
+    void CheckOwnCountryAbroad(const ReadOffice& office, const ContactMatrix& matrix);
+
     // NUL bytes, which end a name or a value where they stand, and control
     // characters in the texts hosts get.
     void CheckNulBytes();
@@ -218,6 +288,9 @@ private:
     std::set<std::string> visitedOffices_;
     std::set<std::string> unreachedOffices_;
     std::set<std::string> officesWithoutEquals_;
+
+    // The offices the library reads, in the order it reads them.
+    std::vector<ReadOffice> readOffices_;
 };
 
 }  // namespace vexmor::tool::lint

@@ -44,8 +44,12 @@ std::vector<Finding> LintProfileText(const ProfileImage& image);
 // note per contact, on line 0: the built-in office leaves these empty itself.
 std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image);
 
-// Both for the profile whose parse is `image`: by line, the findings on the
-// profile as a whole last. The text and the answers come from the one parse.
+// Everything vexmor check reports for the profile whose parse is `image`:
+// what the text says, its numbers as libphonenumber reads them in each
+// office's country, the offices no answer names, Foreign groups that serve
+// their office's own country, and the contacts countries end up without. By
+// line, the findings on the profile as a whole last. The text and the
+// answers come from the one parse.
 std::vector<Finding> LintProfile(const std::shared_ptr<const ProfileImage>& image);
 
 }  // namespace vexmor::tool

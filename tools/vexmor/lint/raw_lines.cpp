@@ -26,4 +26,12 @@ std::string_view WrittenValue(const RawLine& line) {
     return TrimProfileBlanks(line.text.substr(equals + 1));
 }
 
+std::uint32_t ProfileLinter::HeaderColumn(const ProfileSection& section) const {
+    if (Line(section) == 0) return 0;
+    // A header's line starts with its '[', after blanks.
+    const RawLine line = RawLineAt(image_.WholeText(), section.name.offset);
+    const std::size_t open = line.text.find('[');
+    return ColumnOf(line, line.start + static_cast<std::uint32_t>(open == std::string_view::npos ? 0 : open));
+}
+
 }  // namespace vexmor::tool::lint

@@ -25,6 +25,7 @@ enum class Rule {
     Utf16WithoutBom,
     RepeatedSection,
     UnknownSection,
+    SemicolonInValue,
     // Keys and the sections walked key by key (checks_lists.cpp, and each
     // section's own checks).
     NoEquals,
@@ -62,6 +63,11 @@ enum class Rule {
     // What the library answers (checks_answers.cpp).
     EmptyNumber,
     EmptyAddress,
+    OfficeUnreachable,
+    ForeignOwnCountry,
+    // The numbers, as libphonenumber reads them (checks_numbers.cpp).
+    InvalidNumber,
+    TollFreeMismatch,
     Count,  // no rule: how many there are
 };
 
@@ -100,6 +106,13 @@ inline constexpr RuleInfo kRules[] = {
     {Rule::UnknownSection, "unknown-section", Severity::Warning,
      "A section has no name, or a name a slip away from one the library reads, so its keys are never read.",
      "Correct the section's name."},
+    // Why it matters: other INI readers end a value at ' ;', so a profile
+    // that reads well to its author hands hosts the comment as text.
+    {Rule::SemicolonInValue, "semicolon-in-value", Severity::Warning,
+     "A value holds a ';' at its start or after a blank, where an end-of-line comment would start; only a line "
+     "that starts with ';' is a comment, so the library keeps the ';' and what follows as part of the value.",
+     "Put the comment on a line of its own that starts with ';', or quote the whole value if the ';' belongs to "
+     "it."},
     {Rule::NoEquals, "no-equals", Severity::Error,
      "A key's line has no '=', so the key is not listed, or reads as empty (0 for a toll-free setting).",
      "Write '=' after the key's name, and its value after the '='."},
@@ -184,6 +197,41 @@ inline constexpr RuleInfo kRules[] = {
      "Countries end with an empty address for a contact: no office gives one, and the built-in office's own entry "
      "is empty.",
      "Nothing to mend unless those countries should have the address: then give it in a group that lists them."},
+    // Why it matters: the office's section is edited and reviewed, yet no
+    // caller ever gets what it says, so its mistakes and its fixes go unseen.
+    {Rule::OfficeUnreachable, "office-unreachable", Severity::Warning,
+     "No country's answer names an office: for every country its groups list, other offices already give each "
+     "contact it gives (earlier ones, or a Local group over a Foreign one).",
+     "Remove the office, or list it in [Offices] above the offices that serve its countries."},
+    // Why it matters: the library dials a Foreign group's number with the
+    // caller's international prefix and the calling code, also for a caller
+    // in the office's own country. A note where a Local group answers every
+    // contact there, so the entry changes nothing.
+    {Rule::ForeignOwnCountry, "foreign-own-country", Severity::Warning,
+     "A Foreign group lists the office's own country by its identifier, so callers there get its numbers from "
+     "abroad, with an international prefix and calling code ahead, though the office is local to them; a note "
+     "where Local groups answer every contact it gives there, which makes the entry moot. A list of 0 is no "
+     "finding.",
+     "List the country in the service's Local group, with numbers dialled within the country, and remove it from "
+     "the Foreign group."},
+    // Why it matters: a number that cannot be dialled is what a customer
+    // sees first. The check uses libphonenumber's metadata as the system's
+    // libphonenumber has it (Debian's 8.12), and is skipped for an office
+    // whose country has no region, or whose calling code in the country table
+    // is not libphonenumber's for its region (those numbers would be judged
+    // behind another code than the library dials).
+    {Rule::InvalidNumber, "invalid-number", Severity::Warning,
+     "A number is no valid number of its office's country to libphonenumber: a local number as dialled inside the "
+     "country, a foreign one as dialled behind the country's calling code. Offices whose country has no region, or "
+     "another calling code in the country table than libphonenumber's, are not checked.",
+     "Correct the number; for a number that is real but newer than libphonenumber's metadata, put a line "
+     "'; vexmor-ignore invalid-number' right above it."},
+    // Why it matters: hosts tell their users whether a call is free from the
+    // flag alone; the kind of number is libphonenumber's, skipped as above.
+    {Rule::TollFreeMismatch, "toll-free-mismatch", Severity::Note,
+     "A number's toll-free flag disagrees with the kind of number libphonenumber knows it as: a toll-free number "
+     "whose Free key is not 1, or a number flagged toll-free that is not (premium-rate, fixed-line, ...).",
+     "Set the number's Free key to 1 for a toll-free number, and to 0 (or leave it out) for any other."},
 };
 
 // A rule added to the enum needs its row, in the enum's order, with a code of
