@@ -18,8 +18,9 @@ namespace {
 struct Expected {
     std::uint32_t line;
     const char* code;
-    const char* says = "";     // part of the message, when its words matter
-    std::uint32_t column = 0;  // for a finding about one place on its line
+    const char* says = "";           // part of the message, when its words matter
+    std::uint32_t column = 0;        // for a finding about one place on its line
+    const char* severity = nullptr;  // when a rule's findings differ in it
 };
 
 struct LintCase {
@@ -39,6 +40,11 @@ std::string Repeat(char c, std::size_t count) {
 // A listed office with a country, so that only the lines under test give findings.
 std::string Office(const std::string& lines) {
     return "[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n" + lines;
+}
+
+// An office named `name` in `country`, listed after those before it.
+std::string OfficeIn(const std::string& name, const std::string& country, const std::string& lines) {
+    return "[Office" + name + "]\nOffice=" + name + "\nCountry=" + country + "\n" + lines;
 }
 
 std::vector<LintCase> Cases() {
@@ -291,30 +297,180 @@ std::vector<LintCase> Cases() {
           {4, "missing-office-section", "", 1},
           {5, "missing-office-section", "", 1},
           {7, "missing-office-section", "", 1}}},
+        // A column counts from the line's start, blanks and tabs included.
+        {"a finding's column is where its header, key or value stands",
+         "  [Offices]\n  A = \n\t[ OfficeB ]\n[OfficeA]\nOffice=A\n  Country =  1080abc\n"
+         "  RegistrationLocalPhonNumber=1\n \tRegistrationLocalCountries = 1080 |\t01080\n"
+         "RegistrationLocalFaxNumber=1\n",
+         {{3, "unlisted-office", "section [OfficeB] is never read", 2},
+          {6, "country-read-as", "", 14},
+          {7, "unknown-key", "RegistrationLocalPhonNumber", 3},
+          {8, "unknown-country-entry", "\"01080\"", 39}}},
+
+        // Only a line that starts with ';' is a comment.
+        {"a ';' where an end-of-line comment looks meant",
+         "[Offices]\nA= ; the main office\n[OfficeA]\nOffice=A\nCountry=1080 ; Germany\n"
+         "RegistrationLocalCountries=1080\n"
+         "RegistrationLocalPhoneNumber=030 5550 181\t; Berlin\n"
+         "RegistrationLocalFaxNumber=\"030 5550 182 ; quoted, so meant\"\n"
+         "RegistrationLocalHelpNumber=;none\n"
+         "Tax=none ; consulted by nothing\n"
+         "[WebSites]\nhttps://a/;b=0 ;every country\n"
+         "[SalesInformation]\nTaxRates=VAT; shipping extra\n",
+         {{5, "country-read-as", "", 9},
+          {5, "semicolon-in-value", "Country: the library keeps \"; Germany\" as part of the value", 14},
+          {7, "semicolon-in-value", "RegistrationLocalPhoneNumber: the library keeps \"; Berlin\"", 43},
+          {9, "semicolon-in-value", "RegistrationLocalHelpNumber: the library keeps \";none\"", 29},
+          {12, "semicolon-in-value", "the country list of https://a/;b: the library keeps \";every country\"", 16},
+          {12, "unknown-country-entry", "\"0 ;every country\" is one entry", 14}}},
     };
 }
 
-class ProfileLintCases : public ::testing::TestWithParam<LintCase> {};
+// What needs more than the text: the numbers as libphonenumber reads them in
+// their office's country, and the offices in the library's answers for every
+// country. The notes on the contacts that countries end up without, which
+// most small profiles give, have a test of their own below.
+std::vector<LintCase> WholeProfileCases() {
+    return {
+        {"numbers as dialled in the office's country: a London number a digit short",
+         "[Offices]\nUK=\n" + OfficeIn("UK", "1220",
+                                       "RegistrationLocalCountries=1220\n"
+                                       "RegistrationLocalPhoneNumber=020 7946 019\n"
+                                       "RegistrationLocalFaxNumber=020 7946 0190\n"
+                                       "RegistrationLocalModemNumber=12\n"
+                                       "RegistrationLocalHelpNumber=Fax us\n"),
+         {{7, "invalid-number",
+           "RegistrationLocalPhoneNumber \"020 7946 019\" is no valid number in United Kingdom (GB): no range of "
+           "numbers in use there matches it",
+           30, "warning"},
+          {9, "invalid-number", "\"12\" is no valid number in United Kingdom (GB): it is", 30},
+          {10, "invalid-number", "\"Fax us\" is no valid number in United Kingdom (GB): it is not a telephone number",
+           29}}},
+        {"numbers from abroad are what follows the calling code",
+         "[Offices]\nDE=\n" + OfficeIn("DE", "1080",
+                                       "RegistrationForeignCountries=0\n"
+                                       "RegistrationForeignPhoneNumber=30 5550 183\n"
+                                       "RegistrationForeignFaxNumber=030 5550 184\n"
+                                       "RegistrationForeignModemNumber=30 5550 183 4567 8901 23\n"
+                                       "RegistrationForeignHelpNumber=+49 30 5550 185\n"),
+         {{8, "invalid-number",
+           "RegistrationForeignFaxNumber \"030 5550 184\" starts with 0, the prefix that only callers inside Germany "
+           "dial: callers abroad get it behind +49 as it stands",
+           30},
+          {9, "invalid-number", "is no valid number behind +49 (Germany): it is too long", 32},
+          {10, "invalid-number", "\"+49 30 5550 185\" is no valid number behind +49 (Germany)", 31}}},
+        {"toll-free flags against the kind of number",
+         "[Offices]\nDE=\n" + OfficeIn("DE", "1080",
+                                       "InstantSalesLocalCountries=1080\n"
+                                       "InstantSalesLocalHelpNumber=0800 5550 182\n"
+                                       "InstantSalesLocalPhoneNumber=0900 1234567\n"
+                                       "InstantSalesLocalPhoneFree=1\n"
+                                       "InstantSalesLocalFaxNumber=030 5550 185\n"
+                                       "InstantSalesLocalFaxFree=0\n"
+                                       "InstantSalesLocalModemNumber=0800 5550 183\n"
+                                       "InstantSalesLocalModemFree=0\n"
+                                       "InstantSalesForeignCountries=1073\n"
+                                       "InstantSalesForeignHelpNumber=800 5550 184\n"
+                                       "InstantSalesForeignHelpFree=1\n"),
+         {{7, "toll-free-mismatch",
+           "InstantSalesLocalHelpNumber \"0800 5550 182\" is a toll-free number in Germany (DE), but "
+           "InstantSalesLocalHelpFree is not 1",
+           29, "note"},
+          {9, "toll-free-mismatch",
+           "InstantSalesLocalPhoneFree is \"1\", so hosts show InstantSalesLocalPhoneNumber as toll-free, but "
+           "\"0900 1234567\" is a premium-rate number in Germany (DE)",
+           28},
+          {13, "toll-free-mismatch", "\"0800 5550 183\" is a toll-free number in Germany (DE), but", 28}}},
+        // Where libphonenumber's calling code for the region is not the
+        // table's, or there is no region, the numbers are not judged.
+        {"offices whose numbers the check cannot judge",
+         "[Offices]\nCZ=\nAQ=\nMC=\n" +
+             OfficeIn("CZ", "1055", "RegistrationLocalCountries=1055\nRegistrationLocalPhoneNumber=1\n") +
+             OfficeIn("AQ", "1013", "RegistrationLocalCountries=1013\nRegistrationLocalPhoneNumber=1\n") +
+             OfficeIn("MC", "1140", "RegistrationForeignCountries=1073\nRegistrationForeignPhoneNumber=1\n"),
+         {}},
+        {"a number's own slips are not judged twice",
+         "[Offices]\nDE=\n" + OfficeIn("DE", "1080",
+                                       "RegistrationLocalCountries=1080\n"
+                                       "RegistrationLocalPhoneNumber=030 5550 181 ; Berlin\n"
+                                       "RegistrationLocalFaxNumber=030 5550\x1b 182\n"
+                                       "RegistrationLocalHelpNumber=\"030\" \"5550 183\"\n"),
+         {{7, "semicolon-in-value", "", 43}, {8, "control-character", "", 36}, {9, "inner-quote", "", 29}}},
 
-TEST_P(ProfileLintCases, GiveTheirFindings) {
-    const LintCase& lintCase = GetParam();
-    const std::vector<Finding> found = LintProfileText(ProfileImage::FromBytes(lintCase.profile));
+        // The library's answers for every country name each office that gives them.
+        {"an office whose countries earlier offices already serve",
+         "[Offices]\nA=\nB=\n" +
+             OfficeIn("A", "1080",
+                      "RegistrationLocalCountries=1080|1014\nRegistrationLocalPhoneNumber=030 5550 181\n") +
+             OfficeIn("B", "1080", "RegistrationLocalCountries=1014\nRegistrationLocalPhoneNumber=030 5550 182\n"),
+         {{3, "office-unreachable",
+           "office B is never answered: for every country its groups list, other offices already give each contact "
+           "it gives (A), so no country gets one of its numbers or addresses",
+           1}}},
+        {"a Local group wins over an earlier office's Foreign group",
+         "[Offices]\nA=\nB=\nC=\n" +
+             OfficeIn("A", "1080", "RegistrationForeignCountries=1014\nRegistrationForeignPhoneNumber=30 5550 181\n") +
+             OfficeIn("B", "1014", "RegistrationLocalCountries=1014\nRegistrationLocalPhoneNumber=01 5550 182\n") +
+             OfficeIn("C", "1080", "RegistrationForeignCountries=1222\nRegistrationForeignModemNumber=30 5550 183\n"),
+         {{2, "office-unreachable", "office A is never answered", 1},
+          {4, "office-unreachable", "office C is never answered", 1}}},
+        {"offices with one name in one country, each answering its own countries",
+         "[Offices]\nA=\nB=\n" +
+             OfficeIn("A", "1080", "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n") +
+             "[OfficeB]\nOffice=A\nCountry=1080\nRegistrationForeignCountries=0\n"
+             "RegistrationForeignPhoneNumber=30 5550 181\n",
+         {}},
 
+        {"offices with one name in one country and one number: the Local one is answered",
+         "[Offices]\nA=\nB=\n" +
+             OfficeIn("A", "1080", "RegistrationForeignCountries=1014\nRegistrationForeignPhoneNumber=30 5550 181\n") +
+             "[OfficeB]\nOffice=A\nCountry=1080\nRegistrationLocalCountries=1014\n"
+             "RegistrationLocalPhoneNumber=30 5550 181\n",
+         {{2, "office-unreachable", "office A is never answered", 1}}},
+
+        // A Foreign group dials its numbers from abroad, also in the office's own country.
+        {"a Foreign group that lists its office's own country",
+         "[Offices]\nDE=\nUK=\n" +
+             OfficeIn("DE", "1080",
+                      "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n"
+                      "RegistrationForeignCountries=1073|1080\nRegistrationForeignPhoneNumber=30 5550 182\n"
+                      "RegistrationForeignFaxNumber=30 5550 183\n"
+                      "InstantSalesForeignCountries=1080\nInstantSalesForeignMailAddress=A|Berlin|Germany\n") +
+             OfficeIn("UK", "1220",
+                      "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 0190\n"
+                      "RegistrationForeignCountries=1220\nRegistrationForeignPhoneNumber=20 7946 0191\n"
+                      "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=20 7946 0192\n"),
+         {{9, "foreign-own-country",
+           "RegistrationForeignCountries lists 1080 (Germany), the office's own country: callers there get "
+           "RegistrationForeignFaxNumber from abroad, dialled with \"00 49\" ahead",
+           35, "warning"},
+          {12, "foreign-own-country",
+           "InstantSalesForeignCountries lists 1080 (Germany), the office's own country: callers there get the "
+           "address meant for callers abroad",
+           30, "note"},
+          {19, "foreign-own-country",
+           "RegistrationForeignCountries lists 1220 (United Kingdom), the office's own country, where other groups "
+           "answer every contact it gives",
+           30, "note"}}},
+    };
+}
+
+// The findings `found` must be `expected`, each once; within a line their
+// order is not part of the contract.
+void ExpectFindings(const std::vector<Finding>& found, const std::vector<Expected>& expectedFindings) {
     std::ostringstream all;
     for (const Finding& finding : found)
         all << "\n  " << finding.line << ":" << finding.column << " " << finding.code << ": " << finding.message;
     SCOPED_TRACE("found:" + all.str());
 
-    ASSERT_TRUE(
-        std::is_sorted(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; }));
-    ASSERT_EQ(found.size(), lintCase.findings.size());
-    // Within a line the order of findings is not part of the contract.
+    ASSERT_EQ(found.size(), expectedFindings.size());
     std::vector<bool> used(found.size(), false);
-    for (const Expected& expected : lintCase.findings) {
+    for (const Expected& expected : expectedFindings) {
         const auto match = std::find_if(found.begin(), found.end(), [&](const Finding& f) {
             return !used[static_cast<std::size_t>(&f - found.data())] && f.line == expected.line &&
                    f.column == expected.column && f.code == expected.code &&
-                   f.message.find(expected.says) != std::string::npos;
+                   f.message.find(expected.says) != std::string::npos &&
+                   (expected.severity == nullptr || std::string(SeverityName(f.severity)) == expected.severity);
         });
         EXPECT_NE(match, found.end()) << "no finding " << expected.line << ":" << expected.column << " "
                                       << expected.code << " saying \"" << expected.says << "\"";
@@ -322,7 +478,33 @@ TEST_P(ProfileLintCases, GiveTheirFindings) {
     }
 }
 
+class ProfileLintCases : public ::testing::TestWithParam<LintCase> {};
+
+TEST_P(ProfileLintCases, GiveTheirFindings) {
+    const LintCase& lintCase = GetParam();
+    const std::vector<Finding> found = LintProfileText(ProfileImage::FromBytes(lintCase.profile));
+    ASSERT_TRUE(
+        std::is_sorted(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; }));
+    ExpectFindings(found, lintCase.findings);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ProfileLintCases, ::testing::ValuesIn(Cases()));
+
+class WholeProfileLintCases : public ::testing::TestWithParam<LintCase> {};
+
+TEST_P(WholeProfileLintCases, GiveTheirFindings) {
+    const LintCase& lintCase = GetParam();
+    std::vector<Finding> found =
+        LintProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(lintCase.profile)));
+    // By line and column, the findings on the profile as a whole last.
+    ASSERT_TRUE(std::is_sorted(found.begin(), found.end(), [](const Finding& a, const Finding& b) {
+        return std::tuple(a.line == 0, a.line, a.column) < std::tuple(b.line == 0, b.line, b.column);
+    }));
+    std::erase_if(found, [](const Finding& f) { return f.code == "empty-number" || f.code == "empty-address"; });
+    ExpectFindings(found, lintCase.findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeProfileLintCases, ::testing::ValuesIn(WholeProfileCases()));
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

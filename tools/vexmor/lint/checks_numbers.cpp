@@ -136,9 +136,9 @@ void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
             if (written.size() > national.size() && written.ends_with(national)) {
                 const std::string prefix = written.substr(0, written.size() - national.size());
                 AtValue(*entry, Rule::InvalidNumber,
-                        name + " " + Shown(number) + " starts with " + prefix + ", which is dialled only within " +
-                            countryName + ": callers abroad dial it behind +" + callingCode +
-                            " as it stands; leave it out");
+                        name + " " + Shown(number) + " starts with " + prefix +
+                            ", the prefix that only callers inside " + countryName +
+                            " dial: callers abroad get it behind +" + callingCode + " as it stands; leave it out");
                 continue;
             }
         }
