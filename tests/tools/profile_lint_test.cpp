@@ -442,11 +442,13 @@ std::vector<LintCase> WholeProfileCases() {
                       "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=20 7946 0192\n"),
          {{9, "foreign-own-country",
            "RegistrationForeignCountries lists 1080 (Germany), the office's own country: callers there get "
-           "RegistrationForeignFaxNumber from abroad, dialled with \"00 49\" ahead",
+           "RegistrationForeignFaxNumber from abroad, dialled with \"00 49\" ahead, though the office is local to "
+           "them; give RegistrationLocal (which lists 1080) those numbers as dialled within Germany",
            35, "warning"},
           {12, "foreign-own-country",
            "InstantSalesForeignCountries lists 1080 (Germany), the office's own country: callers there get the "
-           "address meant for callers abroad",
+           "address meant for callers abroad; list 1080 in InstantSalesLocalCountries, with the address meant for "
+           "them",
            30, "note"},
           {19, "foreign-own-country",
            "RegistrationForeignCountries lists 1220 (United Kingdom), the office's own country, where other groups "

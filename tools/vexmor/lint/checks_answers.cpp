@@ -88,6 +88,13 @@ bool GroupIsLocal(int group) {
     return kOfficeGroupsOfService[static_cast<std::size_t>(group % kGroupsPerService)].local != 0;
 }
 
+// The group of `service` whose contacts are local.
+int LocalGroupOfService(int service) {
+    int group = service * kGroupsPerService;
+    while (!GroupIsLocal(group)) ++group;
+    return group;
+}
+
 // How an answer's cell names its office in a message.
 std::string OfficeOf(const MatrixCell& cell) {
     return cell.kind == CellKind::Builtin ? "the built-in office" : cell.office;
@@ -167,15 +174,25 @@ void ProfileLinter::CheckOwnCountryAbroad(const ReadOffice& office, const Contac
         const std::string lists = listName + " lists " + CountryLabel(own) + ", the office's own country";
         const std::uint32_t line = Line(*list);
         const std::uint32_t column = ColumnAt(*list, OffsetOf(*token));
+        // The mend: the service's Local group of this office, with the country in its list.
+        const int localGroup = LocalGroupOfService(group / kGroupsPerService);
+        const std::string& localList = keys[static_cast<std::size_t>(GroupListSlot(localGroup))].name;
+        const std::vector<std::string_view> localTokens =
+            TokenViews(CutLikeReadString(Value(office.read[static_cast<std::size_t>(GroupListSlot(localGroup))])));
+        const bool localLists = std::find(localTokens.begin(), localTokens.end(), ownText) != localTokens.end();
+        const auto mend = [&](const std::string& what) {
+            return localLists ? "give " + GroupName(localGroup) + " (which lists " + ownText + ") " + what
+                              : "list " + ownText + " in " + localList + ", with " + what;
+        };
         if (!numbersAbroad.empty()) {
             Add(line, column, Rule::ForeignOwnCountry,
                 lists + ": callers there get " + ListSome(numbersAbroad, kNamesShown) + " from abroad, dialled with " +
-                    Shown(dialled) + " ahead, though the office is local to them; list " + ownText +
-                    " in a Local group with numbers dialled within " + CountryName(own) + " instead");
+                    Shown(dialled) + " ahead, though the office is local to them; " +
+                    mend("those numbers as dialled within " + CountryName(own)));
         } else if (addressAbroad) {
             Add(line, column, Rule::ForeignOwnCountry, Severity::Note,
-                lists + ": callers there get the address meant for callers abroad; list " + ownText +
-                    " in a Local group with the address meant for them");
+                lists + ": callers there get the address meant for callers abroad; " +
+                    mend("the address meant for them"));
         } else {
             Add(line, column, Rule::ForeignOwnCountry, Severity::Note,
                 lists +

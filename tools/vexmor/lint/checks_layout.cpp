@@ -67,14 +67,14 @@ void ProfileLinter::CheckQuotes() {
 }
 
 std::size_t ProfileLinter::CommentAt(const ProfileEntry& entry) const {
-    // A value quoted as a whole says that it means its ';'.
-    const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
-    if (UnquoteProfileValue(written).size() != written.size()) return std::string_view::npos;
     const std::string_view value = CutLikeReadString(image_.Value(entry));
     std::size_t at = value.find(';');
     while (at != std::string_view::npos && at != 0 && value[at - 1] != ' ' && value[at - 1] != '\t')
         at = value.find(';', at + 1);
-    return at;
+    if (at == std::string_view::npos) return at;
+    // A value quoted as a whole says that it means its ';'.
+    const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
+    return UnquoteProfileValue(written).size() != written.size() ? std::string_view::npos : at;
 }
 
 // Other INI readers end a value at a ';' after a blank; ours, as the Windows
