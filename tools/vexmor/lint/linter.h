@@ -1,6 +1,7 @@
 // The profile linter's inside: one class whose checks are spread over one file
 // per family (the file's layout, keys, list sections, offices, web sites, the
-// sales information, the bytes on a line), and the wording its messages share.
+// sales information, the bytes on a line, the numbers, the library's answers),
+// and the wording its messages share.
 #ifndef VEXMOR_TOOLS_LINT_LINTER_H
 #define VEXMOR_TOOLS_LINT_LINTER_H
 
@@ -121,7 +122,7 @@ struct ReadOffice {
 class ProfileLinter {
 public:
     explicit ProfileLinter(const ProfileImage& image) : image_(image) {}
-    // What the text says, by line.
+    // What the text says, by line and column.
     std::vector<Finding> Run();
     // The same, and what needs more than the text: the numbers as
     // libphonenumber reads them, and the offices in the library's answers

@@ -29,13 +29,14 @@ struct Finding {
     // The countries a finding on the answers concerns, all of them (the
     // message names a few).
     std::vector<std::uint16_t> countries;
-    // 1-based, in characters (a tab is one) from the line's start, where a
-    // finding is about one place on its line; 0 for the line as a whole.
+    // 1-based, in characters (a tab is one) from the line's start: where on
+    // its line the key, value, list entry, header or byte it is about stands;
+    // 0 for a finding without a line.
     std::uint32_t column = 0;
 };
 
 // What the text says: sections, keys and values as the library's own parse
-// and answering rules see them. Sorted by line.
+// and answering rules see them. Sorted by line and column.
 std::vector<Finding> LintProfileText(const ProfileImage& image);
 
 // What the library answers: for each of the ten contacts, the countries that
