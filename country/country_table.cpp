@@ -8,7 +8,7 @@ namespace vexmor {
 namespace {
 
 constexpr CountryInfo kCountryTable[] = {
-#define COUNTRY(id, name, callingCode, accessPrefix) {id, callingCode, accessPrefix},
+#define COUNTRY(id, name, callingCode, accessPrefix, region) {id, callingCode, accessPrefix},
 #include "country/countries.inc"
 #undef COUNTRY
 };

@@ -16,7 +16,7 @@ struct StringResource {
 // Ascending identifiers, as in the Windows STRINGTABLE.
 constexpr StringResource kStringTable[] = {
     {kDefaultWebSiteId, VEXMOR_DEFAULT_WEBSITE},
-#define COUNTRY(id, name, callingCode, accessPrefix) {id, name},
+#define COUNTRY(id, name, callingCode, accessPrefix, region) {id, name},
 #include "country/countries.inc"
 #undef COUNTRY
 };

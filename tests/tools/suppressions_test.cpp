@@ -34,13 +34,16 @@ std::ostream& operator<<(std::ostream& out, const SuppressionCase& suppressionCa
     return out << suppressionCase.name;
 }
 
-// One office that gives every country every number, so that the library's
-// answers add no note, and a [SalesInformation] whose lines follow.
+// One office that gives every country every number (valid ones, so that the
+// number check finds nothing), so that the library's answers add no note,
+// and a [SalesInformation] whose lines follow.
 std::string Profile(const std::string& salesLines, const std::string& before = "") {
     return before +
            "[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\nRegistrationForeignCountries=0\n"
-           "RegistrationForeignModemNumber=1\nRegistrationForeignPhoneNumber=2\nRegistrationForeignHelpNumber=3\n"
-           "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=4\nInstantSalesForeignHelpNumber=5\n"
+           "RegistrationForeignModemNumber=30 5550 181\nRegistrationForeignPhoneNumber=30 5550 "
+           "182\nRegistrationForeignHelpNumber=30 5550 183\n"
+           "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=30 5550 "
+           "184\nInstantSalesForeignHelpNumber=30 5550 185\n"
            "[SalesInformation]\n" +
            salesLines;
 }
@@ -86,8 +89,9 @@ std::vector<SuppressionCase> Cases() {
          {}},
         {"a finding on the profile as a whole is suppressed file-wide only",
          "; vexmor-ignore empty-number\n[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n"
-         "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=2\nRegistrationForeignHelpNumber=3\n"
-         "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=4\n",
+         "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=30 5550 182\nRegistrationForeignHelpNumber=30 "
+         "5550 183\n"
+         "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=30 5550 184\n",
          {},
          {{1, "unused-suppression", "line 2 has no empty-number finding"}, {0, "empty-number", "InstantSales help"}}},
         {"a file-wide code that finds nothing suppresses nothing",

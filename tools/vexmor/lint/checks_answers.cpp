@@ -1,15 +1,17 @@
 // What the library answers under the profile: the contacts that countries end
-// up without, because the built-in office's own entry is empty.
-#include "vexmor/lint/linter.h"
+// up without, because the built-in office's own entry is empty; offices that
+// no answer names; and Foreign groups that serve the office's own country.
+#include <algorithm>
 
-#include "vexmor/matrix/contact_matrix.h"
+#include "profile/token_list.h"
+#include "vexmor/lint/linter.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
 
-using lint::kNamesShown;
+namespace lint {
 
-std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image) {
-    const ContactMatrix matrix = BuildContactMatrix("", image);
+std::vector<Finding> EmptyContacts(const ContactMatrix& matrix) {
     std::vector<Finding> findings;
     for (std::size_t column = 0; column < kContactCount; ++column) {
         std::vector<std::string> names;
@@ -34,6 +36,176 @@ std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileIma
         findings.back().countries = std::move(countries);
     }
     return findings;
+}
+
+namespace {
+
+// A contact that a group of an office gives: its key, and where the answers
+// show it.
+struct GivenContact {
+    int slot = 0;            // the Number or Address key
+    std::size_t column = 0;  // the matrix column of its service and contact
+    bool address = false;
+    std::string text;  // as the record keeps it
+};
+
+// A value as a keyed read hands it out, cut to what the record's field keeps.
+std::string_view RecordText(const ProfileImage& image, const ProfileEntry* entry, std::size_t field) {
+    if (entry == nullptr || !entry->HasValue()) return {};
+    return CutLikeReadString(image.Value(*entry)).substr(0, field);
+}
+
+// The name the office's records carry.
+std::string OfficeName(const ProfileImage& image, const ReadOffice& office) {
+    return std::string(RecordText(
+        image, office.read[static_cast<std::size_t>(OfficeOwnKeySlot(OfficeKeyKind::OfficeName))], kOfficeNameBytes));
+}
+
+// The contacts `group` gives, as records keep them.
+std::vector<GivenContact> GivenContacts(const ProfileImage& image, const ReadOffice& office, int group) {
+    std::vector<GivenContact> given;
+    const std::size_t service = static_cast<std::size_t>(group / kGroupsPerService);
+    for (int contact = 0; contact < kOfficeContactCount; ++contact) {
+        const bool address = kOfficeContacts[contact].kind == ContactKind::Address;
+        const int slot = ContactKeySlot(group, contact, address ? OfficeKeyKind::Address : OfficeKeyKind::Number);
+        const std::string_view text =
+            RecordText(image, office.read[static_cast<std::size_t>(slot)], address ? kAddressBytes : kNumberBytes);
+        if (text.empty()) continue;
+        given.push_back(
+            {slot, service * kContactsPerService + static_cast<std::size_t>(contact), address, std::string(text)});
+    }
+    return given;
+}
+
+// Whether the answer's cell is the office's contact, given by `group`.
+bool IsFrom(const MatrixCell& cell, const std::string& officeName, CountryId country, bool local,
+            const GivenContact& contact) {
+    return (cell.kind == CellKind::Local || cell.kind == CellKind::Abroad) && cell.local == local &&
+           cell.officeCountry == country && cell.office == officeName && cell.raw == contact.text;
+}
+
+bool GroupIsLocal(int group) {
+    return kOfficeGroupsOfService[static_cast<std::size_t>(group % kGroupsPerService)].local != 0;
+}
+
+// The group of `service` whose contacts are local.
+int LocalGroupOfService(int service) {
+    int group = service * kGroupsPerService;
+    while (!GroupIsLocal(group)) ++group;
+    return group;
+}
+
+// How an answer's cell names its office in a message.
+std::string OfficeOf(const MatrixCell& cell) {
+    return cell.kind == CellKind::Builtin ? "the built-in office" : cell.office;
+}
+
+}  // namespace
+
+void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
+    for (const ReadOffice& office : readOffices_) {
+        if (office.country == nullptr) continue;
+        const std::string officeName = OfficeName(image_, office);
+        bool gives = false;
+        bool answered = false;
+        std::vector<std::string> others;
+        for (int group = 0; group < kOfficeGroupCount && !answered; ++group) {
+            const ListedCountries listed(
+                RecordText(image_, office.read[static_cast<std::size_t>(GroupListSlot(group))], kValueBytes),
+                kListSeparator);
+            for (const GivenContact& contact : GivenContacts(image_, office, group)) {
+                for (const MatrixRow& row : matrix.rows) {
+                    if (!listed.Holds(row.country)) continue;
+                    gives = true;
+                    const MatrixCell& cell = row.cells[contact.column];
+                    if (IsFrom(cell, officeName, office.country->id, GroupIsLocal(group), contact)) {
+                        answered = true;
+                        break;
+                    }
+                    const std::string other = OfficeOf(cell);
+                    if (cell.kind != CellKind::Empty && std::find(others.begin(), others.end(), other) == others.end())
+                        others.push_back(other);
+                }
+                if (answered) break;
+            }
+        }
+        if (gives && !answered) {
+            AtKey(*office.listing, Rule::OfficeUnreachable,
+                  "office " + std::string(office.name) +
+                      " is never answered: for every country its groups list, other offices already give each "
+                      "contact it gives" +
+                      (others.empty() ? std::string() : " (" + ListSome(others, kNamesShown) + ")") +
+                      ", so no country gets one of its numbers or addresses");
+        }
+        CheckOwnCountryAbroad(office, matrix);
+    }
+}
+
+void ProfileLinter::CheckOwnCountryAbroad(const ReadOffice& office, const ContactMatrix& matrix) {
+    const CountryId own = office.country->id;
+    const std::string ownText = std::to_string(own);
+    const MatrixRow& row = matrix.rows[static_cast<std::size_t>(own - kFirstCountryId)];
+    const std::string officeName = OfficeName(image_, office);
+    const std::vector<OfficeKey>& keys = OfficeKeys();
+    for (int group = 0; group < kOfficeGroupCount; ++group) {
+        if (GroupIsLocal(group)) continue;
+        const int listSlot = GroupListSlot(group);
+        const ProfileEntry* list = office.read[static_cast<std::size_t>(listSlot)];
+        const std::vector<std::string_view> tokens = TokenViews(CutLikeReadString(Value(list)));
+        const auto token = std::find(tokens.begin(), tokens.end(), ownText);
+        if (token == tokens.end()) continue;
+        const std::vector<GivenContact> given = GivenContacts(image_, office, group);
+        if (given.empty()) continue;  // a group without contacts has its own finding
+
+        std::vector<std::string> numbersAbroad;
+        bool addressAbroad = false;
+        std::string dialled;
+        for (const GivenContact& contact : given) {
+            const MatrixCell& cell = row.cells[contact.column];
+            if (!IsFrom(cell, officeName, own, false, contact)) continue;
+            if (contact.address) {
+                addressAbroad = true;
+            } else {
+                numbersAbroad.push_back(keys[static_cast<std::size_t>(contact.slot)].name);
+                dialled = std::string(TrimProfileBlanks(cell.dialPrefix));
+            }
+        }
+        const std::string& listName = keys[static_cast<std::size_t>(listSlot)].name;
+        const std::string lists = listName + " lists " + CountryLabel(own) + ", the office's own country";
+        const std::uint32_t line = Line(*list);
+        const std::uint32_t column = ColumnAt(*list, OffsetOf(*token));
+        // The mend: the service's Local group of this office, with the country in its list.
+        const int localGroup = LocalGroupOfService(group / kGroupsPerService);
+        const std::string& localList = keys[static_cast<std::size_t>(GroupListSlot(localGroup))].name;
+        const std::vector<std::string_view> localTokens =
+            TokenViews(CutLikeReadString(Value(office.read[static_cast<std::size_t>(GroupListSlot(localGroup))])));
+        const bool localLists = std::find(localTokens.begin(), localTokens.end(), ownText) != localTokens.end();
+        const auto mend = [&](const std::string& what) {
+            return localLists ? "give " + GroupName(localGroup) + " (which lists " + ownText + ") " + what
+                              : "list " + ownText + " in " + localList + ", with " + what;
+        };
+        if (!numbersAbroad.empty()) {
+            Add(line, column, Rule::ForeignOwnCountry,
+                lists + ": callers there get " + ListSome(numbersAbroad, kNamesShown) + " from abroad, dialled with " +
+                    Shown(dialled) + " ahead, though the office is local to them; " +
+                    mend("those numbers as dialled within " + CountryName(own)));
+        } else if (addressAbroad) {
+            Add(line, column, Rule::ForeignOwnCountry, Severity::Note,
+                lists + ": callers there get the address meant for callers abroad; " +
+                    mend("the address meant for them"));
+        } else {
+            Add(line, column, Rule::ForeignOwnCountry, Severity::Note,
+                lists +
+                    ", where other groups answer every contact it gives (a Local group wins over a Foreign "
+                    "one): the entry changes nothing; remove it");
+        }
+    }
+}
+
+}  // namespace lint
+
+std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image) {
+    return lint::EmptyContacts(BuildContactMatrix("", image));
 }
 
 }  // namespace vexmor::tool

@@ -8,14 +8,14 @@ bool ProfileLinter::RepeatsKey(const ProfileSection& section, const ProfileEntry
                                std::string_view consequence) {
     if (IsFirstOfName(section, entry)) return false;
     const ProfileEntry& first = *image_.FindEntry(section, Name(entry));
-    Add(Line(entry), Rule::RepeatedKey,
-        std::string(key) + " repeats line " + std::to_string(Line(first)) + ": " + std::string(consequence));
+    AtKey(entry, Rule::RepeatedKey,
+          std::string(key) + " repeats line " + std::to_string(Line(first)) + ": " + std::string(consequence));
     return true;
 }
 
 bool ProfileLinter::LacksEquals(const ProfileEntry& entry, std::string_view key, std::string_view consequence) {
     if (entry.HasValue()) return false;
-    Add(Line(entry), Rule::NoEquals, std::string(key) + " has no '=': " + std::string(consequence));
+    AtKey(entry, Rule::NoEquals, std::string(key) + " has no '=': " + std::string(consequence));
     return true;
 }
 

@@ -14,10 +14,10 @@ void ProfileLinter::CheckBrokenHeaders() {
     for (const ProfileSection& section : image_.Sections()) {
         for (const ProfileEntry& entry : image_.Entries(section)) {
             if (IsBrokenHeader(entry)) {
-                Add(Line(entry), Rule::NotAHeader,
-                    Shown(Name(entry)) +
-                        " has no closing ']': it is no section header, and the keys below "
-                        "it belong to the section above");
+                AtKey(entry, Rule::NotAHeader,
+                      Shown(Name(entry)) +
+                          " has no closing ']': it is no section header, and the keys below "
+                          "it belong to the section above");
             }
         }
     }
@@ -27,7 +27,8 @@ void ProfileLinter::CheckTopKeys() {
     const ProfileSection& top = image_.Sections().front();
     for (const ProfileEntry& entry : image_.Entries(top)) {
         if (IsComment(Name(entry)) || IsBrokenHeader(entry)) continue;
-        Add(Line(entry), Rule::KeyOutsideSection,
+        AtKey(
+            entry, Rule::KeyOutsideSection,
             Shown(Name(entry)) + " stands above the first section header: it is never read" + CommentHint(Name(entry)));
     }
 }
@@ -47,20 +48,54 @@ void ProfileLinter::CheckQuotes() {
             const char quote = written.front();
             if (!IsProfileQuote(quote)) continue;
             const std::string_view read = UnquoteProfileValue(written);
+            const std::uint32_t column = ColumnAt(entry, OffsetOf(written));
             if (read.size() != written.size()) {
                 if (read.find(quote) == std::string_view::npos) continue;
                 // Shown between quotes of the other kind: it holds some of this kind.
                 const char other = quote == '"' ? '\'' : '"';
-                Add(Line(entry), Rule::InnerQuote,
+                Add(Line(entry), column, Rule::InnerQuote,
                     std::string(Name(entry)) + " is read as " + Shown(read, other) +
                         ": the library drops the quotes (" + quote +
                         ") at the value's two ends and keeps those inside; to keep quotes inside, put " + other +
                         " around the value, else quote it once as a whole");
             } else if (written.find(quote, 1) == std::string_view::npos) {
-                Add(Line(entry), Rule::UnbalancedQuote,
+                Add(Line(entry), column, Rule::UnbalancedQuote,
                     std::string(Name(entry)) + " opens a quote (" + quote +
                         ") that the line never closes: the quote is part of the value; close it, or drop it");
             }
+        }
+    }
+}
+
+std::size_t ProfileLinter::CommentAt(const ProfileEntry& entry) const {
+    const std::string_view value = CutLikeReadString(image_.Value(entry));
+    std::size_t at = value.find(';');
+    while (at != std::string_view::npos && at != 0 && value[at - 1] != ' ' && value[at - 1] != '\t')
+        at = value.find(';', at + 1);
+    if (at == std::string_view::npos) return at;
+    // A value quoted as a whole says that it means its ';'.
+    const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
+    return UnquoteProfileValue(written).size() != written.size() ? std::string_view::npos : at;
+}
+
+// Other INI readers end a value at a ';' after a blank; ours, as the Windows
+// profile functions, keeps it.
+void ProfileLinter::CheckSemicolons() {
+    for (const ProfileSection& section : image_.Sections()) {
+        const SectionRole role = RoleOf(section);
+        for (const ProfileEntry& entry : image_.Entries(section)) {
+            if (!ValueIsRead(role, section, entry)) continue;
+            // The office's Tax is read and consulted by nothing.
+            if (role == SectionRole::Office && FindOfficeKey(Name(entry))->kind == OfficeKeyKind::Tax) continue;
+            const std::size_t at = CommentAt(entry);
+            if (at == std::string_view::npos) continue;
+            const std::string_view comment = CutLikeReadString(image_.Value(entry)).substr(at);
+            const std::string what = role == SectionRole::WebSites ? "the country list of " + std::string(Name(entry))
+                                                                   : std::string(Name(entry));
+            Add(Line(entry), ColumnAt(entry, OffsetOf(comment)), Rule::SemicolonInValue,
+                what + ": the library keeps " + Shown(comment) +
+                    " as part of the value, for only a line that starts with ';' is a comment; put the comment on a "
+                    "line of its own");
         }
     }
 }
@@ -91,12 +126,12 @@ void ProfileLinter::CheckRepeatedSections() {
         if (name.empty() || IsFirstOfName(section)) continue;
         const ProfileSection* first = image_.FindSection(name);
         if (!readSections_.contains(first)) continue;
-        Add(Line(section), Rule::RepeatedSection,
-            "[" + std::string(name) + "] repeats the section on line " + std::to_string(Line(*first)) +
-                ": only the first is read, so " +
-                (section.entryCount == 1 ? "the line here is"
-                                         : "the " + Plural(section.entryCount, "line") + " here are") +
-                " ignored");
+        AtHeader(section, Rule::RepeatedSection,
+                 "[" + std::string(name) + "] repeats the section on line " + std::to_string(Line(*first)) +
+                     ": only the first is read, so " +
+                     (section.entryCount == 1 ? "the line here is"
+                                              : "the " + Plural(section.entryCount, "line") + " here are") +
+                     " ignored");
     }
 }
 
@@ -105,15 +140,15 @@ void ProfileLinter::CheckUnknownSections() {
         if (Line(section) == 0) continue;
         const std::string_view name = Name(section);
         if (name.empty()) {
-            Add(Line(section), Rule::UnknownSection, "a section header without a name: its keys are never read");
+            AtHeader(section, Rule::UnknownSection, "a section header without a name: its keys are never read");
             continue;
         }
         if (!IsFirstOfName(section) || readSections_.contains(&section)) continue;
         if (IsOfficeSectionName(name)) continue;
         for (const char* known : {kOfficesSection, kWebSitesSection, kSalesSection}) {
             if (!SameName(name, known) && EditDistance(Lower(name), Lower(known)) <= 2) {
-                Add(Line(section), Rule::UnknownSection,
-                    "section [" + std::string(name) + "] is never read: did you mean [" + known + "]?");
+                AtHeader(section, Rule::UnknownSection,
+                         "section [" + std::string(name) + "] is never read: did you mean [" + known + "]?");
                 break;
             }
         }

@@ -33,9 +33,9 @@ WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWord
         for (const ProfileEntry* entry : list.beyondEnd) names.emplace_back(Name(*entry));
         // An error where it loses the keys after it; else the rule's warning.
         if (names.empty()) {
-            Add(Line(*list.end), Rule::EmptyKeyName, "a line with no name before '=' names nothing");
+            AtKey(*list.end, Rule::EmptyKeyName, "a line with no name before '=' names nothing");
         } else {
-            Add(Line(*list.end), Rule::EmptyKeyName, Severity::Error,
+            Add(Line(*list.end), KeyColumn(*list.end), Rule::EmptyKeyName, Severity::Error,
                 std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
                     Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
                     ListSome(names, kNamesShown) + ")");
@@ -54,24 +54,26 @@ void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::strin
         std::size_t kept = tokens.size();
         if (kept > 0 && kept <= whole.size() && tokens[kept - 1] != whole[kept - 1]) --kept;
         for (std::size_t i = kept; i < whole.size(); ++i) lost.push_back(whole[i]);
-        Add(Line(entry), Rule::ValueCut,
-            label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
-                std::to_string(kValueBytes) + " are read" +
-                (lost.empty() ? std::string() : ", which loses " + ListSome(lost, kNamesShown)));
+        AtValue(entry, Rule::ValueCut,
+                label + " is " + std::to_string(value.size()) + " bytes long: only its first " +
+                    std::to_string(kValueBytes) + " are read" +
+                    (lost.empty() ? std::string() : ", which loses " + ListSome(lost, kNamesShown)));
     }
-    const std::string_view read = value.substr(0, kValueBytes);
-    const std::vector<std::string_view> spans = TokenSpans(read);
+    const std::string_view read = CutLikeReadString(value);
+    // Where each token stands, when the views split as the library does.
+    const std::vector<std::string_view> views = TokenViews(read);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string& token = tokens[i];
         if (token == "0" || IsCountryToken(token)) continue;
-        Add(Line(entry), Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
+        const bool placed = views.size() == tokens.size() && views[i] == token;
+        const std::uint32_t column = placed ? ColumnAt(entry, OffsetOf(views[i])) : ValueColumn(entry);
+        Add(Line(entry), column, Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
         // 01080 is 1080 written with a zero in front: the one mend that
         // surely means the country. Not for an entry the cut may end early.
         const std::string unpadded = token.substr(std::min(token.find_first_not_of('0'), token.size()));
         const bool cutShort = value.size() > read.size() && i + 1 == tokens.size();
-        if (unpadded.size() < token.size() && IsCountryToken(unpadded) && spans.size() == tokens.size() &&
-            spans[i] == token && !cutShort) {
-            Fix(ProfileTextRange{OffsetOf(spans[i]), static_cast<std::uint32_t>(spans[i].size())}, unpadded);
+        if (unpadded.size() < token.size() && IsCountryToken(unpadded) && placed && !cutShort) {
+            Fix(ProfileTextRange{OffsetOf(views[i]), static_cast<std::uint32_t>(views[i].size())}, unpadded);
         }
     }
 }

@@ -23,9 +23,9 @@ void ProfileLinter::CheckOffices() {
         const std::string_view name = Name(*entry);
         const auto [earlier, fresh] = firstListed.emplace(Lower(name), Line(*entry));
         if (!fresh) {
-            Add(Line(*entry), Rule::RepeatedOffice,
-                "office " + std::string(name) + " is listed again (first on line " + std::to_string(earlier->second) +
-                    "): reading it twice adds nothing");
+            AtKey(*entry, Rule::RepeatedOffice,
+                  "office " + std::string(name) + " is listed again (first on line " + std::to_string(earlier->second) +
+                      "): reading it twice adds nothing");
             continue;
         }
         visited.push_back(entry);
@@ -39,9 +39,9 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     const ProfileSection* section = image_.FindSection(TrimProfileBlanks(sectionName));
     if (section == nullptr) {
         const std::string similar = SimilarOfficeSection(sectionName);
-        Add(Line(listing), Rule::MissingOfficeSection,
-            "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
-                similar + CommentHint(office));
+        AtKey(listing, Rule::MissingOfficeSection,
+              "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
+                  similar + CommentHint(office));
         // A section that was probably meant is mended by hand, not by adding another.
         if (similar.empty() && CommentHint(office).empty()) FixByAppendingSection(sectionName);
         return;
@@ -53,8 +53,9 @@ void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& lis
     const std::vector<OfficeKey>& keys = OfficeKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) read[i] = image_.FindEntry(*section, keys[i].name);
     CheckOfficeName(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::OfficeName)]);
-    CheckOfficeCountry(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::Country)]);
+    const CountryInfo* country = CheckOfficeCountry(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::Country)]);
     for (int group = 0; group < kOfficeGroupCount; ++group) CheckGroup(group, read);
+    readOffices_.push_back(ReadOffice{office, &listing, section, read, country});
 }
 
 std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const {
@@ -88,15 +89,15 @@ void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
         const std::string_view name = Name(entry);
         if (IsComment(name) || IsBrokenHeader(entry)) continue;
         if (name.empty()) {
-            Add(Line(entry), Rule::EmptyKeyName, "a line with no name before '=' is never read");
+            AtKey(entry, Rule::EmptyKeyName, "a line with no name before '=' is never read");
             continue;
         }
         const OfficeKey* key = FindOfficeKey(name);
         if (key == nullptr) {
             const std::string why = ExplainUnknownOfficeKey(name);
-            Add(Line(entry), Rule::UnknownKey,
-                std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
-                    CommentHint(name));
+            AtKey(entry, Rule::UnknownKey,
+                  std::string(name) + " is not an office key" + (why.empty() ? ", so it is never read" : "; " + why) +
+                      CommentHint(name));
             // Not a line meant as a comment, nor a rename to a key the section
             // holds already, or that a line above is renamed to: a repeat.
             const OfficeKey* meant = CommentHint(name).empty() ? MeantOfficeKey(name) : nullptr;
@@ -115,36 +116,46 @@ void ProfileLinter::CheckOfficeName(std::string_view office, const ProfileSectio
     if (entry != nullptr && !entry->HasValue()) return;  // reported as a key without '='
     const std::string_view value = Value(entry);
     if (value.empty()) {
-        Add(entry != nullptr ? Line(*entry) : Line(section), Rule::NoOfficeName,
-            "office " + std::string(office) + " has no " + kOfficeNameKey +
-                " name: its contacts carry an empty office name");
+        const std::string message = "office " + std::string(office) + " has no " + kOfficeNameKey +
+                                    " name: its contacts carry an empty office name";
+        if (entry != nullptr) {
+            AtKey(*entry, Rule::NoOfficeName, message);
+        } else {
+            AtHeader(section, Rule::NoOfficeName, message);
+        }
     } else if (value.size() > kOfficeNameBytes) {
-        Add(Line(*entry), Rule::NameCut,
-            "the office name is " + std::to_string(value.size()) + " bytes long: records keep its first " +
-                std::to_string(kOfficeNameBytes));
+        AtValue(*entry, Rule::NameCut,
+                "the office name is " + std::to_string(value.size()) + " bytes long: records keep its first " +
+                    std::to_string(kOfficeNameBytes));
     }
 }
 
-void ProfileLinter::CheckOfficeCountry(std::string_view office, const ProfileSection& section,
-                                       const ProfileEntry* entry) {
+const CountryInfo* ProfileLinter::CheckOfficeCountry(std::string_view office, const ProfileSection& section,
+                                                     const ProfileEntry* entry) {
     const std::string text = ValueAsRead(Value(entry));
     if (text.empty()) {
-        Add(entry != nullptr ? Line(*entry) : Line(section), Rule::MissingCountry,
-            "office " + std::string(office) + " has no " + kCountryKey + ": it contributes nothing");
-        return;
+        const std::string message =
+            "office " + std::string(office) + " has no " + kCountryKey + ": it contributes nothing";
+        if (entry != nullptr) {
+            AtKey(*entry, Rule::MissingCountry, message);
+        } else {
+            AtHeader(section, Rule::MissingCountry, message);
+        }
+        return nullptr;
     }
     const CountryInfo* row = FindCountryByText(text.c_str());
     if (row == nullptr) {
         const CountryInfo* named = CountryByName(text);
-        Add(Line(*entry), Rule::UnknownCountry,
-            std::string(kCountryKey) + " " + Shown(text) + " names no country of the table: office " +
-                std::string(office) + " contributes nothing" +
-                (named != nullptr ? "; write its identifier " + std::to_string(named->id) : ""));
+        AtValue(*entry, Rule::UnknownCountry,
+                std::string(kCountryKey) + " " + Shown(text) + " names no country of the table: office " +
+                    std::string(office) + " contributes nothing" +
+                    (named != nullptr ? "; write its identifier " + std::to_string(named->id) : ""));
     } else if (text != std::to_string(row->id)) {
-        Add(Line(*entry), Rule::CountryReadAs,
-            std::string(kCountryKey) + " " + Shown(text) + " is read as " + CountryLabel(row->id) + "; write " +
-                std::to_string(row->id));
+        AtValue(*entry, Rule::CountryReadAs,
+                std::string(kCountryKey) + " " + Shown(text) + " is read as " + CountryLabel(row->id) + "; write " +
+                    std::to_string(row->id));
     }
+    return row;
 }
 
 void ProfileLinter::CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
@@ -158,9 +169,9 @@ void ProfileLinter::CheckGroup(int group, const std::array<const ProfileEntry*, 
         const std::string_view value = Value(entry);
         if (!value.empty() && (firstContact == nullptr || Line(*entry) < Line(*firstContact))) firstContact = entry;
         if (value.size() > limit) {
-            Add(Line(*entry), rule,
-                keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
-                    std::to_string(limit));
+            AtValue(*entry, rule,
+                    keyAt(slot) + " is " + std::to_string(value.size()) + " bytes long: records keep its first " +
+                        std::to_string(limit));
         }
     };
     for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
@@ -189,15 +200,15 @@ void ProfileLinter::CheckGroup(int group, const std::array<const ProfileEntry*, 
     if (!list.empty()) {
         CheckCountryList(*countries, keyAt(listSlot), list);
         if (firstContact == nullptr) {
-            Add(Line(*countries), Rule::GroupWithoutContacts,
-                keyAt(listSlot) + " lists countries, but " + GroupName(group) +
-                    " gives no number or address: it serves nothing");
+            AtKey(*countries, Rule::GroupWithoutContacts,
+                  keyAt(listSlot) + " lists countries, but " + GroupName(group) +
+                      " gives no number or address: it serves nothing");
         }
     } else if (firstContact != nullptr) {
-        Add(Line(*firstContact), Rule::ContactsWithoutCountries,
-            GroupName(group) + " gives contacts but " +
-                (countries != nullptr ? keyAt(listSlot) + " is empty" : "no " + keyAt(listSlot)) +
-                ": they are never used");
+        AtKey(*firstContact, Rule::ContactsWithoutCountries,
+              GroupName(group) + " gives contacts but " +
+                  (countries != nullptr ? keyAt(listSlot) + " is empty" : "no " + keyAt(listSlot)) +
+                  ": they are never used");
     }
 }
 
@@ -209,13 +220,12 @@ void ProfileLinter::CheckFree(const ProfileEntry* entry, const std::string& key,
     const std::string_view value = Value(entry);
     const std::string_view text = CutLikeGetInt(value);
     if (noNumber) {
-        Add(Line(*entry), Rule::FreeWithoutNumber,
-            key + " is set, but there is no " + numberKey + " for it to apply to");
+        AtKey(*entry, Rule::FreeWithoutNumber, key + " is set, but there is no " + numberKey + " for it to apply to");
     }
     if (text.empty() || text == "0" || text == "1") return;
-    Add(Line(*entry), Rule::FreeValue,
-        key + " is " + Shown(value) + ", read as " + std::to_string(ParseProfileInt(text)) +
-            ": write 1 for toll-free, 0 for not");
+    AtValue(*entry, Rule::FreeValue,
+            key + " is " + Shown(value) + ", read as " + std::to_string(ParseProfileInt(text)) +
+                ": write 1 for toll-free, 0 for not");
 }
 
 void ProfileLinter::CheckUnlistedOffices() {
@@ -242,7 +252,7 @@ void ProfileLinter::CheckUnlistedOffices() {
         } else {
             why = Bracketed(kOfficesSection) + " does not list " + office + " (add " + office + "= there)";
         }
-        Add(Line(section), Rule::UnlistedOffice, "section [" + std::string(name) + "] is never read: " + why);
+        AtHeader(section, Rule::UnlistedOffice, "section [" + std::string(name) + "] is never read: " + why);
     }
 }
 

@@ -14,9 +14,9 @@ void ProfileLinter::CheckSalesInformation() {
         if (IsComment(name) || IsBrokenHeader(entry)) continue;
         if (!SameName(name, kTaxRatesKey)) {
             const bool near = EditDistance(Lower(name), Lower(kTaxRatesKey)) <= 2;
-            Add(Line(entry), Rule::UnknownKey,
-                std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " + kTaxRatesKey +
-                    (near ? " (did you mean it?)" : "") + CommentHint(name));
+            AtKey(entry, Rule::UnknownKey,
+                  std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " + kTaxRatesKey +
+                      (near ? " (did you mean it?)" : "") + CommentHint(name));
             if (near && CommentHint(name).empty() && image_.FindEntry(*section, kTaxRatesKey) == nullptr)
                 Fix(entry.name, kTaxRatesKey);
             continue;
@@ -26,16 +26,16 @@ void ProfileLinter::CheckSalesInformation() {
             continue;
         const std::size_t length = Value(&entry).size();
         if (length > kValueBytes) {
-            Add(Line(entry), Rule::TaxCut,
-                "the tax text is " + std::to_string(length) + " bytes long: GetTaxInformation hands out its first " +
-                    std::to_string(kValueBytes) + ", the record's TaxInformation its first " +
-                    std::to_string(kTaxBytes));
+            AtValue(entry, Rule::TaxCut,
+                    "the tax text is " + std::to_string(length) +
+                        " bytes long: GetTaxInformation hands out its first " + std::to_string(kValueBytes) +
+                        ", the record's TaxInformation its first " + std::to_string(kTaxBytes));
         } else if (length > kTaxBytes) {
-            Add(Line(entry), Rule::TaxCut,
-                "the tax text is " + std::to_string(length) +
-                    " bytes long: GetTaxInformation hands it out whole, the record's "
-                    "TaxInformation keeps its first " +
-                    std::to_string(kTaxBytes));
+            AtValue(entry, Rule::TaxCut,
+                    "the tax text is " + std::to_string(length) +
+                        " bytes long: GetTaxInformation hands it out whole, the record's "
+                        "TaxInformation keeps its first " +
+                        std::to_string(kTaxBytes));
         }
     }
 }

@@ -20,28 +20,31 @@ void ProfileLinter::CheckWebSites() {
         if (RepeatsKey(*section, *entry, name, "the value there is read for both, so this line is never answered"))
             continue;
         if (name.size() > kWebSiteBytes) {
-            Add(Line(*entry), Rule::WebSiteCut,
-                "the web address is " + std::to_string(name.size()) +
-                    " bytes long: GetWebSite hands it out whole, the record's WebSite keeps "
-                    "its first " +
-                    std::to_string(kWebSiteBytes));
+            AtKey(*entry, Rule::WebSiteCut,
+                  "the web address is " + std::to_string(name.size()) +
+                      " bytes long: GetWebSite hands it out whole, the record's WebSite keeps "
+                      "its first " +
+                      std::to_string(kWebSiteBytes));
         }
         const std::string_view value = Value(entry);
         if (value.empty()) {
-            Add(Line(*entry), Rule::EmptyCountryList,
-                std::string(name) +
-                    " lists no country, so it is never answered; list "
-                    "identifiers, or 0 for every country");
+            AtKey(*entry, Rule::EmptyCountryList,
+                  std::string(name) +
+                      " lists no country, so it is never answered; list "
+                      "identifiers, or 0 for every country");
             continue;
         }
         if (name.starts_with('#')) {
-            Add(Line(*entry), Rule::WebSiteComment,
-                std::string(name) +
-                    " starts with '#', which starts no comment (a comment line starts with ';'): it is the "
-                    "web address of the countries it lists");
+            AtKey(*entry, Rule::WebSiteComment,
+                  std::string(name) +
+                      " starts with '#', which starts no comment (a comment line starts with ';'): it is the "
+                      "web address of the countries it lists");
         }
         if (value.find('=') != std::string_view::npos) {
-            Add(Line(*entry), Rule::WebSiteEquals,
+            // At the '=' that ends the key, which the address meant to hold.
+            const RawLine line = RawLineAt(image_.WholeText(), entry->name.offset);
+            Add(Line(*entry), ColumnOf(line, line.start + static_cast<std::uint32_t>(line.text.find('='))),
+                Rule::WebSiteEquals,
                 "a key ends at the first '=', so this line gives the web address " + Shown(name) +
                     " and the country list " + Shown(value) + ": a web address cannot hold '='");
         }
@@ -56,11 +59,11 @@ void ProfileLinter::CheckWebSites() {
             covered[static_cast<std::size_t>(i)] = true;
         }
         if (any && !fresh) {
-            Add(Line(*entry), Rule::WebSiteUnreachable,
-                std::string(name) +
-                    " is never answered: the keys above it already cover every country it "
-                    "lists" +
-                    (coveredAllOn != 0 ? " (from line " + std::to_string(coveredAllOn) + " on, all of them)" : ""));
+            AtKey(*entry, Rule::WebSiteUnreachable,
+                  std::string(name) +
+                      " is never answered: the keys above it already cover every country it "
+                      "lists" +
+                      (coveredAllOn != 0 ? " (from line " + std::to_string(coveredAllOn) + " on, all of them)" : ""));
         }
         if (coveredAllOn == 0 && std::all_of(covered.begin(), covered.end(), [](bool c) { return c; }))
             coveredAllOn = Line(*entry);

@@ -2,6 +2,8 @@
 // country labels and why a list token names no country.
 #include "vexmor/lint/linter.h"
 
+#include <algorithm>
+
 #include "profile/token_list.h"
 #include "vexmor/text/library_texts.h"
 
@@ -58,18 +60,17 @@ std::string TokenProblem(const std::string& token) {
     return Shown(token) + " is not a country identifier (1000 to 1235, see 'vexmor countries')";
 }
 
-std::vector<std::string_view> TokenSpans(std::string_view text) {
-    std::vector<std::string_view> spans;
-    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty()) {
-        const std::size_t separator = text.find(kListSeparator);
-        std::string_view token = text.substr(0, separator);
-        text = separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
-        while (!token.empty() && isBlank(token.front())) token.remove_prefix(1);
-        while (!token.empty() && isBlank(token.back())) token.remove_suffix(1);
-        if (!token.empty()) spans.push_back(token);
+std::vector<std::string_view> TokenViews(std::string_view list) {
+    std::vector<std::string_view> views;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(kListSeparator), list.size());
+        std::string_view token = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
+        while (!token.empty() && (token.front() == ' ' || token.front() == '\t')) token.remove_prefix(1);
+        while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.remove_suffix(1);
+        if (!token.empty()) views.push_back(token);
     }
-    return spans;
+    return views;
 }
 
 std::vector<std::string> Tokens(const std::string& text) {

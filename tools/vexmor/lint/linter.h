@@ -1,6 +1,7 @@
 // The profile linter's inside: one class whose checks are spread over one file
 // per family (the file's layout, keys, list sections, offices, web sites, the
-// sales information, the bytes on a line), and the wording its messages share.
+// sales information, the bytes on a line, the numbers, the library's answers),
+// and the wording its messages share.
 #ifndef VEXMOR_TOOLS_LINT_LINTER_H
 #define VEXMOR_TOOLS_LINT_LINTER_H
 
@@ -20,6 +21,7 @@
 #include "vexmor/lint/office_keys.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rules.h"
+#include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/text/counted_words.h"
 
 namespace vexmor::tool::lint {
@@ -79,9 +81,9 @@ std::string TokenProblem(const std::string& token);
 
 std::vector<std::string> Tokens(const std::string& text);
 
-// The same tokens as views into `text`, split and trimmed as TokenList splits
-// a value in the portable build, for a fix that rewrites one of them.
-std::vector<std::string_view> TokenSpans(std::string_view text);
+// The tokens of a country list as TokenList takes them, each a view of the
+// text `list` views, so that a finding can say where one stands.
+std::vector<std::string_view> TokenViews(std::string_view list);
 
 // A line as the file holds it, before the parse trims it and ends its names
 // and values at a NUL byte: what the author wrote, for the checks that
@@ -116,12 +118,33 @@ std::uint32_t ColumnOf(const RawLine& line, std::uint32_t offset);
 // follows it; empty when the line has no '='.
 std::string_view WrittenValue(const RawLine& line);
 
+// What the library answers every country for each contact: per contact, the
+// countries that end with an empty number or address.
+std::vector<Finding> EmptyContacts(const ContactMatrix& matrix);
+
+// An office that the library reads: the first listing of its name in
+// [Offices], whose section exists.
+struct ReadOffice {
+    std::string_view name;  // as [Offices] lists it
+    const ProfileEntry* listing = nullptr;
+    const ProfileSection* section = nullptr;
+    std::array<const ProfileEntry*, kOfficeKeyCount> read{};  // the entry each key reads, or null
+    const CountryInfo* country = nullptr;                     // null: its Country names none
+};
+
 class ProfileLinter {
 public:
     explicit ProfileLinter(const ProfileImage& image) : image_(image) {}
+    // What the text says, by line and column.
     std::vector<Finding> Run();
+    // The same, and what needs more than the text: the numbers as
+    // libphonenumber reads them, and the offices in the library's answers
+    // for every country (`matrix`, from the same parse).
+    std::vector<Finding> RunWhole(const ContactMatrix& matrix);
 
 private:
+    void RunTextChecks();
+
     // A finding of `rule` at the rule's severity; with a column where it is
     // about one place on its line.
     void Add(std::uint32_t line, Rule rule, std::string message) { Add(line, 0, rule, std::move(message)); }
@@ -131,8 +154,8 @@ private:
     }
     // At another severity than the rule's, where what the finding costs
     // decides (a line with no key name that ends a list).
-    void Add(std::uint32_t line, Rule rule, Severity severity, std::string message) {
-        Add(line, rule, std::move(message));
+    void Add(std::uint32_t line, std::uint32_t column, Rule rule, Severity severity, std::string message) {
+        Add(line, column, rule, std::move(message));
         findings_.back().severity = severity;
     }
     // The mend of the finding just added: `text` in place of the text's
@@ -140,9 +163,30 @@ private:
     void Fix(ProfileTextRange range, std::string text) {
         findings_.back().fix.push_back(TextEdit{range.offset, range.length, std::move(text)});
     }
-    // Where a view into the whole text starts in it.
-    std::uint32_t OffsetOf(std::string_view part) const {
-        return static_cast<std::uint32_t>(part.data() - image_.WholeText().data());
+    // At an entry's key name, at its value (the key's name on a line without
+    // '='), or at a section's header ('['; the keys above the first header
+    // have none).
+    void AtKey(const ProfileEntry& entry, Rule rule, std::string message) {
+        Add(Line(entry), KeyColumn(entry), rule, std::move(message));
+    }
+    void AtValue(const ProfileEntry& entry, Rule rule, std::string message) {
+        Add(Line(entry), ValueColumn(entry), rule, std::move(message));
+    }
+    void AtHeader(const ProfileSection& section, Rule rule, std::string message) {
+        Add(Line(section), HeaderColumn(section), rule, std::move(message));
+    }
+    std::uint32_t KeyColumn(const ProfileEntry& entry) const { return ColumnAt(entry, entry.name.offset); }
+    std::uint32_t ValueColumn(const ProfileEntry& entry) const {
+        return entry.HasValue() ? ColumnAt(entry, entry.value.offset) : KeyColumn(entry);
+    }
+    std::uint32_t HeaderColumn(const ProfileSection& section) const;
+    // The column of the whole text's `offset`, on the line of `entry`.
+    std::uint32_t ColumnAt(const ProfileEntry& entry, std::uint32_t offset) const {
+        return ColumnOf(RawLineAt(image_.WholeText(), entry.name.offset), offset);
+    }
+    // Where a view of the image's text starts in it.
+    std::uint32_t OffsetOf(std::string_view text) const {
+        return static_cast<std::uint32_t>(text.data() - image_.WholeText().data());
     }
     std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
     std::uint32_t Line(const ProfileSection& section) const { return image_.LineOf(section); }
@@ -184,7 +228,9 @@ private:
     static bool IsOfficeSectionName(std::string_view name);
     void CheckOfficeKeys(const ProfileSection& section);
     void CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
-    void CheckOfficeCountry(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
+    // The office's country row, or null when its Country names none.
+    const CountryInfo* CheckOfficeCountry(std::string_view office, const ProfileSection& section,
+                                          const ProfileEntry* entry);
     void CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
     void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey, bool noNumber);
 
@@ -216,6 +262,23 @@ private:
     // Quotes the library drops around a value, or keeps, where what the
     // line says could be read otherwise.
     void CheckQuotes();
+
+    // A ';' where an end-of-line comment may have been meant: the library
+    // keeps it and what follows as part of the value.
+    void CheckSemicolons();
+    // Where in the entry's value as read such a ';' stands: at its start or
+    // after a blank, in a value not quoted as a whole; npos when none does.
+    std::size_t CommentAt(const ProfileEntry& entry) const;
+
+    // Every number of every office read, as libphonenumber reads it in the
+    // office's country (checks_numbers.cpp).
+    void CheckNumbers();
+    void CheckOfficeNumbers(const ReadOffice& office);
+
+    // Offices that no country's answer names, and Foreign groups that list
+    // the office's own country (checks_answers.cpp).
+    void CheckOfficesAnswered(const ContactMatrix& matrix);
+    void CheckOwnCountryAbroad(const ReadOffice& office, const ContactMatrix& matrix);
 
     // NUL bytes, which end a name or a value where they stand, and control
     // characters in the texts hosts get.
@@ -251,6 +314,9 @@ private:
     std::set<std::string> visitedOffices_;
     std::set<std::string> unreachedOffices_;
     std::set<std::string> officesWithoutEquals_;
+
+    // The offices the library reads, in the order it reads them.
+    std::vector<ReadOffice> readOffices_;
 };
 
 }  // namespace vexmor::tool::lint

@@ -3,14 +3,27 @@
 #include "vexmor/lint/profile_lint.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "vexmor/lint/linter.h"
 
 namespace vexmor::tool {
 
 namespace lint {
+namespace {
 
-std::vector<Finding> ProfileLinter::Run() {
+// By line and on a line by column, the findings on the profile as a whole
+// last.
+void SortByLine(std::vector<Finding>& findings, bool wholeProfileLast) {
+    std::stable_sort(findings.begin(), findings.end(), [wholeProfileLast](const Finding& a, const Finding& b) {
+        return std::tuple(wholeProfileLast && a.line == 0, a.line, a.column) <
+               std::tuple(wholeProfileLast && b.line == 0, b.line, b.column);
+    });
+}
+
+}  // namespace
+
+void ProfileLinter::RunTextChecks() {
     CheckBrokenHeaders();
     CheckTopKeys();
     CheckOffices();
@@ -20,12 +33,25 @@ std::vector<Finding> ProfileLinter::Run() {
     CheckRepeatedSections();
     CheckUnknownSections();
     CheckQuotes();
+    CheckSemicolons();
     CheckNulBytes();
     CheckControlCharacters();
     CheckTrailingBlanks();
     CheckWholeFile();
-    std::stable_sort(findings_.begin(), findings_.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+}
+
+std::vector<Finding> ProfileLinter::Run() {
+    RunTextChecks();
+    SortByLine(findings_, false);
+    return std::move(findings_);
+}
+
+std::vector<Finding> ProfileLinter::RunWhole(const ContactMatrix& matrix) {
+    RunTextChecks();
+    CheckNumbers();
+    CheckOfficesAnswered(matrix);
+    for (Finding& finding : EmptyContacts(matrix)) findings_.push_back(std::move(finding));
+    SortByLine(findings_, true);
     return std::move(findings_);
 }
 
@@ -45,9 +71,7 @@ std::vector<Finding> LintProfileText(const ProfileImage& image) {
 }
 
 std::vector<Finding> LintProfile(const std::shared_ptr<const ProfileImage>& image) {
-    std::vector<Finding> findings = LintProfileText(*image);
-    for (Finding& finding : LintResolvedContacts(image)) findings.push_back(std::move(finding));
-    return findings;
+    return lint::ProfileLinter(*image).RunWhole(BuildContactMatrix("", image));
 }
 
 }  // namespace vexmor::tool

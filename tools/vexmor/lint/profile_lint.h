@@ -38,8 +38,9 @@ struct Finding {
     // The countries a finding on the answers concerns, all of them (the
     // message names a few).
     std::vector<std::uint16_t> countries;
-    // 1-based, in characters (a tab is one) from the line's start, where a
-    // finding is about one place on its line; 0 for the line as a whole.
+    // 1-based, in characters (a tab is one) from the line's start: where on
+    // its line the key, value, list entry, header or byte it is about stands;
+    // 0 for a finding without a line.
     std::uint32_t column = 0;
     // What vexmor check --fix writes for it; empty when there is no mend.
     // Whether the mend is safe is its rule's (kRules).
@@ -47,7 +48,7 @@ struct Finding {
 };
 
 // What the text says: sections, keys and values as the library's own parse
-// and answering rules see them. Sorted by line.
+// and answering rules see them. Sorted by line and column.
 std::vector<Finding> LintProfileText(const ProfileImage& image);
 
 // What the library answers: for each of the ten contacts, the countries that
@@ -56,8 +57,12 @@ std::vector<Finding> LintProfileText(const ProfileImage& image);
 // note per contact, on line 0: the built-in office leaves these empty itself.
 std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image);
 
-// Both for the profile whose parse is `image`: by line, the findings on the
-// profile as a whole last. The text and the answers come from the one parse.
+// Everything vexmor check reports for the profile whose parse is `image`:
+// what the text says, its numbers as libphonenumber reads them in each
+// office's country, the offices no answer names, Foreign groups that serve
+// their office's own country, and the contacts countries end up without. By
+// line, the findings on the profile as a whole last. The text and the
+// answers come from the one parse.
 std::vector<Finding> LintProfile(const std::shared_ptr<const ProfileImage>& image);
 
 }  // namespace vexmor::tool

@@ -47,4 +47,12 @@ bool IsLineBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
+std::uint32_t ProfileLinter::HeaderColumn(const ProfileSection& section) const {
+    if (Line(section) == 0) return 0;
+    // A header's line starts with its '[', after blanks.
+    const RawLine line = RawLineAt(image_.WholeText(), section.name.offset);
+    const std::size_t open = line.text.find('[');
+    return ColumnOf(line, line.start + static_cast<std::uint32_t>(open == std::string_view::npos ? 0 : open));
+}
+
 }  // namespace vexmor::tool::lint

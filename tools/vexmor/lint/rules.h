@@ -26,6 +26,7 @@ enum class Rule {
     RepeatedSection,
     UnknownSection,
     TrailingBlanks,
+    SemicolonInValue,
     // Keys and the sections walked key by key (checks_lists.cpp, and each
     // section's own checks).
     NoEquals,
@@ -63,6 +64,11 @@ enum class Rule {
     // What the library answers (checks_answers.cpp).
     EmptyNumber,
     EmptyAddress,
+    OfficeUnreachable,
+    ForeignOwnCountry,
+    // The numbers, as libphonenumber reads them (checks_numbers.cpp).
+    InvalidNumber,
+    TollFreeMismatch,
     // The profile's own suppression comments (suppressions.cpp).
     UnusedSuppression,
     InvalidSuppression,
@@ -197,6 +203,18 @@ inline constexpr RuleInfo kRules[] = {
      .good = "[SalesInformation]\n; The line below ends with its text.\nTaxRates=Prices include VAT.\n",
      .fix = FixKind::Safe,
      .fixes = "removes the blanks at the line's end; what the library reads stays the same"},
+    {.rule = Rule::SemicolonInValue,
+     .code = "semicolon-in-value",
+     .severity = Severity::Warning,
+     .summary = "A value holds a ';' at its start or after a blank, where an end-of-line comment would start, and "
+                "the library keeps it as text.",
+     .help = "Put the comment on a line of its own that starts with ';', or quote the whole value if the ';' belongs "
+             "to it.",
+     .why = "Only a line that starts with ';' is a comment. A ';' later in a line is part of the value, so the "
+            "library hands hosts the ';' and all that follows it, though other INI readers end a value at ' ;' "
+            "and the profile reads well to its author.",
+     .bad = "[SalesInformation]\nTaxRates=Prices include VAT. ; checked in May\n",
+     .good = "[SalesInformation]\n; checked in May\nTaxRates=Prices include VAT.\n"},
     {.rule = Rule::NoEquals,
      .code = "no-equals",
      .severity = Severity::Error,
@@ -554,6 +572,66 @@ inline constexpr RuleInfo kRules[] = {
              "RegistrationForeignMailAddress=Example GmbH|@Department@|Musterweg 1|10115 Berlin|Germany\n"
              "InstantSalesForeignCountries=0\n"
              "InstantSalesForeignMailAddress=Example GmbH|@Department@|Musterweg 1|10115 Berlin|Germany\n"},
+    {.rule = Rule::OfficeUnreachable,
+     .code = "office-unreachable",
+     .severity = Severity::Warning,
+     .summary = "No country's answer names an office: for every country its groups list, other offices already "
+                "give each contact it gives.",
+     .help = "Remove the office, or list it in [Offices] above the offices that serve its countries.",
+     .why = "For each contact the library takes the first office, in [Offices] order, whose Local group lists the "
+            "country, else the first whose Foreign group does. An office whose every country already has each of "
+            "its contacts from an earlier office (or from a Local group over its Foreign one) is never answered: "
+            "its section is edited and reviewed, but no caller ever gets what it says.",
+     .bad = "[Offices]\nBerlin=\nBackup=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+            "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n\n[OfficeBackup]\n"
+            "Office=Backup GmbH\nCountry=1080\nRegistrationLocalCountries=1080\n"
+            "RegistrationLocalPhoneNumber=030 5550 182\n",
+     .good = "[Offices]\nBerlin=\nBackup=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+             "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n\n[OfficeBackup]\n"
+             "Office=Backup GmbH\nCountry=1080\nRegistrationLocalCountries=1014\n"
+             "RegistrationLocalPhoneNumber=030 5550 182\n"},
+    {.rule = Rule::ForeignOwnCountry,
+     .code = "foreign-own-country",
+     .severity = Severity::Warning,
+     .summary = "A Foreign group lists its office's own country, so callers there get its numbers from abroad, "
+                "with an international prefix and calling code ahead.",
+     .help = "List the country in the service's Local group, with numbers dialled within the country, and remove it "
+             "from the Foreign group.",
+     .why = "The library dials a Foreign group's number with the caller's international access prefix and the "
+            "office country's calling code ahead, also for a caller in the office's own country, though the "
+            "office is local to them. Where Local groups answer every contact there, the entry changes nothing "
+            "and the finding is a note. A list of 0 is no finding.",
+     .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+            "RegistrationForeignCountries=1080|1014\nRegistrationForeignPhoneNumber=30 5550 183\n",
+     .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+             "RegistrationForeignCountries=1014\nRegistrationForeignPhoneNumber=30 5550 183\n"},
+    {.rule = Rule::InvalidNumber,
+     .code = "invalid-number",
+     .severity = Severity::Warning,
+     .summary = "A number is no valid number of its office's country to libphonenumber.",
+     .help = "Correct the number; for a number that is real but newer than libphonenumber's metadata, put a line "
+             "'; vexmor-ignore invalid-number' right above it.",
+     .why = "The numbers are what customers dial. A Local group's number is read as dialled inside the office's "
+            "country, a Foreign group's as dialled behind the country's calling code, with libphonenumber's "
+            "metadata (the system's, Debian 12's 8.12). Offices whose country has no region in the country "
+            "table, or another calling code there than libphonenumber's, are not checked.",
+     .bad = "[Offices]\nLondon=\n\n[OfficeLondon]\nOffice=Example Ltd\nCountry=1220\n"
+            "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 019\n",
+     .good = "[Offices]\nLondon=\n\n[OfficeLondon]\nOffice=Example Ltd\nCountry=1220\n"
+             "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 0190\n"},
+    {.rule = Rule::TollFreeMismatch,
+     .code = "toll-free-mismatch",
+     .severity = Severity::Note,
+     .summary = "A number's toll-free flag disagrees with the kind of number libphonenumber knows it as.",
+     .help = "Set the number's Free key to 1 for a toll-free number, and to 0 (or leave it out) for any other.",
+     .why = "Hosts tell their users whether a call is free from the flag alone. A toll-free number whose Free key "
+            "is not 1 is shown as costing, and a premium-rate or ordinary number flagged 1 as free. The kind of "
+            "number is libphonenumber's, and offices are skipped as for invalid-number.",
+     .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+            "RegistrationLocalCountries=1080\nRegistrationLocalHelpNumber=0800 5550 182\nRegistrationLocalHelpFree=0\n",
+     .good =
+         "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+         "RegistrationLocalCountries=1080\nRegistrationLocalHelpNumber=0800 5550 182\nRegistrationLocalHelpFree=1\n"},
     {.rule = Rule::UnusedSuppression,
      .code = "unused-suppression",
      .severity = Severity::Note,
