@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vexmor/commands/commands.h"
+#include "vexmor/lsp/lsp_command.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     vexmor::tool::AddMatrixCommand(app, status);
     vexmor::tool::AddCheckCommand(app, status);
     vexmor::tool::AddDiffCommand(app, status);
+    vexmor::tool::AddLspCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -10,6 +10,7 @@
 #include "vexmor/commands/country_argument.h"
 #include "vexmor/commands/json_output.h"
 #include "vexmor/commands/profile_argument.h"
+#include "vexmor/commands/show_json.h"
 #include "vexmor/matrix/country_answers.h"
 #include "vexmor/text/contact_names.h"
 #include "vexmor/text/library_texts.h"
@@ -55,7 +56,9 @@ nlohmann::json Office(const std::string& name, uint16_t country, int32_t northAm
     return {{"office", name}, {"officeCountry", country}, {"officeNorthAmerica", northAmerica}, {"local", local}};
 }
 
-void PrintJson(const std::string& profile, const InternationalData& record) {
+}  // namespace
+
+nlohmann::json ShowRecordJson(const std::string& profile, const InternationalData& record) {
     nlohmann::json out = {{"profile", profile},
                           {"country", record.Country},
                           {"northAmerica", record.NorthAmerica},
@@ -78,10 +81,8 @@ void PrintJson(const std::string& profile, const InternationalData& record) {
         service[JsonMemberName(OfficeWordText(OfficeWord::MailAddress))] = address;
         out[JsonMemberName(ServiceName(s))] = service;
     }
-    std::cout << JsonText(out);
+    return out;
 }
-
-}  // namespace
 
 int RunShow(const ShowOptions& options) {
     const CountryInfo* country = ResolveCountry(options.country);
@@ -92,7 +93,7 @@ int RunShow(const ShowOptions& options) {
     const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
     const InternationalData& record = answers.front().record;
     if (options.json) {
-        PrintJson(options.profile, record);
+        std::cout << JsonText(ShowRecordJson(options.profile, record));
     } else {
         PrintText(options.profile, *country, record);
     }

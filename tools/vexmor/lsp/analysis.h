@@ -1,0 +1,61 @@
+// One version of a document as the library reads it: its parse, the lines a
+// client's positions count, and, once linted, vexmor check's findings. Made
+// on one thread and then handed to the one that answers requests; only that
+// thread touches it afterwards (a parse indexes itself on first use).
+#ifndef VEXMOR_TOOLS_LSP_ANALYSIS_H
+#define VEXMOR_TOOLS_LSP_ANALYSIS_H
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "profile/profile_image_portable.h"
+#include "vexmor/lint/profile_lint.h"
+#include "vexmor/lsp/json_rpc.h"
+#include "vexmor/lsp/text_positions.h"
+#include "vexmor/matrix/contact_matrix.h"
+
+namespace vexmor::tool::lsp {
+
+class Analysis {
+public:
+    // Parses `text`, the document's text at `version`.
+    Analysis(std::string_view text, std::int64_t version, PositionEncoding encoding);
+
+    std::int64_t Version() const { return version_; }
+    const ProfileImage& Image() const { return *image_; }
+    const std::shared_ptr<const ProfileImage>& SharedImage() const { return image_; }
+    std::string_view Text() const { return image_->WholeText(); }
+
+    // Positions of offsets into the parsed text (Text()), and back; the
+    // byte-order mark the parse drops counts on the document's first line.
+    Position PositionAt(std::size_t offset) const;
+    std::size_t OffsetAt(Position position) const;
+    Json RangeOf(std::size_t begin, std::size_t end) const;
+    const LineIndex& Lines() const { return lines_; }
+
+    // vexmor check's findings, with every rule and the document's own
+    // suppression comments; run once.
+    void Lint();
+    bool Linted() const { return findings_.has_value(); }
+    const std::vector<Finding>& Findings() const { return *findings_; }
+
+    // What the library answers every country, made on first use.
+    const ContactMatrix& Matrix() const;
+
+private:
+    std::int64_t version_;
+    PositionEncoding encoding_;
+    std::shared_ptr<const ProfileImage> image_;
+    std::uint32_t markUnits_ = 0;  // the dropped byte-order mark, in code units
+    LineIndex lines_;
+    std::optional<std::vector<Finding>> findings_;
+    mutable std::optional<ContactMatrix> matrix_;
+};
+
+}  // namespace vexmor::tool::lsp
+
+#endif

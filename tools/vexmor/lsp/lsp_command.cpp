@@ -1,0 +1,29 @@
+#include "vexmor/lsp/lsp_command.h"
+
+#include <unistd.h>
+
+#include <csignal>
+
+#include "vexmor/commands/command_setup.h"
+#include "vexmor/lsp/server.h"
+
+namespace vexmor::tool {
+
+int RunLsp(const LspOptions& options) {
+    // A client that closes its end makes a write fail, not the process die.
+    std::signal(SIGPIPE, SIG_IGN);
+    lsp::Server server(STDIN_FILENO, STDOUT_FILENO, std::chrono::milliseconds(options.debounceMs));
+    return server.Run();
+}
+
+void AddLspCommand(CLI::App& app, int& status) {
+    auto [lsp, options] = AddCommand(app, status, "lsp",
+                                     "Serve editors over the Language Server Protocol on standard input and output",
+                                     &RunLsp);
+    lsp->add_flag("--stdio", options->stdio, "Talk on standard input and output (the only way; clients pass it)");
+    lsp->add_option("--debounce-ms", options->debounceMs,
+                    "Lint a changed document once typing has paused this long (default 200)")
+        ->check(CLI::Range(0, 60000));
+}
+
+}  // namespace vexmor::tool

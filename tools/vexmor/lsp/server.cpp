@@ -1,0 +1,342 @@
+#include "vexmor/lsp/server.h"
+
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "vexmor/lsp/features.h"
+#include "vexmor/text/terminal_text.h"
+#include "vexmor_build_config.h"
+
+namespace vexmor::tool::lsp {
+namespace {
+
+// Logs go to standard error: standard output carries the protocol alone.
+void Log(const std::string& message) {
+    std::cerr << "vexmor lsp: " << TerminalSafe(message) << '\n';
+}
+
+// Cancellations are small; a large body is never parsed twice to look for one.
+constexpr std::size_t kLargestCancel = 1024;
+
+Json Capabilities(PositionEncoding encoding) {
+    return {
+        {"positionEncoding", encoding == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
+        {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
+        {"hoverProvider", true},
+        {"completionProvider", {{"triggerCharacters", {"[", "|", "="}}, {"resolveProvider", false}}},
+        {"definitionProvider", true},
+        {"referencesProvider", true},
+        {"renameProvider", {{"prepareProvider", true}}},
+        {"documentSymbolProvider", true},
+        {"foldingRangeProvider", true},
+        {"inlayHintProvider", true},
+        {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+    };
+}
+
+// Whether the client offers UTF-8 positions (general.positionEncodings).
+bool OffersUtf8(const Json& params) {
+    const Json* capabilities = OptionalMember(params, "capabilities");
+    if (capabilities == nullptr || !capabilities->is_object()) return false;
+    const Json* general = OptionalMember(*capabilities, "general");
+    if (general == nullptr || !general->is_object()) return false;
+    const Json* encodings = OptionalMember(*general, "positionEncodings");
+    if (encodings == nullptr || !encodings->is_array()) return false;
+    for (const Json& encoding : *encodings) {
+        if (encoding == "utf-8") return true;
+    }
+    return false;
+}
+
+std::int64_t VersionOf(const Json& document) {
+    const Json& version = Member(document, "version");
+    if (!version.is_number_integer()) throw RpcError(ErrorCode::InvalidParams, "\"version\" is not an integer");
+    return version.get<std::int64_t>();
+}
+
+}  // namespace
+
+Server::Server(int input, int output, std::chrono::milliseconds debounce)
+    : reader_(input), writer_(output), debounce_(debounce) {}
+
+int Server::Run() {
+    std::thread worker([this] { LintLoop(); });
+    while (!exitStatus_) {
+        Frame frame = NextFrame();
+        switch (frame.kind) {
+            case Frame::Kind::End:
+                // The client is gone: without shutdown and exit, a failure.
+                exitStatus_ = 1;
+                break;
+            case Frame::Kind::BadHeader:
+            case Frame::Kind::TooLarge:
+                Log(frame.problem);
+                Send(ErrorResponse(nullptr, ErrorCode::InvalidRequest, frame.problem));
+                break;
+            case Frame::Kind::Message: {
+                Json message;
+                try {
+                    message = Json::parse(frame.body);
+                } catch (const Json::parse_error& error) {
+                    Send(ErrorResponse(nullptr, ErrorCode::ParseError, std::string("no JSON: ") + error.what()));
+                    break;
+                }
+                Dispatch(message);
+                break;
+            }
+        }
+        if (writer_.Broken()) {
+            Log(std::string("the client closed its end: ") + std::strerror(writer_.Errno()));
+            exitStatus_ = 1;
+        }
+    }
+    store_.Stop();
+    worker.join();
+    return *exitStatus_;
+}
+
+Frame Server::NextFrame() {
+    if (ahead_.empty()) return reader_.Next();
+    Frame frame = std::move(ahead_.front());
+    ahead_.pop_front();
+    return frame;
+}
+
+void Server::ReadAhead() {
+    while (reader_.HasMoreWaiting()) {
+        ahead_.push_back(reader_.Next());
+        const Frame& frame = ahead_.back();
+        if (frame.kind != Frame::Kind::Message || frame.body.size() > kLargestCancel) continue;
+        const Json message = Json::parse(frame.body, nullptr, false);
+        if (message.is_object() && message.value("method", Json()) == "$/cancelRequest" &&
+            message.contains("params") && message["params"].is_object() && message["params"].contains("id")) {
+            cancelled_.insert(message["params"]["id"].dump());
+        }
+    }
+}
+
+void Server::Send(const Json& message) {
+    writer_.Write(MessageText(message));
+}
+
+void Server::Dispatch(const Json& message) {
+    if (!message.is_object()) {
+        Send(ErrorResponse(nullptr, ErrorCode::InvalidRequest, "a message is a JSON object"));
+        return;
+    }
+    const auto id = message.find("id");
+    const auto method = message.find("method");
+    if (method == message.end()) {
+        // A response to a request of ours: none is ever sent, so none is awaited.
+        if (id != message.end() && (message.contains("result") || message.contains("error"))) return;
+        Send(ErrorResponse(id == message.end() ? Json(nullptr) : *id, ErrorCode::InvalidRequest,
+                           "a message without a method"));
+        return;
+    }
+    if (id != message.end() && !id->is_string() && !id->is_number_integer()) {
+        Send(ErrorResponse(nullptr, ErrorCode::InvalidRequest, "a request's id is a number or a string"));
+        return;
+    }
+    if (!method->is_string()) {
+        if (id != message.end()) Send(ErrorResponse(*id, ErrorCode::InvalidRequest, "\"method\" is not a string"));
+        return;
+    }
+    const auto params = message.find("params");
+    const Json& given = params == message.end() ? Json::object() : *params;
+    if (id == message.end()) {
+        Notify(method->get<std::string>(), given);
+    } else {
+        Request(*id, method->get<std::string>(), given);
+    }
+}
+
+void Server::Request(const Json& id, const std::string& method, const Json& params) {
+    static const std::map<std::string, Handler> kHandlers = {
+        {"initialize", &Server::Initialize},
+        {"shutdown", &Server::Shutdown},
+        {"textDocument/hover", &Server::HoverRequest},
+        {"textDocument/completion", &Server::CompletionRequest},
+        {"textDocument/definition", &Server::DefinitionRequest},
+        {"textDocument/references", &Server::ReferencesRequest},
+        {"textDocument/prepareRename", &Server::PrepareRenameRequest},
+        {"textDocument/rename", &Server::RenameRequest},
+        {"textDocument/documentSymbol", &Server::SymbolsRequest},
+        {"textDocument/foldingRange", &Server::FoldingRequest},
+        {"textDocument/inlayHint", &Server::InlayHintRequest},
+        {"textDocument/codeAction", &Server::CodeActionRequest},
+        {"vexmor/showCountry", &Server::ShowCountryRequest},
+    };
+    ReadAhead();
+    if (cancelled_.erase(id.dump()) != 0) {
+        Send(ErrorResponse(id, ErrorCode::RequestCancelled, "cancelled before it was answered"));
+        return;
+    }
+    if (!initialized_ && method != "initialize") {
+        Send(ErrorResponse(id, ErrorCode::ServerNotInitialized, "the server is not initialized yet"));
+        return;
+    }
+    if (shutDown_) {
+        Send(ErrorResponse(id, ErrorCode::InvalidRequest, "the server was shut down: only exit is left"));
+        return;
+    }
+    const auto handler = kHandlers.find(method);
+    if (handler == kHandlers.end()) {
+        Send(ErrorResponse(id, ErrorCode::MethodNotFound, "no method " + method));
+        return;
+    }
+    try {
+        if (!params.is_object()) throw RpcError(ErrorCode::InvalidParams, "params are not an object");
+        Send(Response(id, (this->*handler->second)(params)));
+    } catch (const RpcError& error) {
+        Send(ErrorResponse(id, error.Code(), error.what()));
+    } catch (const Json::exception& error) {
+        Send(ErrorResponse(id, ErrorCode::InvalidParams, error.what()));
+    } catch (const std::exception& error) {
+        Log(method + ": " + error.what());
+        Send(ErrorResponse(id, ErrorCode::InternalError, error.what()));
+    }
+}
+
+void Server::Notify(const std::string& method, const Json& params) {
+    using Notification = void (Server::*)(const Json& params);
+    static const std::map<std::string, Notification> kNotifications = {
+        {"textDocument/didOpen", &Server::DidOpen},   {"textDocument/didChange", &Server::DidChange},
+        {"textDocument/didSave", &Server::DidSave},   {"textDocument/didClose", &Server::DidClose},
+        {"$/cancelRequest", &Server::Cancel},
+    };
+    if (method == "exit") {
+        exitStatus_ = shutDown_ ? 0 : 1;
+        return;
+    }
+    if (!initialized_ || shutDown_) return;
+    const auto handler = kNotifications.find(method);
+    // Unknown notifications ("initialized", "$/setTrace", ...) need nothing.
+    if (handler == kNotifications.end()) return;
+    try {
+        if (!params.is_object()) throw RpcError(ErrorCode::InvalidParams, "params are not an object");
+        (this->*handler->second)(params);
+    } catch (const std::exception& error) {
+        // A notification has no answer: the log says what was wrong with it.
+        Log(method + ": " + error.what());
+    }
+}
+
+void Server::LintLoop() {
+    while (const std::optional<LintJob> job = store_.NextJob()) {
+        try {
+            auto analysis = std::make_shared<Analysis>(*job->text, job->version, store_.Encoding());
+            analysis->Lint();
+            const std::string published = PublishDiagnosticsText(job->uri, analysis.get());
+            store_.Finish(*job, std::move(analysis), [&] { writer_.Write(published); });
+        } catch (const std::exception& error) {
+            Log("linting " + job->uri + ": " + error.what());
+        }
+    }
+}
+
+Json Server::Initialize(const Json& params) {
+    if (initialized_) throw RpcError(ErrorCode::InvalidRequest, "the server is initialized already");
+    const PositionEncoding encoding = OffersUtf8(params) ? PositionEncoding::Utf8 : PositionEncoding::Utf16;
+    store_.SetEncoding(encoding);
+    initialized_ = true;
+    return {{"capabilities", Capabilities(encoding)}, {"serverInfo", {{"name", "vexmor"}, {"version", VEXMOR_VERSION}}}};
+}
+
+Json Server::Shutdown(const Json&) {
+    shutDown_ = true;
+    return nullptr;
+}
+
+Json Server::HoverRequest(const Json& params) {
+    return Hover(*store_.Current(DocumentUri(params)), PositionMember(params, "position"));
+}
+
+Json Server::CompletionRequest(const Json& params) {
+    return Completion(*store_.Current(DocumentUri(params)), PositionMember(params, "position"));
+}
+
+Json Server::DefinitionRequest(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    return Definition(*store_.Current(uri), PositionMember(params, "position"), uri);
+}
+
+Json Server::ReferencesRequest(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    bool declaration = false;
+    if (const Json* context = OptionalMember(params, "context")) {
+        const Json* include = OptionalMember(*context, "includeDeclaration");
+        if (include != nullptr && !include->is_boolean()) {
+            throw RpcError(ErrorCode::InvalidParams, "\"includeDeclaration\" is not a boolean");
+        }
+        declaration = include != nullptr && include->get<bool>();
+    }
+    return References(*store_.Current(uri), PositionMember(params, "position"), declaration, uri);
+}
+
+Json Server::PrepareRenameRequest(const Json& params) {
+    return PrepareRename(*store_.Current(DocumentUri(params)), PositionMember(params, "position"));
+}
+
+Json Server::RenameRequest(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    return Rename(*store_.Current(uri), PositionMember(params, "position"), StringMember(params, "newName"), uri);
+}
+
+Json Server::SymbolsRequest(const Json& params) {
+    return DocumentSymbols(*store_.Current(DocumentUri(params)));
+}
+
+Json Server::FoldingRequest(const Json& params) {
+    return FoldingRanges(*store_.Current(DocumentUri(params)));
+}
+
+Json Server::InlayHintRequest(const Json& params) {
+    return InlayHints(*store_.Current(DocumentUri(params)), RangeMember(params, "range"));
+}
+
+Json Server::CodeActionRequest(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    const Range range = RangeMember(params, "range");
+    const std::shared_ptr<Analysis> analysis = store_.Current(uri);
+    // The fixes come with the findings: none while the lint of this text waits.
+    if (!analysis->Linted()) return Json::array();
+    return CodeActions(*analysis, range, uri);
+}
+
+Json Server::ShowCountryRequest(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    return ShowCountry(*store_.Current(uri), Member(params, "country"), uri);
+}
+
+void Server::DidOpen(const Json& params) {
+    const Json& document = Member(params, "textDocument");
+    store_.Open(StringMember(document, "uri"), StringMember(document, "text"), VersionOf(document));
+}
+
+void Server::DidChange(const Json& params) {
+    const Json& document = Member(params, "textDocument");
+    const std::string& uri = StringMember(document, "uri");
+    if (!store_.Change(uri, Member(params, "contentChanges"), VersionOf(document), debounce_)) {
+        Log("a change to a document that is not open: " + uri);
+    }
+}
+
+void Server::DidSave(const Json& params) {
+    store_.LintSoon(DocumentUri(params));
+}
+
+void Server::DidClose(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    const std::string cleared = PublishDiagnosticsText(uri, nullptr);
+    if (!store_.Close(uri, [&] { writer_.Write(cleared); })) Log("closing a document that is not open: " + uri);
+}
+
+void Server::Cancel(const Json& params) {
+    // Requests are answered in order: one cancelled before its turn was found
+    // by ReadAhead, and by now the request has had its answer either way.
+    cancelled_.erase(Member(params, "id").dump());
+}
+
+}  // namespace vexmor::tool::lsp
