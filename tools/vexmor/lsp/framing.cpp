@@ -33,6 +33,20 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// Whether bytes before a Content-Length header are only the other headers
+// of its block (Content-Type) or blank lines between messages.
+bool OnlyHeaderLines(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string_view::npos) return false;
+        const std::string_view line = bytes.substr(at, end - at);
+        if (!line.empty() && line.find(':') == std::string_view::npos) return false;
+        if (line.empty() && at != 0) return false;  // a block ended without a length
+        at = end + 2;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool FrameReader::Fill(bool wait) {
@@ -70,8 +84,17 @@ std::size_t FrameReader::HeaderBlockSize() const {
     return end == std::string_view::npos ? 0 : end + 4;
 }
 
+std::size_t FrameReader::NextLengthHeader() const {
+    const std::string_view unread = std::string_view(buffer_).substr(start_);
+    for (std::size_t at = 0; at + kLengthHeader.size() <= unread.size(); ++at) {
+        if (LowerAscii(unread[at]) == 'c' && EqualsFolded(unread.substr(at, kLengthHeader.size()), kLengthHeader)) {
+            return start_ + at;
+        }
+    }
+    return std::string::npos;
+}
+
 Frame FrameReader::ParseHeaders(std::string_view block, std::size_t& length) const {
-    bool found = false;
     for (std::size_t at = 0; at < block.size();) {
         const std::size_t end = block.find("\r\n", at);
         const std::string_view line = block.substr(at, end - at);
@@ -89,22 +112,43 @@ Frame FrameReader::ParseHeaders(std::string_view block, std::size_t& length) con
             return Frame{Frame::Kind::BadHeader, {}, "Content-Length is no length: \"" + TerminalSafe(value) + "\""};
         }
         length = parsed;
-        found = true;
+        return Frame{Frame::Kind::Message, {}, {}};
     }
-    if (!found) return Frame{Frame::Kind::BadHeader, {}, "a message without a Content-Length header"};
-    return Frame{Frame::Kind::Message, {}, {}};
+    return Frame{Frame::Kind::BadHeader, {}, "a header without Content-Length"};
 }
 
 Frame FrameReader::Next() {
     for (;;) {
-        // Blank lines between messages are no header block.
-        while (start_ < buffer_.size() && (buffer_[start_] == '\r' || buffer_[start_] == '\n')) ++start_;
+        // A message starts with its headers; what stands before the next
+        // Content-Length that is no header is skipped, and said once.
+        const std::size_t header = NextLengthHeader();
+        if (header == std::string::npos) {
+            if (buffer_.size() - start_ > kMaxHeaderBytes) {
+                // Keep a tail that may hold the start of a header.
+                start_ = buffer_.size() - kLengthHeader.size();
+                if (!resyncing_) {
+                    resyncing_ = true;
+                    return Frame{Frame::Kind::BadHeader, {}, "bytes that are no message, skipped"};
+                }
+            }
+            if (!Fill(true)) return Frame{};
+            continue;
+        }
+        const std::string_view before = std::string_view(buffer_).substr(start_, header - start_);
+        // The headers ahead of Content-Length in its block stay with it.
+        if (!OnlyHeaderLines(before)) {
+            start_ = header;
+            if (!resyncing_) {
+                resyncing_ = true;
+                return Frame{Frame::Kind::BadHeader, {}, "bytes that are no message, skipped"};
+            }
+        }
+        resyncing_ = false;
         const std::size_t headerSize = HeaderBlockSize();
         if (headerSize == 0) {
             if (buffer_.size() - start_ > kMaxHeaderBytes) {
-                // No header block: drop a line and look again at the next.
-                const std::size_t line = buffer_.find('\n', start_);
-                start_ = line == std::string::npos ? buffer_.size() : line + 1;
+                start_ = header + kLengthHeader.size();
+                resyncing_ = true;
                 return Frame{Frame::Kind::BadHeader, {}, "a header block longer than 8 KiB"};
             }
             if (!Fill(true)) return Frame{};
@@ -113,7 +157,11 @@ Frame FrameReader::Next() {
         std::size_t length = 0;
         Frame frame = ParseHeaders(std::string_view(buffer_).substr(start_, headerSize), length);
         start_ += headerSize;
-        if (frame.kind != Frame::Kind::Message) return frame;
+        if (frame.kind != Frame::Kind::Message) {
+            // Its body's length is unknown: the next message is looked for.
+            resyncing_ = true;
+            return frame;
+        }
         if (length > kMaxMessageBytes) {
             const std::size_t buffered = std::min(length, buffer_.size() - start_);
             start_ += buffered;
@@ -133,7 +181,7 @@ Frame FrameReader::Next() {
 bool FrameReader::HasMoreWaiting() {
     while (Fill(false)) {
     }
-    return HeaderBlockSize() != 0;
+    return NextLengthHeader() != std::string::npos && HeaderBlockSize() != 0;
 }
 
 bool FrameWriter::Write(std::string_view body) {

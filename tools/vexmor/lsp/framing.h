@@ -42,6 +42,8 @@ private:
     // The header block at the buffer's front, when it is whole: its size with
     // the blank line, else 0.
     std::size_t HeaderBlockSize() const;
+    // Where the next "Content-Length" stands in the buffer, in any letter case.
+    std::size_t NextLengthHeader() const;
     Frame ParseHeaders(std::string_view block, std::size_t& length) const;
 
     int fd_;
@@ -49,6 +51,7 @@ private:
     std::size_t start_ = 0;   // where the unread bytes begin
     std::size_t skip_ = 0;    // bytes of an oversized body still to drop
     bool ended_ = false;
+    bool resyncing_ = false;  // after a bad header: skipping to the next message, said already
 };
 
 // Writes whole framed messages; one writer at a time. After a failed write

@@ -1,0 +1,143 @@
+// The language server's own arithmetic: positions in UTF-16 and UTF-8 over
+// lines ended three ways, the frames of the base protocol, and where each
+// finding's range starts and ends.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "vexmor/lsp/analysis.h"
+#include "vexmor/lsp/features.h"
+#include "vexmor/lsp/framing.h"
+#include "vexmor/lsp/text_positions.h"
+
+namespace vexmor::tool::lsp {
+namespace {
+
+struct PositionCase {
+    const char* text;
+    Position position;
+    PositionEncoding encoding;
+    std::size_t offset;  // where it lands, clamped
+};
+
+TEST(LspPositions, OffsetsOfPositionsAreClampedToWholeCharacters) {
+    const PositionCase cases[] = {
+        {"ab\ncd", {1, 1}, PositionEncoding::Utf16, 4},
+        {"ab\r\ncd", {1, 0}, PositionEncoding::Utf16, 4},
+        {"ab\rcd", {1, 2}, PositionEncoding::Utf16, 5},
+        {"ab\r\ncd", {0, 9}, PositionEncoding::Utf16, 2},  // past the line's end: before its CR LF
+        {"ab\ncd", {7, 3}, PositionEncoding::Utf16, 5},    // past the last line: the end
+        {"a\xC3\xA9z", {0, 2}, PositionEncoding::Utf16, 3},
+        {"a\xC3\xA9z", {0, 2}, PositionEncoding::Utf8, 1},  // inside é: its start
+        {"a\xC3\xA9z", {0, 3}, PositionEncoding::Utf8, 3},
+        {"a\xF0\x9F\x98\x80z", {0, 2}, PositionEncoding::Utf16, 1},  // between a surrogate pair
+        {"a\xF0\x9F\x98\x80z", {0, 3}, PositionEncoding::Utf16, 5},
+        {"a\xFFz", {0, 2}, PositionEncoding::Utf16, 2},  // a byte that is no UTF-8 counts one
+        {"", {0, 4}, PositionEncoding::Utf16, 0},
+        {"x\n", {1, 0}, PositionEncoding::Utf16, 2},
+    };
+    for (const PositionCase& c : cases) {
+        const LineIndex lines(c.text);
+        EXPECT_EQ(OffsetOf(c.text, lines, c.position, c.encoding), c.offset)
+            << c.text << " at " << c.position.line << ':' << c.position.character;
+    }
+}
+
+TEST(LspPositions, PositionsOfOffsetsCountCodeUnits) {
+    const std::string text = "[a]\r\nb\xF0\x9F\x98\x80=\xC3\xA9\rend";
+    const LineIndex lines(text);
+    const struct {
+        std::size_t offset;
+        Position utf16;
+        Position utf8;
+    } cases[] = {
+        {0, {0, 0}, {0, 0}},   {3, {0, 3}, {0, 3}},   {4, {0, 3}, {0, 3}},  // inside CR LF: the line's end
+        {5, {1, 0}, {1, 0}},   {10, {1, 3}, {1, 5}},  {13, {1, 5}, {1, 8}},
+        {14, {2, 0}, {2, 0}},  {99, {2, 3}, {2, 3}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PositionOf(text, lines, c.offset, PositionEncoding::Utf16), c.utf16) << c.offset;
+        EXPECT_EQ(PositionOf(text, lines, c.offset, PositionEncoding::Utf8), c.utf8) << c.offset;
+    }
+}
+
+// Frames read from a pipe, as a client writes them.
+std::vector<Frame> FramesOf(const std::string& bytes) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    EXPECT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fds[1]);
+    FrameReader reader(fds[0]);
+    std::vector<Frame> frames;
+    for (Frame frame = reader.Next(); frame.kind != Frame::Kind::End; frame = reader.Next()) frames.push_back(frame);
+    ::close(fds[0]);
+    return frames;
+}
+
+TEST(LspFraming, EachBadHeaderIsOneErrorAndTheNextMessageIsRead) {
+    const struct {
+        std::string bytes;
+        std::vector<Frame::Kind> kinds;
+    } cases[] = {
+        {"Content-Length: 2\r\n\r\n{}Content-Type: x\r\ncontent-length:3\r\n\r\n[1]",
+         {Frame::Kind::Message, Frame::Kind::Message}},
+        {"Content-Type: x\r\n\r\n{}Content-Length: 2\r\n\r\n{}", {Frame::Kind::BadHeader, Frame::Kind::Message}},
+        {"Content-Length: x\r\n\r\n{}Content-Length: 2\r\n\r\n{}", {Frame::Kind::BadHeader, Frame::Kind::Message}},
+        {"Content-Length: 99999999999\r\n\r\n{}", {Frame::Kind::TooLarge}},
+        {"garbage\r\nmore garbage\r\n\r\nContent-Length: 2\r\n\r\n{}", {Frame::Kind::BadHeader, Frame::Kind::Message}},
+        {"Content-Length: 10\r\n\r\n{}", {}},  // the input ends inside the body
+    };
+    for (const auto& c : cases) {
+        std::vector<Frame::Kind> kinds;
+        for (const Frame& frame : FramesOf(c.bytes)) kinds.push_back(frame.kind);
+        EXPECT_EQ(kinds, c.kinds) << c.bytes;
+    }
+    EXPECT_EQ(FramesOf("Content-Type: x\r\ncontent-length:3\r\n\r\n[1]").front().body, "[1]");
+}
+
+// The text a diagnostic's range covers, on its one line.
+std::string Covered(const std::string& text, const Json& range) {
+    const LineIndex lines(text);
+    const auto at = [&](const Json& position) {
+        return OffsetOf(text, lines, Position{position["line"], position["character"]}, PositionEncoding::Utf16);
+    };
+    return text.substr(at(range["start"]), at(range["end"]) - at(range["start"]));
+}
+
+TEST(LspDiagnostics, RangesCoverTheKeyValueEntryOrHeaderNamed) {
+    const std::string text =
+        "[Offices]\r\nBerlin=\r\nParis=\r\n[OfficeBerlin]\r\nOffice=Ex\xC3\xA9mple GmbH   \r\nCountry=1080abc\r\n"
+        "RegistrationLocalCountries=1080| 01014 |2\r\nRegistrationLocalPhonNumber=030 5550 181\r\n"
+        "RegistrationLocalModemFree=yes\r\n[OfficeLondon\r\n";
+    Analysis analysis(text, 1, PositionEncoding::Utf16);
+    analysis.Lint();
+    const struct {
+        const char* code;
+        std::uint32_t line;  // 0-based
+        const char* covered;
+    } expected[] = {
+        {"missing-office-section", 2, "Paris"},
+        {"trailing-blanks", 4, "   "},
+        {"country-read-as", 5, "1080abc"},
+        {"unknown-country-entry", 6, "01014"},
+        {"unknown-country-entry", 6, "2"},
+        {"unknown-key", 7, "RegistrationLocalPhonNumber"},
+        {"free-value", 8, "yes"},
+        {"not-a-header", 9, "[OfficeLondon"},
+    };
+    const Json diagnostics = Diagnostics(analysis);
+    for (const auto& want : expected) {
+        bool found = false;
+        for (const Json& diagnostic : diagnostics) {
+            if (diagnostic["code"] != want.code || diagnostic["range"]["start"]["line"] != want.line) continue;
+            if (Covered(text, diagnostic["range"]) == want.covered) found = true;
+        }
+        EXPECT_TRUE(found) << want.code << " on line " << want.line << " covering \"" << want.covered << "\" in "
+                           << diagnostics.dump(1);
+    }
+}
+
+}  // namespace
+}  // namespace vexmor::tool::lsp

@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""vexmor lsp driven with raw bytes: the protocol's lifecycle, each kind of bad
+input (which gets an error answer or a clean exit), and vexmor check's
+findings on mistakes.ini as diagnostics on the same lines and columns.
+   raw_session.py VEXMOR PROFILES_DIR"""
+import json
+import os
+import select
+import subprocess
+import sys
+import time
+
+TOOL, PROFILES = sys.argv[1], sys.argv[2]
+TIMEOUT = 60  # seconds for any one answer; a hang fails
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, file=sys.stderr)
+
+
+def frame(obj):
+    body = obj if isinstance(obj, bytes) else json.dumps(obj).encode()
+    return b"Content-Length: %d\r\n\r\n" % len(body) + body
+
+
+class Server:
+    def __init__(self, *args):
+        self.process = subprocess.Popen([TOOL, "lsp", *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.buffer = b""
+        self.notifications = []
+        self.next_id = 100
+
+    def write(self, data):
+        self.process.stdin.write(data)
+        self.process.stdin.flush()
+
+    def send(self, obj):
+        self.write(frame(obj))
+
+    def notify(self, method, params):
+        self.send({"jsonrpc": "2.0", "method": method, "params": params})
+
+    def read_message(self, deadline):
+        """The next message; standard output holds nothing but framed JSON."""
+        while True:
+            end = self.buffer.find(b"\r\n\r\n")
+            if end >= 0:
+                header = self.buffer[:end].decode("ascii")
+                check(header.startswith("Content-Length: ") and "\r\n" not in header, "a frame's header: %r" % header)
+                length = int(header.split(": ")[1])
+                if len(self.buffer) >= end + 4 + length:
+                    body = self.buffer[end + 4:end + 4 + length]
+                    self.buffer = self.buffer[end + 4 + length:]
+                    return json.loads(body)
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise TimeoutError("no answer in %d s" % TIMEOUT)
+            ready, _, _ = select.select([self.process.stdout], [], [], left)
+            if ready:
+                chunk = os.read(self.process.stdout.fileno(), 1 << 20)
+                if not chunk:
+                    raise EOFError("the server closed its output")
+                self.buffer += chunk
+
+    def answer(self, id_):
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            message = self.read_message(deadline)
+            if "method" in message:
+                self.notifications.append(message)
+            elif message.get("id") == id_:
+                return message
+            else:
+                raise AssertionError("an answer to no pending request: %r" % message)
+
+    def request(self, method, params=None, raw=None):
+        self.next_id += 1
+        message = {"jsonrpc": "2.0", "id": self.next_id, "method": method}
+        if params is not None:
+            message["params"] = params
+        self.send(message)
+        return self.answer(self.next_id)
+
+    def diagnostics(self, uri, version=None):
+        """The next publishDiagnostics for uri (of `version`, when given)."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            for i, message in enumerate(self.notifications):
+                params = message.get("params", {})
+                if message["method"] == "textDocument/publishDiagnostics" and params["uri"] == uri:
+                    del self.notifications[i]
+                    if version is None or params.get("version") == version:
+                        return params
+                    check(False, "diagnostics of version %r, not the last %r" % (params.get("version"), version))
+            message = self.read_message(deadline)
+            check("method" in message, "an answer without a request: %r" % message)
+            self.notifications.append(message)
+
+    def error_answer(self, id_=None):
+        """An answer to a message without an id: with id null."""
+        message = self.read_message(time.monotonic() + TIMEOUT)
+        while "method" in message:
+            self.notifications.append(message)
+            message = self.read_message(time.monotonic() + TIMEOUT)
+        check(message.get("id", "absent") == id_, "an error answer's id is %r: %r" % (id_, message))
+        return message.get("error", {}).get("code")
+
+    def finish(self):
+        self.process.stdin.close()
+        try:
+            status = self.process.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise
+        rest = self.process.stdout.read()
+        check(rest == b"" or rest.startswith(b"Content-Length: "), "stdout after the end: %r" % rest[:80])
+        return status
+
+
+def code(answer):
+    return answer.get("error", {}).get("code")
+
+
+def text_of(path):
+    with open(path, "rb") as file:
+        return file.read().decode("utf-8", errors="replace")
+
+
+def position_text(text, range_):
+    lines = text.split("\n")
+    start, end = range_["start"], range_["end"]
+    if start["line"] != end["line"]:
+        return None
+    return lines[start["line"]][start["character"]:end["character"]]
+
+
+def check_mistakes_match_check(server):
+    path = os.path.join(PROFILES, "mistakes.ini")
+    uri = "file://" + path
+    text = text_of(path)
+    server.notify("textDocument/didOpen", {"textDocument": {"uri": uri, "languageId": "ini", "version": 1,
+                                                            "text": text}})
+    published = server.diagnostics(uri, 1)["diagnostics"]
+    checked = json.loads(subprocess.run([TOOL, "check", "--json", path], capture_output=True, check=False).stdout)
+    findings = checked["findings"]
+    check(len(findings) == len(published), "as many diagnostics (%d) as findings (%d)" % (len(published), len(findings)))
+    severities = {"error": 1, "warning": 2, "note": 3}
+    for finding, diagnostic in zip(findings, published):
+        where = "%s on line %s" % (finding["code"], finding["line"])
+        check(diagnostic["code"] == finding["code"], where + ": code " + diagnostic["code"])
+        check(diagnostic["message"] == finding["message"], where + ": the same message")
+        check(diagnostic["severity"] == severities[finding["severity"]], where + ": severity")
+        check(diagnostic["source"] == "vexmor", where + ": source")
+        start = diagnostic["range"]["start"]
+        check(start["line"] == (finding["line"] or 1) - 1, where + ": line %d" % start["line"])
+        if finding["column"] is not None:
+            check(start["character"] == finding["column"] - 1, where + ": column %d" % start["character"])
+    # Each range ends where the key, value or list entry it names ends.
+    expected = {("missing-office-section", 3): "Paris", ("unknown-country-entry", 8): "01080",
+                ("unknown-key", 9): "RegistrationLocalPhonNumber", ("unknown-key", 11): "Telefon\ufffd",
+                ("web-site-unreachable", 15): "https://www.example.de/"}
+    for diagnostic in published:
+        key = (diagnostic["code"], diagnostic["range"]["start"]["line"])
+        if key in expected:
+            check(position_text(text, diagnostic["range"]) == expected.pop(key),
+                  "%s's range covers %r" % key)
+    check(not expected, "diagnostics for %r" % sorted(expected))
+    return uri
+
+
+def main_session():
+    server = Server()
+    uri = "file:///work/raw.ini"
+    hover = {"textDocument": {"uri": uri}, "position": {"line": 0, "character": 0}}
+
+    # Before initialize: requests refused, notifications dropped.
+    check(code(server.request("textDocument/hover", hover)) == -32002, "a request before initialize")
+    server.notify("textDocument/didOpen", {"textDocument": {"uri": uri, "languageId": "ini", "version": 1,
+                                                            "text": "[Offices]\n"}})
+    answer = server.request("initialize", {"processId": None, "rootUri": None, "capabilities": {}})
+    capabilities = answer["result"]["capabilities"]
+    check(capabilities["positionEncoding"] == "utf-16", "UTF-16 unless the client offers UTF-8")
+    check(sorted(capabilities) == sorted([
+        "positionEncoding", "textDocumentSync", "hoverProvider", "completionProvider", "definitionProvider",
+        "referencesProvider", "renameProvider", "documentSymbolProvider", "foldingRangeProvider",
+        "inlayHintProvider", "codeActionProvider"]), "exactly the capabilities served: %r" % sorted(capabilities))
+    check(code(server.request("initialize", {"capabilities": {}})) == -32600, "a second initialize")
+    server.notify("initialized", {})
+    check(code(server.request("textDocument/hover", hover)) == -32602, "a didOpen before initialize was dropped")
+
+    # Requests and notifications no one serves.
+    check(code(server.request("textDocument/formatting", {"textDocument": {"uri": uri}})) == -32601,
+          "formatting is not served")
+    server.notify("$/somethingElse", {"x": 1})
+
+    # Bad frames and bad JSON: an error answer with id null, and the next message is read.
+    bad_frames = [
+        (b"Content-Length: 9\r\n\r\n{\"a\": tru", -32700, "malformed JSON"),
+        (b"Content-Type: application/vscode-jsonrpc\r\n\r\n{}", -32600, "no Content-Length"),
+        (b"Content-Length: many\r\n\r\n{}", -32600, "a Content-Length that is no number"),
+        (b"Content-Length: -5\r\n\r\n{}", -32600, "a negative Content-Length"),
+        (frame(b"{\"jsonrpc\": \"2.0\", \"method\": \"x\xff\"}"), -32700, "a byte that is no UTF-8"),
+        (frame(b"[1, 2]"), -32600, "a batch"),
+        (frame(b"\"text\""), -32600, "a message that is no object"),
+    ]
+    for data, expected, what in bad_frames:
+        # Where a message without a length ends shows only when the next one starts.
+        server.next_id += 1
+        server.write(data + frame({"jsonrpc": "2.0", "id": server.next_id, "method": "textDocument/foldingRange",
+                                   "params": {"textDocument": {"uri": "file:///none"}}}))
+        check(server.error_answer() == expected, what)
+        check(code(server.answer(server.next_id)) == -32602, what + ": the next message is read")
+    # Over the limit: answered, and its body skipped without keeping it.
+    size = 64 * 1024 * 1024 + 1
+    server.write(b"Content-Length: %d\r\n\r\n" % size)
+    chunk = b" " * (1 << 20)
+    for _ in range(size // len(chunk)):
+        server.write(chunk)
+    server.write(b" " * (size % len(chunk)))
+    check(server.error_answer() == -32600, "a message over 64 MiB")
+
+    # Params of the wrong type.
+    for params, what in [
+        ([1, 2], "params that are an array"),
+        ({"textDocument": {"uri": 5}, "position": {"line": 0, "character": 0}}, "a uri that is a number"),
+        ({"textDocument": {"uri": uri}, "position": {"line": -1, "character": 0}}, "a negative line"),
+        ({"textDocument": {"uri": uri}, "position": {"line": 0.5, "character": 0}}, "a line that is no integer"),
+        ({"textDocument": {"uri": uri}, "position": "start"}, "a position that is a string"),
+        ({"textDocument": {"uri": uri}}, "no position"),
+    ]:
+        check(code(server.request("textDocument/hover", params)) == -32602, what)
+
+    # A change to a document never opened, and text with NUL and other bytes.
+    server.notify("textDocument/didChange", {"textDocument": {"uri": "file:///never", "version": 2},
+                                             "contentChanges": [{"text": "x"}]})
+    server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": "two"},
+                                             "contentChanges": "all"})
+    binary = "[Offices]\nBer\u0000lin=\n\n[OfficeBer\u0000lin]\nOffice=A\u001b[2JB\u007f\nCountry=1080\u0001\n\ufeff\uffff"
+    server.notify("textDocument/didOpen", {"textDocument": {"uri": uri, "languageId": "ini", "version": 1,
+                                                            "text": binary}})
+    codes = {d["code"] for d in server.diagnostics(uri, 1)["diagnostics"]}
+    check("nul-byte" in codes and "control-character" in codes, "NUL and control bytes found: %r" % sorted(codes))
+
+    # Positions past a line's end and past the document's: clamped, never refused.
+    for line, character in [(0, 10 ** 9), (10 ** 6, 0), (2 ** 32 + 5, 2 ** 40)]:
+        answer = server.request("textDocument/hover", {"textDocument": {"uri": uri},
+                                                       "position": {"line": line, "character": character}})
+        check("result" in answer, "hover at %d:%d is clamped" % (line, character))
+        answer = server.request("textDocument/completion", {"textDocument": {"uri": uri},
+                                                            "position": {"line": line, "character": character}})
+        check("result" in answer, "completion at %d:%d is clamped" % (line, character))
+    for method in ["textDocument/documentSymbol", "textDocument/foldingRange"]:
+        check("result" in server.request(method, {"textDocument": {"uri": uri}}), method + " over binary text")
+    check("result" in server.request("textDocument/inlayHint", {"textDocument": {"uri": uri}, "range": {
+        "start": {"line": 0, "character": 0}, "end": {"line": 99, "character": 0}}}), "inlay hints over binary text")
+
+    # An incremental change inside a surrogate pair (at the character's start)
+    # and one past the end (at the text's end).
+    server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": 2}, "contentChanges": [
+        {"text": "[Offices]\nA\U0001F600B=\n"},
+        {"range": {"start": {"line": 1, "character": 2}, "end": {"line": 1, "character": 2}}, "text": "x"},
+        {"range": {"start": {"line": 50, "character": 0}, "end": {"line": 60, "character": 0}}, "text": "C=\n"}]})
+    symbols = server.request("textDocument/documentSymbol", {"textDocument": {"uri": uri}})["result"]
+    names = [child["name"] for child in symbols[0]["children"]]
+    check(names == ["Ax\U0001F600B", "C"], "changes clamped to whole characters and the end: %r" % names)
+
+    # Requests while a change waits for its lint are answered first; only the
+    # last of a burst of changes is linted.
+    for version in (3, 4, 5):
+        server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": version}, "contentChanges": [
+            {"text": "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=%d\n" % (1077 + version)}]})
+    server.request("textDocument/hover", {"textDocument": {"uri": uri}, "position": {"line": 1, "character": 1}})
+    check(not [n for n in server.notifications if n["method"] == "textDocument/publishDiagnostics"],
+          "hover answered while the lint waits")
+    server.diagnostics(uri, 5)
+
+    # A request cancelled before its turn, sent in one write with its cancel.
+    server.write(frame({"jsonrpc": "2.0", "id": 7, "method": "textDocument/hover", "params": {
+        "textDocument": {"uri": uri}, "position": {"line": 1, "character": 1}}}) +
+                 frame({"jsonrpc": "2.0", "method": "$/cancelRequest", "params": {"id": 7}}))
+    check(code(server.answer(7)) == -32800, "a request cancelled before its turn")
+
+    # Rename refuses what cannot be an office's name.
+    rename = {"textDocument": {"uri": uri}, "position": {"line": 1, "character": 2}}
+    for name in ["a=b", "x]", ";x", "[x", " x", "x ", "a\nb", "", "BERLIN2\u0000"]:
+        check(code(server.request("textDocument/rename", dict(rename, newName=name))) == -32803,
+              "rename to %r refused" % name)
+    check(server.request("textDocument/prepareRename", {"textDocument": {"uri": uri}, "position": {
+        "line": 4, "character": 2}})["result"] is None, "prepareRename on a key that is no office")
+    check(code(server.request("textDocument/rename", dict(rename, newName=5))) == -32602, "a name that is no string")
+
+    # Closing clears the document's diagnostics.
+    server.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
+    check(server.diagnostics(uri)["diagnostics"] == [], "didClose publishes an empty list")
+
+    check_mistakes_match_check(server)
+
+    check(server.request("shutdown")["result"] is None, "shutdown")
+    check(code(server.request("textDocument/hover", hover)) == -32600, "a request after shutdown")
+    server.notify("exit", None)
+    check(server.process.wait(TIMEOUT) == 0, "exit after shutdown is status 0")
+    server.finish()
+
+
+def utf8_session():
+    server = Server()
+    answer = server.request("initialize", {"capabilities": {"general": {"positionEncodings": ["utf-8", "utf-16"]}}})
+    check(answer["result"]["capabilities"]["positionEncoding"] == "utf-8", "UTF-8 when the client offers it")
+    uri = "file:///work/utf8.ini"
+    server.notify("textDocument/didOpen", {"textDocument": {"uri": uri, "languageId": "ini", "version": 1,
+                                                            "text": "[Offices]\n\u00e9\u00e9=\n"}})
+    hover = server.request("textDocument/hover", {"textDocument": {"uri": uri},
+                                                  "position": {"line": 1, "character": 1}})
+    check(hover["result"]["range"]["end"]["character"] == 4, "UTF-8 positions count bytes")
+    server.notify("exit", None)
+    check(server.process.wait(TIMEOUT) == 1, "exit without shutdown is status 1")
+    server.finish()
+
+
+def closed_mid_message():
+    server = Server()
+    server.request("initialize", {"capabilities": {}})
+    server.write(b"Content-Length: 500\r\n\r\n{\"jsonrpc\": \"2.0\", \"id\": 1, \"meth")
+    check(server.finish() == 1, "the pipe closed inside a message: status 1")
+    server = Server()
+    server.write(b"Content-Len")
+    check(server.finish() == 1, "the pipe closed inside a header: status 1")
+
+
+main_session()
+utf8_session()
+closed_mid_message()
+print("raw session: %s" % ("%d failures" % len(failures) if failures else "every check held"))
+sys.exit(1 if failures else 0)
