@@ -12,7 +12,8 @@ for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchma
            g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
            g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
            wine wine32:i386 wine64 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
-           clang-tidy clang-format cppcheck lld llvm lintian help2man dpkg-dev python3 python3-jsonschema; do
+           clang-tidy clang-format cppcheck lld llvm lintian help2man dpkg-dev python3 python3-jsonschema \
+           neovim; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 # npm fetches the SARIF schema below; a Node.js from elsewhere may bring its own.
@@ -68,4 +69,11 @@ if ! echo "$schema_sha256  $schema" | sha256sum --check --status 2>/dev/null; th
   rm -rf "$work"
   echo "$schema_sha256  $schema" | sha256sum --check --status ||
     { echo "bootstrap: the SARIF schema fetched is not the one expected" >&2; rm -f "$schema"; exit 1; }
+fi
+
+# The language server's Node.js client test: the protocol's client library,
+# as package-lock.json pins it, installed again only when the lock changes.
+if [ ! tests/lsp/node_modules/.package-lock.json -nt tests/lsp/package-lock.json ]; then
+  echo "bootstrap: installing the Node.js client of the language server tests" >&2
+  npm ci --prefix tests/lsp --silent --no-audit --no-fund >/dev/null
 fi
