@@ -61,9 +61,8 @@ std::size_t ExtentEnd(const Analysis& analysis, std::size_t begin, std::size_t l
     return begin < lineEnd ? begin + CharacterBytes(text, begin) : lineEnd;
 }
 
-}  // namespace
-
-Json DiagnosticOf(const Analysis& analysis, const Finding& finding) {
+// Where a finding's diagnostic starts and ends.
+std::pair<Position, Position> DiagnosticRange(const Analysis& analysis, const Finding& finding) {
     const std::string_view text = analysis.Text();
     const LineIndex& lines = analysis.Lines();
     std::size_t begin = 0;
@@ -82,7 +81,27 @@ Json DiagnosticOf(const Analysis& analysis, const Finding& finding) {
             end = ExtentEnd(analysis, begin, lineStart, lineEnd);
         }
     }
-    return {{"range", analysis.RangeOf(begin, end)},
+    return {analysis.PositionAt(begin), analysis.PositionAt(end)};
+}
+
+void AppendPosition(std::string& out, Position position) {
+    out += R"({"line":)";
+    out += std::to_string(position.line);
+    out += R"(,"character":)";
+    out += std::to_string(position.character);
+    out += '}';
+}
+
+// A diagnostic's bytes besides its code and message, at most: the member
+// names, quotes, the comma before it and the range's four numbers at ten
+// digits each.
+constexpr std::size_t kDiagnosticFrame = 176;
+
+}  // namespace
+
+Json DiagnosticOf(const Analysis& analysis, const Finding& finding) {
+    const auto [start, end] = DiagnosticRange(analysis, finding);
+    return {{"range", RangeJson(start, end)},
             {"severity", SeverityNumber(finding.severity)},
             {"code", finding.code},
             {"source", "vexmor"},
@@ -98,19 +117,35 @@ Json Diagnostics(const Analysis& analysis) {
 std::string PublishDiagnosticsText(const std::string& uri, const Analysis* analysis) {
     // Written diagnostic by diagnostic: a tree of all of them would take
     // many times the text's size.
-    std::string text = R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" +
-                       MessageText(uri);
+    std::string text =
+        R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" + MessageText(uri);
     if (analysis != nullptr) text += R"(,"version":)" + std::to_string(analysis->Version());
     text += R"(,"diagnostics":[)";
     if (analysis != nullptr) {
+        // Room for all of them at once (a message with escapes may still
+        // grow it once): growing by doubling would briefly hold the message
+        // one and a half times over.
+        std::size_t size = text.size();
+        for (const Finding& finding : analysis->Findings()) {
+            size += kDiagnosticFrame + finding.code.size() + finding.message.size();
+        }
+        text.reserve(size + 3);
+        // The members of DiagnosticOf, written out: a large profile has many.
         bool first = true;
         for (const Finding& finding : analysis->Findings()) {
             if (!first) text += ',';
             first = false;
-            text += MessageText(DiagnosticOf(*analysis, finding));
+            const auto [start, end] = DiagnosticRange(*analysis, finding);
+            text += R"({"range":{"start":)";
+            AppendPosition(text, start);
+            text += R"(,"end":)";
+            AppendPosition(text, end);
+            text += R"(},"severity":)" + std::to_string(SeverityNumber(finding.severity)) + R"(,"code":)" +
+                    MessageText(finding.code) + R"(,"source":"vexmor","message":)" + MessageText(finding.message) + '}';
         }
     }
-    return text + "]}}";
+    text += "]}}";
+    return text;
 }
 
 }  // namespace vexmor::tool::lsp
