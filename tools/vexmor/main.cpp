@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "vexmor/commands/commands.h"
 #include "vexmor/text/edit_distance.h"
@@ -69,7 +70,13 @@ int main(int argc, char** argv) {
             // CLI11 quotes the argument it refused.
             std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(error.what()) << '\n';
         }
-        std::cerr << "Run 'vexmor --help' for the commands.\n";
+        // The help of the command that was used, where there is one.
+        const std::vector<CLI::App*> used = app.get_subcommands();
+        if (used.empty()) {
+            std::cerr << "Run 'vexmor --help' for the commands.\n";
+        } else {
+            std::cerr << "Run 'vexmor " << used.front()->get_name() << " --help' for its options.\n";
+        }
         return vexmor::tool::kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(error.what()) << '\n';
