@@ -22,21 +22,21 @@ TEST(DisplayWidth, CountsTheColumnsATerminalShows) {
     const WidthCase cases[] = {
         {"ASCII", "Example GmbH", 12},
         {"the empty text", "", 0},
-        {"a precomposed e acute", "Caf\xC3\xA9", 4},
-        {"an e and a combining acute accent", "Cafe\xCC\x81", 4},
-        {"two combining marks on one letter", "e\xCC\x81\xCC\xA3", 1},
-        {"CJK ideographs", "\xE6\x9D\xB1\xE4\xBA\xAC", 4},
-        {"hiragana and katakana", "\xE3\x81\x82\xE3\x82\xA2", 4},
-        {"a Hangul syllable", "\xED\x95\x9C", 2},
-        {"fullwidth digits", "\xEF\xBC\x90\xEF\xBC\x93", 4},
-        {"the ideographic space", "\xE3\x80\x80", 2},
-        {"halfwidth katakana", "\xEF\xBD\xB1", 1},
-        {"an emoji beyond the BMP", "\xF0\x9F\x98\x80", 2},
-        {"a CJK ideograph of extension B", "\xF0\xA0\x80\x80", 2},
-        {"a zero-width space", "a\xE2\x80\x8B" "b", 2},
-        {"a variation selector", "\xE2\x9D\xA4\xEF\xB8\x8F", 1},
-        {"ambiguous characters take one", "\xE2\x82\xAC\xC2\xB1", 2},
-        {"Hangul jamo: a leading consonant two, a vowel after it none", "\xE1\x84\x80\xE1\x85\xA1", 2},
+        {"a precomposed e acute", "Caf\u00E9", 4},
+        {"an e and a combining acute accent", "Cafe\u0301", 4},
+        {"two combining marks on one letter", "e\u0301\u0323", 1},
+        {"CJK ideographs", "\u6771\u4EAC", 4},
+        {"hiragana and katakana", "\u3042\u30A2", 4},
+        {"a Hangul syllable", "\uD55C", 2},
+        {"fullwidth digits", "\uFF10\uFF13", 4},
+        {"the ideographic space", "\u3000", 2},
+        {"halfwidth katakana", "\uFF71", 1},
+        {"an emoji beyond the BMP", "\U0001F600", 2},
+        {"a CJK ideograph of extension B", "\U00020000", 2},
+        {"a zero-width space", "a\u200Bb", 2},
+        {"a variation selector", "\u2764\uFE0F", 1},
+        {"ambiguous characters take one", "\u20AC\u00B1", 2},
+        {"Hangul jamo: a leading consonant two, a vowel after it none", "\u1100\u1161", 2},
         {"an escaped byte, as TerminalSafe writes it", "\\xff", 4},
     };
     for (const WidthCase& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.width) << c.name;
@@ -51,18 +51,17 @@ struct FitCase {
 };
 
 TEST(FitColumns, CutsAndPadsByColumns) {
-    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC";  // two ideographs, four columns
+    const std::string tokyo = "\u6771\u4EAC";  // two ideographs, four columns
     const FitCase cases[] = {
         {"a text that fits, padded", "ab", 4, true, "ab  "},
         {"a text that fits, not padded", "ab", 4, false, "ab"},
         {"a text one too long, cut with the mark", "abcde", 4, false, "abc~"},
         {"wide characters that fit exactly", tokyo, 4, true, tokyo},
-        {"a wide character that would overhang the cut is left out", tokyo + "x", 4, true, "\xE6\x9D\xB1~ "},
-        {"a cut after a wide character", "a" + tokyo, 4, false, "a\xE6\x9D\xB1~"},
+        {"a wide character that would overhang the cut is left out", tokyo + "x", 4, true, "\u6771~ "},
+        {"a cut after a wide character", "a" + tokyo, 4, false, "a\u6771~"},
         {"wide characters padded to the width", tokyo, 7, true, tokyo + "   "},
-        {"a combining mark stays with its letter", "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e", 3, false,
-         "e\xCC\x81" "e\xCC\x81~"},
-        {"combining marks take no room in the padding", "e\xCC\x81", 3, true, "e\xCC\x81  "},
+        {"a combining mark stays with its letter", "e\u0301e\u0301e\u0301e", 3, false, "e\u0301e\u0301~"},
+        {"combining marks take no room in the padding", "e\u0301", 3, true, "e\u0301  "},
         {"no room at all", "abc", 0, true, ""},
         {"room for the mark alone", tokyo, 1, true, "~"},
     };

@@ -149,7 +149,8 @@ std::string CheckJson(const CheckRun& run) {
         fixed += checked.fixed;
         fixing = fixing || checked.fixing;
     }
-    return JsonText({{"files", std::move(files)}, {"summary", JsonSummary(total, findings, fixing ? &fixed : nullptr)}});
+    return JsonText(
+        {{"files", std::move(files)}, {"summary", JsonSummary(total, findings, fixing ? &fixed : nullptr)}});
 }
 
 // Annotations are read by a CI service, never colored.
@@ -196,8 +197,9 @@ int RunRuleDocs(const CheckOptions& options) {
     const bool json = options.format == "json";
     if (!options.listRules && RuleByCode(options.explain) == nullptr)
         return Misuse(TerminalSafe(UnknownRuleMessage(options.explain)));
-    const std::string text = options.listRules ? (json ? RuleListJson() : RuleListText())
-                                               : (json ? ExplainRuleJson(options.explain) : ExplainRuleText(options.explain));
+    const std::string text = options.listRules
+                                 ? (json ? RuleListJson() : RuleListText())
+                                 : (json ? ExplainRuleJson(options.explain) : ExplainRuleText(options.explain));
     return WriteReport(options.output, {}, text) ? kExitOk : kExitUsage;
 }
 
@@ -337,7 +339,8 @@ int RunCheck(const CheckOptions& options) {
     // --diff answers whether anything would change, as diff does.
     if (options.diff && anyChange && status == kExitOk) status = kExitFindings;
     if (render.wholeRun != nullptr && !options.diff) emit(render.wholeRun(run));
-    if (!toStandardOutput && !options.quiet && !WriteReport(options.output, options.profiles, report)) return kExitUsage;
+    if (!toStandardOutput && !options.quiet && !WriteReport(options.output, options.profiles, report))
+        return kExitUsage;
     return status;
 }
 

@@ -26,9 +26,10 @@ std::string Join(const std::vector<std::string>& items) {
 // An argument as it would be typed again: in double quotes when the shell
 // would split or expand it.
 std::string ShellWord(const std::string& argument) {
-    const bool plain = !argument.empty() && argument.find_first_not_of(
-                                                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._/+-,:@%") ==
-                                                std::string::npos;
+    const bool plain =
+        !argument.empty() &&
+        argument.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._/+-,:@%") ==
+            std::string::npos;
     if (plain) return argument;
     std::string quoted = "\"";
     for (char c : argument) {
@@ -91,8 +92,9 @@ const CountryInfo* ResolveCountry(const std::string& given) {
         std::cerr << "vexmor: no country has the identifier " << TerminalSafe(read.argument)
                   << " (identifiers run from 1000 to 1235)\n";
     } else {
-        std::cerr << "vexmor: unknown country \"" << TerminalSafe(read.argument) << "\"; closest matches: "
-                  << Join(ClosestCountryNames(read.argument, 3)) << " (see 'vexmor countries')\n";
+        std::cerr << "vexmor: unknown country \"" << TerminalSafe(read.argument)
+                  << "\"; closest matches: " << Join(ClosestCountryNames(read.argument, 3))
+                  << " (see 'vexmor countries')\n";
     }
     return nullptr;
 }

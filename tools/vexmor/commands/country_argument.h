@@ -12,8 +12,8 @@ namespace vexmor::tool {
 
 // What a country argument names, said to no one.
 struct CountryArgument {
-    std::string argument;                 // without the blanks around it
-    bool numeric = false;                 // digits only: an identifier
+    std::string argument;                  // without the blanks around it
+    bool numeric = false;                  // digits only: an identifier
     const CountryInfo* country = nullptr;  // null for none
 };
 CountryArgument ReadCountryArgument(const std::string& given);

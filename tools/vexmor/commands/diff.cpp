@@ -99,8 +99,7 @@ int RunDiff(const DiffOptions& options) {
                                            BuildContactMatrix(options.newProfile, newImage))};
     const int status = diff.changes.empty() ? kExitOk : kExitFindings;
     if (options.quiet) return status;
-    const std::string report =
-        RendererOf(kDiffFormats, options.format)(diff, UseColor(options.color, options.output));
+    const std::string report = RendererOf(kDiffFormats, options.format)(diff, UseColor(options.color, options.output));
     return WriteReport(options.output, {options.oldProfile, options.newProfile}, report) ? status : kExitUsage;
 }
 

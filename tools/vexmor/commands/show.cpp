@@ -68,10 +68,8 @@ std::string ShowText(const ShowReport& report) {
 
 // The library's 0/1 flags as JSON's booleans.
 nlohmann::json Office(const std::string& name, uint16_t country, int32_t northAmerica, int32_t local) {
-    return {{"office", name},
-            {"officeCountry", country},
-            {"officeNorthAmerica", northAmerica != 0},
-            {"local", local != 0}};
+    return {
+        {"office", name}, {"officeCountry", country}, {"officeNorthAmerica", northAmerica != 0}, {"local", local != 0}};
 }
 
 std::string ShowJson(const ShowReport& report) {
