@@ -67,8 +67,13 @@ int main(int argc, char** argv) {
             std::cerr << "vexmor: '" << vexmor::tool::TerminalSafe(first) << "' is not a vexmor command"
                       << (suggestion.empty() ? "" : "; did you mean '" + suggestion + "'?") << '\n';
         } else {
-            // CLI11 quotes the argument it refused.
-            std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(error.what()) << '\n';
+            // CLI11 quotes the argument it refused. It checks for missing
+            // arguments before unknown ones, but an unknown option is the
+            // slip to mend first: `check --frob` is not about PROFILE.
+            const std::vector<std::string> unknown = app.remaining(true);
+            const bool missing = dynamic_cast<const CLI::RequiredError*>(&error) != nullptr;
+            const std::string why = missing && !unknown.empty() ? CLI::ExtrasError(unknown).what() : error.what();
+            std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(why) << '\n';
         }
         // The help of the command that was used, where there is one.
         const std::vector<CLI::App*> used = app.get_subcommands();

@@ -297,7 +297,7 @@ int RunCheck(const CheckOptions& options) {
             report += text;
         }
     };
-    CheckRun run{options.profiles.size(), {}, kExitOk};
+    CheckRun run{{}, kExitOk};
     int& status = run.exitStatus;
     bool anyChange = false;
     for (const std::string& profile : options.profiles) {
