@@ -112,7 +112,7 @@ bool InTable(const Range (&table)[N], std::uint32_t codePoint) {
 }  // namespace
 
 std::size_t CharacterColumns(std::uint32_t codePoint) {
-    if (codePoint < 0x300) return 1;  // Latin and the common controls' stand-ins
+    if (codePoint < 0x300) return 1;  // nothing below the combining marks is wide or zero-width
     if (InTable(kZeroWidth, codePoint)) return 0;
     return InTable(kWide, codePoint) ? 2 : 1;
 }
