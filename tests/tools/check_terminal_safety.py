@@ -147,8 +147,9 @@ def check_json(run, hostile, file_name, kind, problems):
         if b"\x00" not in hostile and wanted not in held:
             problems.append("taxInformation is %r, which lacks %r" % (held, wanted))
     elif kind == "check":
-        if wanted not in document["file"]:
-            problems.append("file is %r, which lacks %r" % (document["file"], wanted))
+        held = document["files"][0]["file"]
+        if wanted not in held:
+            problems.append("file is %r, which lacks %r" % (held, wanted))
     elif kind == "sarif":
         # A URI is percent-encoded (RFC 3986): ASCII alone, and decoded the
         # file name's own bytes.

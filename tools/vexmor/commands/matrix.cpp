@@ -38,8 +38,10 @@ void AddMatrixCommand(CLI::App& app, int& status) {
     AddOutputOption(*matrix, options->output);
     // As git's textconv the path is a temporary file's, new on every run: it
     // would show as a change in every diff.
-    matrix->add_flag("!--no-path", options->showPath,
-                     "Leave the profile's path out, as git's diff driver wants (textconv)");
+    // A callback, not a negated flag, which --help would show as --no-path{false}.
+    matrix->add_flag_callback(
+        "--no-path", [&showPath = options->showPath] { showPath = false; },
+        "Leave the profile's path out, as git's diff driver wants (textconv)");
 }
 
 }  // namespace vexmor::tool
