@@ -123,5 +123,10 @@ done <<'COMMANDS'
 1;diff original.ini edited.ini;edited.ini
 0;diff --format html original.ini profile.ini;original.ini
 COMMANDS
+# --fix mends before it reports: -o naming a profile it would mend is refused
+# before any mend, so the profile keeps its bytes.
+cp fixable.ini mend.ini
+run 2 "^vexmor: -o mend.ini is the profile being read \(mend.ini\)" -- check --fix mend.ini -o mend.ini
+cmp -s fixable.ini mend.ini || fail "check --fix mend.ini -o mend.ini changed the profile"
 cmp -s original.ini profile.ini || fail "the profile changed"
 exit $failed

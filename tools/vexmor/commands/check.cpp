@@ -288,6 +288,8 @@ int RunCheck(const CheckOptions& options) {
     // Standard output gets each file's report as it comes; a file named by -o
     // gets the whole report once, after the last.
     const bool toStandardOutput = options.output.empty() || options.output == "-";
+    // --fix mends the profiles first: a report that would replace one is refused before.
+    if (!OutputSparesInputs(options.output, options.profiles)) return kExitUsage;
     std::string report;
     const auto emit = [&](const std::string& text) {
         if (options.quiet) return;
