@@ -32,15 +32,17 @@ foreach(line IN LISTS changelog_lines)
   endif()
 endforeach()
 
-# vexmor_package_docs(COMPONENT PACKAGE [BUNDLED]): the package's copyright
-# (DEP-5) and changelog. BUNDLED: the package holds code of the header-only
-# libraries compiled into the tool, and its copyright names them too.
+# vexmor_package_docs(COMPONENT PACKAGE [BUNDLED] [EXCLUDE_FROM_ALL]): the
+# package's copyright (DEP-5) and changelog. BUNDLED: the package holds code
+# of the header-only libraries compiled into the tool, and its copyright names
+# them too. EXCLUDE_FROM_ALL: installed with the component only, as it is.
 function(vexmor_package_docs component package)
+  cmake_parse_arguments(ARG "BUNDLED;EXCLUDE_FROM_ALL" "" "" ${ARGN})
   set(doc ${CMAKE_BINARY_DIR}/package/doc/${package})
   file(MAKE_DIRECTORY ${doc})
   file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in copyright)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in)
-  if(ARGV2 STREQUAL "BUNDLED")
+  if(ARG_BUNDLED)
     file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright-bundled.in bundled)
     string(APPEND copyright "\n${bundled}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -56,8 +58,12 @@ function(vexmor_package_docs component package)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "gzip failed on ${doc}/changelog")
   endif()
+  set(exclude "")
+  if(ARG_EXCLUDE_FROM_ALL)
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
   install(FILES ${doc}/copyright ${doc}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component} ${exclude})
 endfunction()
 
 if(WIN32)
@@ -153,7 +159,7 @@ the profile, the web address, the tax text and the country names.")
   vexmor_package_docs(runtime ${runtime_package})
   vexmor_package_docs(development libvexmor-dev)
   vexmor_package_docs(tool vexmor BUNDLED)
-  vexmor_package_docs(python python3-vexmor)
+  vexmor_package_docs(python python3-vexmor EXCLUDE_FROM_ALL)
 endif()
 
 include(CPack)

@@ -80,7 +80,6 @@ class InternationalData:
 RECORD_SIZE = ctypes.sizeof(_layout.InternationalData)
 _SERVICE, _SERVICE_NAMES = _layout.unpacker(_layout.ContactInfo)
 _SERVICE_SIZE = _SERVICE.size
-_NUMBER_SIZE = ctypes.sizeof(_layout.NumberInfo)
 _NUMBER_WIDTH = len(_layout.unpacker(_layout.NumberInfo)[1])
 
 # The decoder takes each block's values in these orders.
@@ -95,11 +94,8 @@ _WEB_SITE_AT, _WEB_SITE_END = _layout.span(_layout.InternationalData, "WebSite")
 _TAX_AT, _TAX_END = _layout.span(_layout.InternationalData, "TaxInformation")
 _REGISTRATION_AT = _layout.span(_layout.InternationalData, "Registration")[0]
 _INSTANT_SALES_AT = _layout.span(_layout.InternationalData, "InstantSales")[0]
-# Each number block of a service: its byte offset there, and where its values start among the service's.
-_NUMBERS = tuple(
-    (_layout.span(_layout.ContactInfo, contact)[0], _SERVICE_NAMES.index(f"{contact}.OfficeName"))
-    for contact in ("Modem", "Phone", "Fax", "Help")
-)
+# Where each number block's values start among its service's.
+_NUMBERS = tuple(_SERVICE_NAMES.index(f"{contact}.OfficeName") for contact in ("Modem", "Phone", "Fax", "Help"))
 _ADDRESS_VALUES = _SERVICE_NAMES.index("MailAddress.OfficeName")
 
 
@@ -126,13 +122,13 @@ def decode(records: bytes, encoding: str, errors: str) -> List[InternationalData
 
     Equal blocks become one shared object: a profile has a few offices and
     236 countries, so most countries get the same services and contacts. A
-    service or a number is looked up by its bytes before anything of it is
-    unpacked, so a shared one costs one lookup. Reserved bytes are never
-    written by the library, so the caller's buffer must have equal bytes there
-    (a zeroed one) for equal blocks to be found equal.
+    service is looked up by its bytes before anything of it is unpacked, so a
+    shared one costs one lookup; a number by its values. The library never
+    writes the Reserved bytes, so they must be alike in every record (as in a
+    zeroed buffer) for equal services to be found equal.
     """
     offices: Dict[Tuple[Any, ...], Office] = {}
-    blocks: Dict[bytes, Any] = {}
+    blocks: Dict[Any, Any] = {}
     unpack_service = _SERVICE.unpack_from
 
     def office(key: Tuple[bytes, int, int]) -> Office:
@@ -143,11 +139,11 @@ def decode(records: bytes, encoding: str, errors: str) -> List[InternationalData
     def service(at: int) -> Service:
         values = unpack_service(records, at)
         contacts = []
-        for offset, first in _NUMBERS:
-            key = records[at + offset : at + offset + _NUMBER_SIZE]
+        for first in _NUMBERS:
+            key = values[first : first + _NUMBER_WIDTH]
             contact = blocks.get(key)
             if contact is None:
-                name, country, north_america, local, toll_free, number, dial_prefix = values[first : first + _NUMBER_WIDTH]
+                name, country, north_america, local, toll_free, number, dial_prefix = key
                 office_key = (name, country, north_america)
                 contact = blocks[key] = _MutableContact(
                     number.partition(b"\0")[0].decode(encoding, errors),
