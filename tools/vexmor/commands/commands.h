@@ -35,9 +35,10 @@ int RunShow(const ShowOptions& options);
 
 struct MatrixOptions {
     std::string profile;
-    std::string format = "text";  // a name of kMatrixFormats (matrix.cpp)
-    std::string output;           // a file, or "" or "-" for standard output
-    bool showPath = true;         // false: the profile's path stays out of the text
+    std::string format = "text";         // a name of kMatrixFormats (matrix.cpp)
+    std::string output;                  // a file, or "" or "-" for standard output
+    bool showPath = true;                // false: the profile's path stays out of the text
+    std::vector<std::string> countries;  // --country: only these; none for all 236
 };
 int RunMatrix(const MatrixOptions& options);
 

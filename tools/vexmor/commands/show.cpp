@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "contacts/office_keys.h"
+#include "vexmor/commands/answers_json.h"
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/country_argument.h"
@@ -13,6 +14,7 @@
 #include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
+#include "vexmor/commands/show_json.h"
 #include "vexmor/matrix/country_answers.h"
 #include "vexmor/text/contact_names.h"
 #include "vexmor/text/library_texts.h"
@@ -66,45 +68,22 @@ std::string ShowText(const ShowReport& report) {
            TerminalSafe(FieldText(record.TaxInformation)) + '\n';
 }
 
-// The library's 0/1 flags as JSON's booleans.
-nlohmann::json Office(const std::string& name, uint16_t country, int32_t northAmerica, int32_t local) {
-    return {
-        {"office", name}, {"officeCountry", country}, {"officeNorthAmerica", northAmerica != 0}, {"local", local != 0}};
-}
-
 std::string ShowJson(const ShowReport& report) {
-    const InternationalData& record = report.record;
-    nlohmann::json out = {{"profile", report.profile},
-                          {"country", record.Country},
-                          {"northAmerica", record.NorthAmerica != 0},
-                          {"webSite", FieldText(record.WebSite)},
-                          {"taxInformation", FieldText(record.TaxInformation)}};
-    for (std::size_t s = 0; s < kServiceCount; ++s) {
-        const ContactInfo* set = &ServiceContacts(record, s);
-        nlohmann::json service;
-        for (std::size_t i = 0; i < kNumbersPerService; ++i) {
-            const NumberInfo& n = ServiceNumber(*set, i);
-            nlohmann::json entry = Office(FieldText(n.OfficeName), n.OfficeCountry, n.OfficeNorthAmerica, n.Local);
-            entry["tollFree"] = n.TollFree != 0;
-            entry["number"] = FieldText(n.Number);
-            entry["dialPrefix"] = FieldText(n.DialPrefix);
-            service[JsonMemberName(NumberName(i))] = entry;
-        }
-        const AddressInfo& a = set->MailAddress;
-        nlohmann::json address = Office(FieldText(a.OfficeName), a.OfficeCountry, a.OfficeNorthAmerica, a.Local);
-        address["address"] = FieldText(a.Address);
-        service[JsonMemberName(OfficeWordText(OfficeWord::MailAddress))] = address;
-        out[JsonMemberName(ServiceName(s))] = service;
-    }
-    return JsonText(out);
+    return JsonText(ShowRecordJson(report.profile, report.record));
 }
 
 constexpr OutputFormat<std::string (*)(const ShowReport&)> kShowFormats[] = {
     {"text", "", &ShowText},
-    {"json", "the whole record", &ShowJson},
+    {"json", "the whole record, as matrix --format json gives a country", &ShowJson},
 };
 
 }  // namespace
+
+nlohmann::json ShowRecordJson(const std::string& profile, const InternationalData& record) {
+    nlohmann::json out = CountryAnswerJson(record);
+    out["profile"] = profile;
+    return out;
+}
 
 int RunShow(const ShowOptions& options) {
     if (SaysArgumentsSwapped("show", options.profile, options.country)) return kExitUsage;
