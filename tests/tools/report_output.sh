@@ -64,8 +64,17 @@ run 2 "^vexmor: cannot write missing/report.txt: No such file or directory$" -- 
   matrix profile.ini -o missing/report.txt
 [ ! -e missing ] || fail "a missing folder was made"
 run 2 "^vexmor: cannot write folder: Is a directory$" -- matrix profile.ini -o folder
+# A full disk, through -o and on standard output, for the JSON reports too.
 if [ -c /dev/full ]; then
-  run 2 "^vexmor: cannot write /dev/full: No space left on device$" -- matrix profile.ini -o /dev/full
+  for args in "matrix profile.ini" "matrix profile.ini --format json" "show profile.ini 1080 --format json"; do
+    read -ra words <<<"$args"
+    run 2 "^vexmor: cannot write /dev/full: No space left on device$" -- "${words[@]}" -o /dev/full
+    status=0
+    "$tool" "${words[@]}" >/dev/full 2>stderr.txt || status=$?
+    if [ "$status" -ne 2 ] || ! grep -qx 'vexmor: write error: No space left on device' stderr.txt; then
+      fail "vexmor $args >/dev/full: exit $status, $(cat stderr.txt)"
+    fi
+  done
 fi
 # A regular file that cannot grow past 4 KiB: the write fails half-way, and
 # the report from before stays whole.
@@ -115,6 +124,9 @@ done <<'COMMANDS'
 0;countries --json;
 0;show profile.ini 1080;profile.ini
 0;show profile.ini 1080 --format json;profile.ini
+0;show profile.ini 1080 --json;profile.ini
+0;matrix profile.ini --format json;profile.ini
+0;matrix --country 1080 --country 1222 profile.ini --format json;profile.ini
 0;check profile.ini;profile.ini
 0;check --json original.ini profile.ini;profile.ini
 0;check --format sarif profile.ini;profile.ini
