@@ -82,6 +82,7 @@ if(KIND STREQUAL "deb")
   expect_files("${root}" usr/include/vexmor.h usr/include/vexmor.hpp usr/${LIBDIR}/libvexmor.so.1
     usr/${LIBDIR}/cmake/vexmor/vexmorConfig.cmake usr/${LIBDIR}/pkgconfig/vexmor.pc usr/bin/vexmor
     usr/share/man/man1/vexmor.1.gz usr/share/bash-completion/completions/vexmor
+    usr/share/vexmor/vexmor-answers.schema.json
     usr/lib/python3/dist-packages/vexmor/__init__.py usr/lib/python3/dist-packages/vexmor/py.typed)
   if(NOT IS_SYMLINK "${libdir}/libvexmor.so")
     message(FATAL_ERROR "libvexmor-dev lacks the libvexmor.so link")
@@ -204,6 +205,11 @@ if(KIND STREQUAL "deb")
   if(NOT last_output MATCHES "^Germany \\(1080\\)")
     message(FATAL_ERROR "vexmor show printed: ${last_output}")
   endif()
+
+  # The packaged tool's JSON answers what the packaged schema says.
+  run("vexmor's JSON against its installed schema" "${PYTHON}" "${SOURCE_DIR}/../tools/validate_answers.py"
+    "${root}/usr/share/vexmor/vexmor-answers.schema.json" "${root}/usr/bin/vexmor"
+    "${SOURCE_DIR}/../../contacts/office_keys.inc" "${EXAMPLE_PROFILE}")
 
   # A manual page for each subcommand the packaged tool lists, none for one it
   # does not, each naming its command; vexmor(1) refers to them all.

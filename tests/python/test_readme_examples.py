@@ -14,7 +14,7 @@ import pathlib
 import re
 import subprocess
 import sys
-from typing import List, Tuple
+from typing import Dict, List, Tuple
 
 import pytest
 from conftest import SOURCE, setting
@@ -91,6 +91,7 @@ def test_the_host_sections_have_the_examples_this_file_runs() -> None:
     assert [example for example in blocks(HOST, "c") if "HWND" in example]
     assert blocks(section("### C++ hosts"), "cpp")
     assert blocks(section("### Python hosts"), "python")
+    assert blocks(section("### JSON"), "python")
 
 
 @pytest.mark.parametrize("index", range(len(EXPECTED_C)))
@@ -119,9 +120,22 @@ def test_the_cpp_example_compiles_and_runs(tmp_path: pathlib.Path) -> None:
     assert output == "list: 236 items\n"
 
 
-def test_the_python_example_prints_what_the_readme_shows() -> None:
-    python = section("### Python hosts")
-    (example,) = blocks(python, "python")
-    shown = blocks(python[python.index(example) + len(example) :], "text")[0]
-    run = subprocess.run([sys.executable, "-c", example], cwd=SOURCE, check=True, capture_output=True, text=True)
+def runs_as_shown(heading: str, environment: Dict[str, str]) -> None:
+    """The section's Python example, run from the checkout, prints the text block that follows it."""
+    text = section(heading)
+    (example,) = blocks(text, "python")
+    shown = blocks(text[text.index(example) + len(example) :], "text")[0]
+    run = subprocess.run([sys.executable, "-c", example], cwd=SOURCE, check=True, capture_output=True, text=True,
+                         env=environment)
     assert run.stdout == shown
+
+
+def test_the_python_example_prints_what_the_readme_shows() -> None:
+    runs_as_shown("### Python hosts", dict(os.environ))
+
+
+def test_the_json_example_prints_what_the_readme_shows() -> None:
+    tools = os.environ.get("VEXMOR_TEST_TOOL_DIR")
+    if not tools:
+        pytest.skip("this build has no vexmor tool")
+    runs_as_shown("### JSON", dict(os.environ, PATH=tools + os.pathsep + os.environ.get("PATH", "")))
