@@ -53,9 +53,10 @@ int RunMatrix(const MatrixOptions& options) {
 }
 
 void AddMatrixCommand(CLI::App& app, int& status) {
-    auto [matrix, options] = AddCommand(
-        app, status, "matrix",
-        "Show, for all 236 countries, which office serves each of the ten contacts and the web site", &RunMatrix);
+    auto [matrix, options] = AddCommand(app, status, "matrix",
+                                        "Show, for all 236 countries or those of --country, which office serves each "
+                                        "of the ten contacts and the web site",
+                                        &RunMatrix);
     AddProfileArgument(*matrix, options->profile);
     AddFormatOption(*matrix, options->format, kMatrixFormats);
     AddOutputOption(*matrix, options->output);
