@@ -20,7 +20,7 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # Components, one per package: runtime (the library), development (what a
-# host is built with) and tool (see tools/).
+# host is built with), tool (see tools/) and python (the Python package).
 # vexmor.hpp needs C++17: a C++ host that links vexmor::vexmor gets at least that.
 target_compile_features(vexmor INTERFACE cxx_std_17)
 install(TARGETS vexmor EXPORT vexmorTargets
@@ -49,3 +49,14 @@ file(RELATIVE_PATH VEXMOR_PKGCONFIG_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pk
 string(REGEX REPLACE "/$" "" VEXMOR_PKGCONFIG_TO_PREFIX "${VEXMOR_PKGCONFIG_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vexmor.pc.in ${CMAKE_BINARY_DIR}/package/vexmor.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/package/vexmor.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+
+# The Python package, for the python3-vexmor package only: a plain install's
+# prefix (/usr/local) has no folder that Debian's Python reads pure modules
+# from by this name, and pip installs the package from python/ anywhere else.
+if(NOT WIN32)
+  set(VEXMOR_PYTHON_DIR lib/python3/dist-packages CACHE PATH
+      "Where the python component puts the vexmor package, under the prefix (Debian's folder of pure modules)")
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/vexmor/ DESTINATION ${VEXMOR_PYTHON_DIR}/vexmor
+    COMPONENT python EXCLUDE_FROM_ALL
+    FILES_MATCHING PATTERN "*.py" PATTERN "py.typed" PATTERN "__pycache__" EXCLUDE)
+endif()

@@ -1,7 +1,8 @@
 # Packages from the installed tree (`--target package`): on Linux the Debian
 # packages libvexmor1 (the shared library), libvexmor-dev (headers, the
-# libvexmor.so link, the CMake package and the pkg-config file) and vexmor (the
-# command-line tool with a manual page for it and for each subcommand), each
+# libvexmor.so link, the CMake package and the pkg-config file), vexmor (the
+# command-line tool with a manual page for it and for each subcommand) and
+# python3-vexmor (the Python package, which loads libvexmor1's library), each
 # with its own description, copyright and changelog; on Windows one
 # zip per architecture with the DLL, its import library, module definition,
 # headers and a text on linking. Packages land in <build>/packages.
@@ -31,15 +32,17 @@ foreach(line IN LISTS changelog_lines)
   endif()
 endforeach()
 
-# vexmor_package_docs(COMPONENT PACKAGE [BUNDLED]): the package's copyright
-# (DEP-5) and changelog. BUNDLED: the package holds code of the header-only
-# libraries compiled into the tool, and its copyright names them too.
+# vexmor_package_docs(COMPONENT PACKAGE [BUNDLED] [EXCLUDE_FROM_ALL]): the
+# package's copyright (DEP-5) and changelog. BUNDLED: the package holds code
+# of the header-only libraries compiled into the tool, and its copyright names
+# them too. EXCLUDE_FROM_ALL: installed with the component only, as it is.
 function(vexmor_package_docs component package)
+  cmake_parse_arguments(ARG "BUNDLED;EXCLUDE_FROM_ALL" "" "" ${ARGN})
   set(doc ${CMAKE_BINARY_DIR}/package/doc/${package})
   file(MAKE_DIRECTORY ${doc})
   file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in copyright)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in)
-  if(ARGV2 STREQUAL "BUNDLED")
+  if(ARG_BUNDLED)
     file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright-bundled.in bundled)
     string(APPEND copyright "\n${bundled}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -55,8 +58,12 @@ function(vexmor_package_docs component package)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "gzip failed on ${doc}/changelog")
   endif()
+  set(exclude "")
+  if(ARG_EXCLUDE_FROM_ALL)
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
   install(FILES ${doc}/copyright ${doc}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component} ${exclude})
 endfunction()
 
 if(WIN32)
@@ -76,7 +83,7 @@ if(WIN32)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
-  set(CPACK_COMPONENTS_ALL runtime development tool)
+  set(CPACK_COMPONENTS_ALL runtime development tool python)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vexmor.example/")
@@ -136,9 +143,23 @@ country or all of them (as text, CSV, facts for git diff or an HTML page),
 shows what an edit of a profile changes for each country's customers, and
 reports what in a profile will not work as its author meant.")
 
+  # Pure Python: one package for every architecture, on Debian's Python 3.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-vexmor)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${runtime_package} (>= ${PROJECT_VERSION}), python3:any (>= 3.10~)")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION "${library_synopsis} (Python 3)
+${about}
+
+This package holds the Python 3 module vexmor, pure Python over ctypes: a
+country's contacts as frozen dataclasses, every country's from one read of
+the profile, the web address, the tax text and the country names.")
+
   vexmor_package_docs(runtime ${runtime_package})
   vexmor_package_docs(development libvexmor-dev)
   vexmor_package_docs(tool vexmor BUNDLED)
+  vexmor_package_docs(python python3-vexmor EXCLUDE_FROM_ALL)
 endif()
 
 include(CPack)

@@ -6,10 +6,12 @@
 // come from an office of the table. The query call of each text export must
 // announce exactly what its copy call then writes (the text and its NUL, and
 // nothing after), and the record's web address and tax text must be those
-// texts cut to their fields.
+// texts cut to their fields. The list call must give the single calls' records.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 
 #include "fuzz/fuzz_support.h"
 #include "vexmor.h"
@@ -122,6 +124,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckPadding(record.Reserved, "record");
         CheckContacts(record.Registration, "Registration");
         CheckContacts(record.InstantSales, "InstantSales");
+    }
+
+    // The list call resolves many countries at once, by other shortcuts than
+    // the single call: for the asked country, two neighbours and one outside
+    // the table, each record must be the single call's, byte for byte.
+    const std::uint32_t ids[] = {country, 1000 + (pick + 1) % 236, 1000 + (pick + 117) % 236, 999};
+    InternationalData list[std::size(ids)];
+    std::memset(list, kFill, sizeof list);
+    const std::int32_t listed = GetInternationalDataList(path, ids, std::size(ids), list);
+    FUZZ_CHECK(listed == (IsCountry(country) ? 3 : 2), "the list filled %d records", listed);
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        InternationalData single;
+        std::memset(&single, kFill, sizeof single);
+        GetInternationalData(ids[i], path, &single);
+        FUZZ_CHECK(std::memcmp(&single, &list[i], sizeof single) == 0,
+                   "the list's record of %u is not the single call's", ids[i]);
     }
 
     const std::string webSite =

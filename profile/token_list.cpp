@@ -99,6 +99,18 @@ void ForEachToken(std::string_view list, char separator, OnToken onToken) {
 
 }  // namespace
 
+namespace {
+
+// Whether a token can be read where it starts, scanning its digits and the
+// blanks after them: not in a double-byte code page, nor for a separator that
+// is itself a blank or a digit (the library's lists use '|').
+bool TokensAtTheirStart(char separator) {
+    static const bool kPlainBytes = !CodePageHasLeadBytes();
+    return kPlainBytes && !IsSpaceOrTab(separator) && (separator < '0' || separator > '9');
+}
+
+}  // namespace
+
 bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
     // The identifier's decimal text, which a token must equal byte for byte.
     char digits[5];
@@ -108,8 +120,7 @@ bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
         if (rest < 10) break;
     }
     std::reverse(digits, digits + length);
-    static const bool kPlainBytes = !CodePageHasLeadBytes();
-    if (!kPlainBytes) {
+    if (!TokensAtTheirStart(separator)) {
         bool holds = false;
         ForEachToken(list, separator, [&](std::string_view token) {
             holds = token == "0" || token == std::string_view(digits, length);
@@ -156,8 +167,7 @@ ListedCountries::ListedCountries(std::string_view list, char separator) {
         }
         return false;
     };
-    static const bool kPlainBytes = !CodePageHasLeadBytes();
-    if (!kPlainBytes) {
+    if (!TokensAtTheirStart(separator)) {
         ForEachToken(list, separator, note);
         return;
     }

@@ -1,7 +1,7 @@
 // Writes what the library answers for every country on one profile, so that
 // the Windows builds under Wine and the portable build can be compared byte
-// for byte: for each country of the table, and 0, 999, 1236 and 66758
-// (1222 + 65536), its result, the 2848-byte record (filled with 0xFF
+// for byte: for each country of the table, and 0, 999, 1236, 66758
+// (1222 + 65536) and 66616 (1080 + 65536), its result, the 2848-byte record (filled with 0xFF
 // beforehand), its web address by both protocols (the sized one also into a
 // buffer too small for it) and its name; then the tax text, and the records
 // of one list call for all of those identifiers.
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const char* profile = argv[1];
-    std::vector<uint32_t> countries = {0, 66758};
+    std::vector<uint32_t> countries = {0, 66758, 65536 + 1080};
     for (uint32_t country = 999; country <= 1236; ++country) countries.push_back(country);
     for (const uint32_t country : countries) {
         InternationalData record;

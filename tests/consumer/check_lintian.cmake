@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
 
 run("building the packages" ${CMAKE_COMMAND} --build "${BUILD_DIR}" --target package)
-foreach(package libvexmor1 libvexmor-dev vexmor)
+foreach(package libvexmor1 libvexmor-dev vexmor python3-vexmor)
   file(GLOB deb "${BUILD_DIR}/packages/${package}_${VERSION}_*.deb")
   if(NOT deb)
     message(FATAL_ERROR "no ${package} package in ${BUILD_DIR}/packages")

@@ -2,13 +2,14 @@
 # as a user would install them, and serves an outside host from there.
 #   Debian packages (-DKIND=deb): every package unpacked with dpkg-deb -x into
 #   one root; the host built with find_package(vexmor) and with pkg-config and
-#   run; the tool run; dependencies, control files, descriptions, copyrights,
-#   manual pages and files checked (lintian: check_lintian.cmake).
+#   run; the tool run; the Python package imported and run by Debian's
+#   Python; dependencies, control files, descriptions, copyrights, manual
+#   pages and files checked (lintian: check_lintian.cmake).
 #   Windows zip (-DKIND=zip): the zip unpacked; the host built with the
 #   matching MinGW compiler against its headers and import library, and run
 #   under Wine beside the DLL.
 #   -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DKIND=deb|zip -DCC=...
-#   [-DEMULATOR=...] [-DEXAMPLE_PROFILE=...] [-DVERSION=...] [-DLIBDIR=...]
+#   [-DEMULATOR=...] [-DEXAMPLE_PROFILE=...] [-DVERSION=...] [-DLIBDIR=...] [-DPYTHON=...]
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -68,7 +69,7 @@ set(packages "${BUILD_DIR}/packages")
 
 if(KIND STREQUAL "deb")
   set(root "${WORK_DIR}/root")
-  foreach(package libvexmor1 libvexmor-dev vexmor)
+  foreach(package libvexmor1 libvexmor-dev vexmor python3-vexmor)
     file(GLOB deb "${packages}/${package}_${VERSION}_*.deb")
     if(NOT deb)
       message(FATAL_ERROR "no ${package} package in ${packages}")
@@ -80,7 +81,9 @@ if(KIND STREQUAL "deb")
   set(libdir "${root}/usr/${LIBDIR}")
   expect_files("${root}" usr/include/vexmor.h usr/include/vexmor.hpp usr/${LIBDIR}/libvexmor.so.1
     usr/${LIBDIR}/cmake/vexmor/vexmorConfig.cmake usr/${LIBDIR}/pkgconfig/vexmor.pc usr/bin/vexmor
-    usr/share/man/man1/vexmor.1.gz usr/share/bash-completion/completions/vexmor)
+    usr/share/man/man1/vexmor.1.gz usr/share/bash-completion/completions/vexmor
+    usr/share/vexmor/vexmor-answers.schema.json
+    usr/lib/python3/dist-packages/vexmor/__init__.py usr/lib/python3/dist-packages/vexmor/py.typed)
   if(NOT IS_SYMLINK "${libdir}/libvexmor.so")
     message(FATAL_ERROR "libvexmor-dev lacks the libvexmor.so link")
   endif()
@@ -111,6 +114,21 @@ if(KIND STREQUAL "deb")
     message(FATAL_ERROR "libvexmor1 does not depend on the C and C++ libraries: ${last_output}")
   endif()
 
+  # The Python package is pure Python, for Debian's Python 3, over the library package.
+  list(GET debs 3 python_deb)
+  run("reading python3-vexmor's architecture" dpkg-deb -f "${python_deb}" Architecture)
+  if(NOT last_output STREQUAL "all\n")
+    message(FATAL_ERROR "python3-vexmor is not for every architecture: ${last_output}")
+  endif()
+  run("reading python3-vexmor's dependencies" dpkg-deb -f "${python_deb}" Depends)
+  if(NOT last_output MATCHES "libvexmor1 \\(>= ${VERSION}\\)" OR NOT last_output MATCHES "python3:any")
+    message(FATAL_ERROR "python3-vexmor does not depend on libvexmor1 (>= ${VERSION}) and python3: ${last_output}")
+  endif()
+  run("listing python3-vexmor" dpkg-deb -c "${python_deb}")
+  if(last_output MATCHES "__pycache__|\\.pyc\n")
+    message(FATAL_ERROR "python3-vexmor holds compiled files:\n${last_output}")
+  endif()
+
   # Each package its own synopsis (under 80 characters) and a longer text.
   set(synopses "")
   foreach(deb IN LISTS debs)
@@ -128,7 +146,7 @@ if(KIND STREQUAL "deb")
 
   # Machine-readable copyrights; the tool's also names the libraries compiled
   # into it, which the library packages do not hold.
-  foreach(package libvexmor1 libvexmor-dev vexmor)
+  foreach(package libvexmor1 libvexmor-dev vexmor python3-vexmor)
     file(READ "${root}/usr/share/doc/${package}/copyright" copyright)
     expect_dep5("${package}" "${copyright}")
     if(package STREQUAL "vexmor")
@@ -167,6 +185,17 @@ if(KIND STREQUAL "deb")
   run("building the pkg-config host" ${CC} "${SOURCE_DIR}/consumer.c" ${flags} -o "${WORK_DIR}/pkg-config-host")
   run("the pkg-config host" "${WORK_DIR}/pkg-config-host")
 
+  # A Python host, from the unpacked root alone: the package from its
+  # dist-packages, the library found by its SONAME.
+  set(ENV{PYTHONPATH} "${root}/usr/lib/python3/dist-packages")
+  set(ENV{PYTHONDONTWRITEBYTECODE} 1)
+  unset(ENV{VEXMOR_LIBRARY})
+  run("the Python host" "${PYTHON}" "${SOURCE_DIR}/python_host.py" "${root}" "${EXAMPLE_PROFILE}")
+  if(NOT last_output MATCHES "^Germany: [^\n]+ \\([^\n]+\\)\n$")
+    message(FATAL_ERROR "the Python host printed: ${last_output}")
+  endif()
+  unset(ENV{PYTHONPATH})
+
   # The tool, with a profile from standard input.
   run("vexmor countries" "${root}/usr/bin/vexmor" countries)
   if(NOT last_output MATCHES "\n1080 +Germany")
@@ -176,6 +205,11 @@ if(KIND STREQUAL "deb")
   if(NOT last_output MATCHES "^Germany \\(1080\\)")
     message(FATAL_ERROR "vexmor show printed: ${last_output}")
   endif()
+
+  # The packaged tool's JSON answers what the packaged schema says.
+  run("vexmor's JSON against its installed schema" "${PYTHON}" "${SOURCE_DIR}/../tools/validate_answers.py"
+    "${root}/usr/share/vexmor/vexmor-answers.schema.json" "${root}/usr/bin/vexmor"
+    "${SOURCE_DIR}/../../contacts/office_keys.inc" "${EXAMPLE_PROFILE}")
 
   # A manual page for each subcommand the packaged tool lists, none for one it
   # does not, each naming its command; vexmor(1) refers to them all.

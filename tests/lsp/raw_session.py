@@ -145,7 +145,7 @@ def check_mistakes_match_check(server):
                                                             "text": text}})
     published = server.diagnostics(uri, 1)["diagnostics"]
     checked = json.loads(subprocess.run([TOOL, "check", "--json", path], capture_output=True, check=False).stdout)
-    findings = checked["findings"]
+    findings = checked["files"][0]["findings"]
     check(len(findings) == len(published), "as many diagnostics (%d) as findings (%d)" % (len(published), len(findings)))
     severities = {"error": 1, "warning": 2, "note": 3}
     for finding, diagnostic in zip(findings, published):

@@ -105,7 +105,7 @@ def main(tool):
                 if wanted not in result.stderr:
                     failures.append("%s: standard error %r lacks %r" % (name, result.stderr, wanted))
             else:
-                codes = {finding["code"] for finding in json.loads(result.stdout)["findings"]}
+                codes = {finding["code"] for finding in json.loads(result.stdout)["files"][0]["findings"]}
                 if codes != wanted:
                     failures.append("%s: reported %s, expected %s" % (name, sorted(codes), sorted(wanted)))
     # The search starts at the current folder for standard input, and stops at
@@ -117,7 +117,7 @@ def main(tool):
             f.write("gitdir: elsewhere\n")
         result = subprocess.run([tool, "check", "--json", "-"], cwd=os.path.join(repository, "sub"), input=PROFILE,
                                 capture_output=True)
-        codes = {finding["code"] for finding in json.loads(result.stdout or b"{}").get("findings", [])}
+        codes = {finding["code"] for checked in json.loads(result.stdout)["files"] for finding in checked["findings"]}
         if result.returncode != 1 or codes != {"repeated-key"}:
             failures.append("standard input in a worktree's folder: exit %d, %s, %s" %
                             (result.returncode, sorted(codes), result.stderr))

@@ -60,8 +60,8 @@ def matrix_rows(tool, path):
 
 def findings_of(report):
     """A --json report's findings, without the file each names."""
-    document = json.loads(report)
-    return [{key: value for key, value in finding.items() if key != "file"} for finding in document["findings"]]
+    (checked,) = json.loads(report)["files"]
+    return [{key: value for key, value in finding.items() if key != "file"} for finding in checked["findings"]]
 
 
 def read(path):
@@ -116,7 +116,11 @@ def check_case(tool, fixtures, work, case, variant, transform, problems):
         fail("--fix changed the mode to %o" % stat.S_IMODE(os.stat(profile).st_mode))
     if sorted(os.listdir(folder)) != ["expected.ini", "profile.ini"]:
         fail("files left beside the profile: %s" % os.listdir(folder))
-    mended = json.loads(report)["summary"].get("fixed", 0)
+    document = json.loads(report)
+    mended = document["summary"].get("fixed", 0)
+    if document["files"][0]["summary"].get("fixed") != mended:
+        fail("--fix --json: the file's summary says %r mended, the whole run's %r" %
+             (document["files"][0]["summary"].get("fixed"), mended))
     if mended < 1:
         fail("--fix mended %r findings" % mended)
     # What remains is what a check of the fixed file finds.

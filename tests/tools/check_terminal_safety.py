@@ -140,15 +140,19 @@ def check_json(run, hostile, file_name, kind, problems):
         return
     # The text itself, not an escape of an escape.
     wanted = as_json_holds_it(hostile)
-    if kind != "show":
+    if kind not in ("show", "matrix"):
         wanted = as_json_holds_it(file_name)
-    if kind == "show":
-        held = document["taxInformation"]
+    if kind in ("show", "matrix"):
+        answer = document if kind == "show" else document["countries"][0]
+        held = answer["taxInformation"]
         if b"\x00" not in hostile and wanted not in held:
             problems.append("taxInformation is %r, which lacks %r" % (held, wanted))
+        if as_json_holds_it(file_name) not in document["profile"]:
+            problems.append("profile is %r, which lacks %r" % (document["profile"], as_json_holds_it(file_name)))
     elif kind == "check":
-        if wanted not in document["file"]:
-            problems.append("file is %r, which lacks %r" % (document["file"], wanted))
+        held = document["files"][0]["file"]
+        if wanted not in held:
+            problems.append("file is %r, which lacks %r" % (held, wanted))
     elif kind == "sarif":
         # A URI is percent-encoded (RFC 3986): ASCII alone, and decoded the
         # file name's own bytes.
@@ -211,6 +215,8 @@ def main(tool, template_path):
                     ("matrix: the path", [b"matrix", profile], "out", "text", shown),
                     ("matrix --format csv", [b"matrix", profile, b"--format", b"csv"], "out", "csv", None),
                     ("matrix --format facts", [b"matrix", profile, b"--format", b"facts"], "out", "text", texts),
+                    ("matrix --format json", [b"matrix", profile, b"--format", b"json", b"--country", b"1080"], "out",
+                     "matrix", None),
                     ("matrix: -o names the profile", [b"matrix", profile, b"-o", profile], "err", "text", shown),
                     ("matrix --format html", [b"matrix", profile, b"--format", b"html"], "out", "text",
                      texts and html_escaped(texts)),
@@ -241,7 +247,7 @@ def main(tool, template_path):
                     problems.append("%r does not show on standard %s" % (shows, "output" if stream == "out" else "error"))
                 if kind == "csv":
                     check_csv(run, hostile, problems)
-                elif kind in ("show", "check", "sarif", "json"):
+                elif kind in ("show", "matrix", "check", "sarif", "json"):
                     check_json(run, hostile, safe_name, kind, problems)
                 if problems:
                     failures.append("%s, %s: %s" % (name, label, "; ".join(problems)))

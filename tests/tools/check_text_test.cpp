@@ -114,6 +114,7 @@ struct DiffCase {
     std::string before;
     std::string after;
     std::string diff;  // after the --- and +++ lines
+    bool color = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const DiffCase& diffCase) {
@@ -139,6 +140,8 @@ std::vector<DiffCase> DiffCases() {
         {"CR LF line ends, not shown; control characters escaped", "x \r\ny\x1b\r\n", "x\r\ny\x1b\r\n",
          "@@ -1,2 +1,2 @@\n-x \n+x\n y\\x1b\n"},
         {"a line moved: the shortest edit", "a\nb\nc\nd\n", "b\nc\nd\na\n", "@@ -1,4 +1,4 @@\n-a\n b\n c\n d\n+a\n"},
+        {"in color: a removed line red, an added one green, the rest plain", "a\nb\n", "a\nc\n",
+         "@@ -1,2 +1,2 @@\n a\n\x1b[1;31m-b\x1b[0m\n\x1b[32m+c\x1b[0m\n", true},
     };
 }
 
@@ -146,7 +149,7 @@ class UnifiedDiffs : public ::testing::TestWithParam<DiffCase> {};
 
 TEST_P(UnifiedDiffs, AreAsDiffWritesThem) {
     const DiffCase& diffCase = GetParam();
-    const std::string diff = UnifiedDiff(diffCase.before, diffCase.after, "p.ini");
+    const std::string diff = UnifiedDiff(diffCase.before, diffCase.after, "p.ini", diffCase.color);
     EXPECT_EQ(diff, diffCase.diff.empty() ? "" : "--- p.ini\n+++ p.ini\n" + diffCase.diff);
 }
 

@@ -2,13 +2,18 @@
 # vexmor matrix -o: never over the profile it reads, whatever path names it;
 # a write that fails says why, exits 2 and leaves the old report and no
 # temporary file; a write that works replaces the file whole, keeping its
-# permission bits, and leaves nothing else behind.
+# permission bits, and leaves nothing else behind. Every other command that
+# prints a report writes with -o what it prints, and never over a profile it
+# reads.
 #   report_output.sh TOOL PROFILE WORK_DIR
 set -euo pipefail
 tool=$1 profile=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/folder" && cd "$work"
 cp "$profile" original.ini
 cp "$profile" profile.ini
+# A profile --diff would mend, and one that diff finds changed.
+sed 's/^Country=1080$/Country=1080  /' "$profile" > fixable.ini
+sed 's/^RegistrationLocalPhoneNumber=030 5550 181$/RegistrationLocalPhoneNumber=030 5550 999/' "$profile" > edited.ini
 ln -s profile.ini link.ini
 ln profile.ini hard.ini
 
@@ -59,8 +64,17 @@ run 2 "^vexmor: cannot write missing/report.txt: No such file or directory$" -- 
   matrix profile.ini -o missing/report.txt
 [ ! -e missing ] || fail "a missing folder was made"
 run 2 "^vexmor: cannot write folder: Is a directory$" -- matrix profile.ini -o folder
+# A full disk, through -o and on standard output, for the JSON reports too.
 if [ -c /dev/full ]; then
-  run 2 "^vexmor: cannot write /dev/full: No space left on device$" -- matrix profile.ini -o /dev/full
+  for args in "matrix profile.ini" "matrix profile.ini --format json" "show profile.ini 1080 --format json"; do
+    read -ra words <<<"$args"
+    run 2 "^vexmor: cannot write /dev/full: No space left on device$" -- "${words[@]}" -o /dev/full
+    status=0
+    "$tool" "${words[@]}" >/dev/full 2>stderr.txt || status=$?
+    if [ "$status" -ne 2 ] || ! grep -qx 'vexmor: write error: No space left on device' stderr.txt; then
+      fail "vexmor $args >/dev/full: exit $status, $(cat stderr.txt)"
+    fi
+  done
 fi
 # A regular file that cannot grow past 4 KiB: the write fails half-way, and
 # the report from before stays whole.
@@ -90,5 +104,41 @@ run 0 "" -- matrix profile.ini --format csv -o report-link.txt
 cmp -s expected.csv report.txt || fail "-o through a symbolic link did not write the file it names"
 run 0 "" -- matrix profile.ini --format csv -o -
 cmp -s expected.csv stdout.txt || fail "-o - is not standard output"
+
+# Each report command with -o, as it prints (its exit status too), and
+# refusing the profile it reads, the last of several too. A ';' parts the
+# arguments from the profile that -o must not replace ('' for none).
+while IFS=';' read -r status args reads; do
+  read -ra words <<<"$args"
+  "$tool" "${words[@]}" >expected.out 2>/dev/null || true
+  rm -f out.txt
+  run "$status" "" -- "${words[@]}" -o out.txt
+  cmp -s expected.out out.txt || fail "vexmor $args -o out.txt differs from its standard output"
+  if [ -n "$reads" ]; then
+    cp "$reads" before.ini
+    run 2 "^vexmor: -o $reads is the profile being read \($reads\)" -- "${words[@]}" -o "$reads"
+    cmp -s before.ini "$reads" || fail "vexmor $args -o $reads changed the profile"
+  fi
+done <<'COMMANDS'
+0;countries;
+0;countries --json;
+0;show profile.ini 1080;profile.ini
+0;show profile.ini 1080 --format json;profile.ini
+0;show profile.ini 1080 --json;profile.ini
+0;matrix profile.ini --format json;profile.ini
+0;matrix --country 1080 --country 1222 profile.ini --format json;profile.ini
+0;check profile.ini;profile.ini
+0;check --json original.ini profile.ini;profile.ini
+0;check --format sarif profile.ini;profile.ini
+1;check --diff fixable.ini;fixable.ini
+0;check --list-rules;
+1;diff original.ini edited.ini;edited.ini
+0;diff --format html original.ini profile.ini;original.ini
+COMMANDS
+# --fix mends before it reports: -o naming a profile it would mend is refused
+# before any mend, so the profile keeps its bytes.
+cp fixable.ini mend.ini
+run 2 "^vexmor: -o mend.ini is the profile being read \(mend.ini\)" -- check --fix mend.ini -o mend.ini
+cmp -s fixable.ini mend.ini || fail "check --fix mend.ini -o mend.ini changed the profile"
 cmp -s original.ini profile.ini || fail "the profile changed"
 exit $failed

@@ -1,6 +1,7 @@
 # Runs the vexmor tool once and checks its exit status and output.
 #   -DTOOL=path -DARGS="a|b" -DEXIT=n [-DSTDOUT=regex] [-DSTDERR=regex] [-DSTDOUT_LINES=n]
 #   [-DJSON="member/0/member=value,..."]: standard output must be JSON holding these values
+#   (null, true and false: JSON's own, not a text or a number)
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" ARGS "${ARGS}")
 foreach(key STDOUT STDERR JSON)
@@ -38,6 +39,20 @@ if(DEFINED JSON)
       # GET gives the empty text for null; its type tells them apart.
       string(JSON got ERROR_VARIABLE json_error TYPE "${out}" ${where_path})
       string(TOLOWER "${got}" got)
+    elseif(wanted MATCHES "^(true|false)$")
+      # GET gives ON or OFF for a boolean, and the number for 1 or 0: true
+      # and false are JSON's booleans, never numbers.
+      string(JSON type ERROR_VARIABLE json_error TYPE "${out}" ${where_path})
+      string(JSON got ERROR_VARIABLE json_error GET "${out}" ${where_path})
+      if(type STREQUAL "BOOLEAN")
+        if(got)
+          set(got true)
+        else()
+          set(got false)
+        endif()
+      else()
+        set(got "${got} (${type})")
+      endif()
     else()
       string(JSON got ERROR_VARIABLE json_error GET "${out}" ${where_path})
     endif()

@@ -19,16 +19,11 @@ import sys
 import tempfile
 import urllib.parse
 
-import jsonschema
+from json_schema import load_validator, valid
 
 
 def main(schema_path, tool, profiles):
-    try:
-        with open(schema_path, encoding="utf-8") as f:
-            schema = json.load(f)
-    except OSError as error:
-        sys.exit("cannot read the SARIF schema (scripts/bootstrap.sh fetches it): %s" % error)
-    validator = jsonschema.validators.validator_for(schema)(schema)
+    validator = load_validator(schema_path, "the SARIF schema (scripts/bootstrap.sh fetches it)")
     failed = False
     first_rules = None
     for profile in profiles:
@@ -38,11 +33,8 @@ def main(schema_path, tool, profiles):
             failed = True
             continue
         log = json.loads(run.stdout)
-        errors = sorted(validator.iter_errors(log), key=lambda e: list(e.path))
-        for error in errors[:10]:
-            print("FAILED: %s: %s at /%s" % (profile, error.message, "/".join(map(str, error.path))),
-                  file=sys.stderr)
-        failed |= bool(errors)
+        is_valid = valid(validator, log, profile)
+        failed |= not is_valid
         for run_ in log.get("runs", []):
             rules = run_["tool"]["driver"].get("rules", [])
             first_rules = rules if first_rules is None else first_rules
@@ -55,7 +47,7 @@ def main(schema_path, tool, profiles):
                     print("FAILED: %s: rule %s is not listed" % (profile, result["ruleId"]), file=sys.stderr)
                     failed = True
         results = sum(len(run_.get("results", [])) for run_ in log.get("runs", []))
-        print("%s: valid SARIF 2.1.0, %d results" % (profile, results) if not errors else "%s: invalid" % profile)
+        print("%s: valid SARIF 2.1.0, %d results" % (profile, results) if is_valid else "%s: invalid" % profile)
         del log["version"]
         if validator.is_valid(log):
             print("FAILED: the schema accepts a log without a version", file=sys.stderr)
@@ -100,9 +92,8 @@ def locations_and_invocation(validator, tool, profile):
             for args, status in ((names + [outside], 1), (names + ["missing.ini"], 2)):
                 run = subprocess.run([tool, "check", "--format", "sarif"] + args, cwd=work, capture_output=True)
                 log = json.loads(run.stdout)
-                errors = list(validator.iter_errors(log))
-                if run.returncode != status or errors:
-                    ok = problem("in a folder of its own: exit %d, %s" % (run.returncode, errors[:3]))
+                if not valid(validator, log, "in a folder of its own") or run.returncode != status:
+                    ok = problem("in a folder of its own: exit %d, expected %d" % (run.returncode, status))
                 run_ = log["runs"][0]
                 base = run_["originalUriBaseIds"]["SRCROOT"]["uri"]
                 if base != "file://" + urllib.parse.quote(os.path.realpath(work)) + "/":

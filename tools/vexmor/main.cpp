@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "vexmor/commands/commands.h"
 #include "vexmor/lsp/lsp_command.h"
@@ -68,10 +69,21 @@ int main(int argc, char** argv) {
             std::cerr << "vexmor: '" << vexmor::tool::TerminalSafe(first) << "' is not a vexmor command"
                       << (suggestion.empty() ? "" : "; did you mean '" + suggestion + "'?") << '\n';
         } else {
-            // CLI11 quotes the argument it refused.
-            std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(error.what()) << '\n';
+            // CLI11 quotes the argument it refused. It checks for missing
+            // arguments before unknown ones, but an unknown option is the
+            // slip to mend first: `check --frob` is not about PROFILE.
+            const std::vector<std::string> unknown = app.remaining(true);
+            const bool missing = dynamic_cast<const CLI::RequiredError*>(&error) != nullptr;
+            const std::string why = missing && !unknown.empty() ? CLI::ExtrasError(unknown).what() : error.what();
+            std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(why) << '\n';
         }
-        std::cerr << "Run 'vexmor --help' for the commands.\n";
+        // The help of the command that was used, where there is one.
+        const std::vector<CLI::App*> used = app.get_subcommands();
+        if (used.empty()) {
+            std::cerr << "Run 'vexmor --help' for the commands.\n";
+        } else {
+            std::cerr << "Run 'vexmor " << used.front()->get_name() << " --help' for its options.\n";
+        }
         return vexmor::tool::kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "vexmor: " << vexmor::tool::TerminalSafe(error.what()) << '\n';

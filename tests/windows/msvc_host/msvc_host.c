@@ -10,6 +10,8 @@
 static char profile[512];
 static char text[300];
 static InternationalData record;
+static InternationalData records[3];
+static const uint32_t listed[3] = {1080, 999, 1073};
 static int failures;
 
 static unsigned Length(const char* s) {
@@ -101,6 +103,14 @@ void HostMain(void) {
     Check("GetWebSiteEx(1080, size 9)", GetWebSiteEx(1080, profile, text, 9), 24, text, "https://");
     Check("GetTaxInformationEx", GetTaxInformationEx(profile, text, sizeof text), 20, text, "Prices include VAT.");
     Check("GetTaxInformationEx(size 7)", GetTaxInformationEx(profile, text, 7), 20, text, "Prices");
+
+    /* Ordinal 9: one read for a list; an unknown country leaves its record alone. */
+    records[1].Country = 7;
+    Check("GetInternationalDataList(1080, 999, 1073)", GetInternationalDataList(profile, listed, 3, records), 2, 0, 0);
+    Check("  [0].Registration.Phone.Number", 0, 0, records[0].Registration.Phone.Number, "030 5550 181");
+    Check("  [1].Country", records[1].Country, 7, 0, 0);
+    Check("  [2].WebSite", 0, 0, records[2].WebSite, "https://www.example.com/");
+    Check("GetInternationalDataList(count 0)", GetInternationalDataList(profile, listed, 0, records), 0, 0, 0);
 
     Write(failures == 0 ? "every answer right\r\n" : "some answers wrong\r\n");
     ExitProcess(failures == 0 ? 0 : 1);

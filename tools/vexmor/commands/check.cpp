@@ -16,16 +16,19 @@
 #include "vexmor/commands/check_config.h"
 #include "vexmor/commands/check_fix.h"
 #include "vexmor/commands/check_rules.h"
+#include "vexmor/commands/color_choice.h"
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
 #include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
+#include "vexmor/commands/report_output.h"
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rule_lookup.h"
 #include "vexmor/lint/suppressions.h"
 #include "vexmor/text/counted_words.h"
+#include "vexmor/text/terminal_color.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -69,9 +72,19 @@ std::string FixableLine(const std::string& path, const Counts& counts) {
     return line + '\n';
 }
 
-// FILE:LINE:COLUMN: warning: message [code], as compilers write it; a finding
-// on the profile as a whole has no line, one on a whole line no column.
-std::string CheckText(const CheckedFile& checked) {
+Hue HueOf(Severity severity) {
+    switch (severity) {
+        case Severity::Error: return Hue::Red;
+        case Severity::Warning: return Hue::Yellow;
+        case Severity::Note: break;
+    }
+    return Hue::Cyan;
+}
+
+// FILE:LINE:COLUMN: warning: message [code], as compilers write it, the
+// severity in its color when `color`; a finding on the profile as a whole has
+// no line, one on a whole line no column.
+std::string CheckText(const CheckedFile& checked, bool color) {
     // Messages quote the profile's own text.
     const std::string path = TerminalSafe(checked.path);
     std::string text;
@@ -80,8 +93,8 @@ std::string CheckText(const CheckedFile& checked) {
         text += path;
         if (finding.line != 0) text += ':' + std::to_string(finding.line);
         if (finding.line != 0 && finding.column != 0) text += ':' + std::to_string(finding.column);
-        text += std::string(": ") + SeverityName(finding.severity) + ": " + TerminalSafe(finding.message) + " [" +
-                finding.code + "]\n";
+        text += ": " + Colored(SeverityName(finding.severity), HueOf(finding.severity), color) + ": " +
+                TerminalSafe(finding.message) + " [" + finding.code + "]\n";
     }
     const Counts counts = Count(checked.findings);
     if (checked.findings.empty()) return text + path + ": no findings\n";
@@ -89,7 +102,14 @@ std::string CheckText(const CheckedFile& checked) {
            Plural(counts.warnings, "warning") + ", " + Plural(counts.notes, "note") + '\n';
 }
 
-nlohmann::json JsonDocument(const CheckedFile& checked) {
+nlohmann::json JsonSummary(const Counts& counts, std::size_t findings, const std::size_t* fixed) {
+    nlohmann::json summary = {
+        {"errors", counts.errors}, {"warnings", counts.warnings}, {"notes", counts.notes}, {"findings", findings}};
+    if (fixed != nullptr) summary["fixed"] = *fixed;
+    return summary;
+}
+
+nlohmann::json JsonFile(const CheckedFile& checked) {
     const std::string& path = checked.path;
     const std::vector<Finding>& findings = checked.findings;
     nlohmann::json list = nlohmann::json::array();
@@ -105,29 +125,43 @@ nlohmann::json JsonDocument(const CheckedFile& checked) {
         if (!finding.fix.empty()) item["fix"] = FixKindName(finding.code);
         list.push_back(std::move(item));
     }
-    const Counts counts = Count(findings);
-    nlohmann::json summary = {{"errors", counts.errors},
-                              {"warnings", counts.warnings},
-                              {"notes", counts.notes},
-                              {"findings", findings.size()}};
-    if (checked.fixing) summary["fixed"] = checked.fixed;
-    return {{"file", path}, {"findings", std::move(list)}, {"summary", std::move(summary)}};
+    return {{"file", path},
+            {"findings", std::move(list)},
+            {"summary", JsonSummary(Count(findings), findings.size(), checked.fixing ? &checked.fixed : nullptr)}};
 }
 
-// One file, one document, as ever; several, an array of them; none read,
-// nothing.
+// One shape however many files were named: each file read, in its order, and
+// the summary over all of them; a file that could not be read is on standard
+// error and in the exit status only.
 std::string CheckJson(const CheckRun& run) {
-    if (run.checked.empty()) return "";
-    if (run.named == 1) return JsonText(JsonDocument(run.checked.front()));
-    nlohmann::json documents = nlohmann::json::array();
-    for (const CheckedFile& checked : run.checked) documents.push_back(JsonDocument(checked));
-    return JsonText(documents);
+    nlohmann::json files = nlohmann::json::array();
+    Counts total;
+    std::size_t findings = 0;
+    std::size_t fixed = 0;
+    bool fixing = false;
+    for (const CheckedFile& checked : run.checked) {
+        files.push_back(JsonFile(checked));
+        const Counts counts = Count(checked.findings);
+        total.errors += counts.errors;
+        total.warnings += counts.warnings;
+        total.notes += counts.notes;
+        findings += checked.findings.size();
+        fixed += checked.fixed;
+        fixing = fixing || checked.fixing;
+    }
+    return JsonText(
+        {{"files", std::move(files)}, {"summary", JsonSummary(total, findings, fixing ? &fixed : nullptr)}});
+}
+
+// Annotations are read by a CI service, never colored.
+std::string GithubFile(const CheckedFile& checked, bool /*color*/) {
+    return GithubAnnotations(checked);
 }
 
 // How a format writes: each file's report as soon as the file is checked, or
 // one document of every file after the last; made from one of the two.
 struct CheckRender {
-    using EachFile = std::string (*)(const CheckedFile& checked);
+    using EachFile = std::string (*)(const CheckedFile& checked, bool color);
     using WholeRun = std::string (*)(const CheckRun& run);
     // Not explicit: a row of kCheckFormats names the function alone.
     constexpr CheckRender(EachFile render) : eachFile(render) {}
@@ -139,8 +173,8 @@ struct CheckRender {
 
 constexpr OutputFormat<CheckRender> kCheckFormats[] = {
     {"text", "", &CheckText},
-    {"json", "an array of documents for several files", &CheckJson},
-    {"github", "workflow annotations", &GithubAnnotations},
+    {"json", "{files, summary}, for one file or many", &CheckJson},
+    {"github", "workflow annotations", &GithubFile},
     {"sarif", "one SARIF 2.1.0 log", &SarifLog},
 };
 
@@ -156,18 +190,17 @@ int RunRuleDocs(const CheckOptions& options) {
         return Misuse("--list-rules and --explain read no profile; name the profiles without them");
     if (options.listRules && !options.explain.empty()) return Misuse("--list-rules and --explain go one at a time");
     if (options.fix || options.diff || options.unsafeFixes || !options.select.empty() || !options.ignore.empty() ||
-        !options.config.empty() || !options.failOn.empty())
-        return Misuse("--list-rules and --explain take no option but --format");
+        !options.config.empty() || !options.failOn.empty() || options.quiet)
+        return Misuse("--list-rules and --explain take no option but --format and -o");
     if (options.format != "text" && options.format != "json")
         return Misuse("--list-rules and --explain write text or json, not " + options.format);
     const bool json = options.format == "json";
-    if (options.listRules) {
-        std::cout << (json ? RuleListJson() : RuleListText());
-        return kExitOk;
-    }
-    if (RuleByCode(options.explain) == nullptr) return Misuse(TerminalSafe(UnknownRuleMessage(options.explain)));
-    std::cout << (json ? ExplainRuleJson(options.explain) : ExplainRuleText(options.explain));
-    return kExitOk;
+    if (!options.listRules && RuleByCode(options.explain) == nullptr)
+        return Misuse(TerminalSafe(UnknownRuleMessage(options.explain)));
+    const std::string text = options.listRules
+                                 ? (json ? RuleListJson() : RuleListText())
+                                 : (json ? ExplainRuleJson(options.explain) : ExplainRuleText(options.explain));
+    return WriteReport(options.output, {}, text) ? kExitOk : kExitUsage;
 }
 
 // --select and --ignore as rules; nothing after saying which code is none.
@@ -251,7 +284,22 @@ int RunCheck(const CheckOptions& options) {
     ConfigFiles configs(options.config);
 
     const CheckRender& render = RendererOf(kCheckFormats, options.format);
-    CheckRun run{options.profiles.size(), {}, kExitOk};
+    const bool color = UseColor(options.color, options.output);
+    // Standard output gets each file's report as it comes; a file named by -o
+    // gets the whole report once, after the last.
+    const bool toStandardOutput = options.output.empty() || options.output == "-";
+    // --fix mends the profiles first: a report that would replace one is refused before.
+    if (!OutputSparesInputs(options.output, options.profiles)) return kExitUsage;
+    std::string report;
+    const auto emit = [&](const std::string& text) {
+        if (options.quiet) return;
+        if (toStandardOutput) {
+            std::cout << text;
+        } else {
+            report += text;
+        }
+    };
+    CheckRun run{{}, kExitOk};
     int& status = run.exitStatus;
     bool anyChange = false;
     for (const std::string& profile : options.profiles) {
@@ -263,14 +311,14 @@ int RunCheck(const CheckOptions& options) {
         const FileSettings settings = SettingsFor(given, config, profile);
         CheckedFile checked{profile, {}, options.fix && !options.diff, 0};
         if (fixing) {
-            std::optional<FixOutcome> outcome =
-                FixProfileFile(profile, settings.selection, {.write = !options.diff, .unsafe = options.unsafeFixes});
+            std::optional<FixOutcome> outcome = FixProfileFile(
+                profile, settings.selection, {.write = !options.diff, .unsafe = options.unsafeFixes, .color = color});
             if (!outcome) {
                 status = kExitUsage;
                 continue;
             }
             if (options.diff) {
-                std::cout << outcome->diff;
+                emit(outcome->diff);
                 anyChange = anyChange || outcome->changed;
                 continue;
             }
@@ -285,14 +333,16 @@ int RunCheck(const CheckOptions& options) {
             checked.findings = CheckProfile(image, settings.selection);
         }
         const CheckedFile& kept = run.checked.emplace_back(std::move(checked));
-        if (render.eachFile != nullptr) std::cout << render.eachFile(kept);
+        if (render.eachFile != nullptr) emit(render.eachFile(kept, color));
         const bool failed = std::any_of(kept.findings.begin(), kept.findings.end(),
                                         [&](const Finding& finding) { return finding.severity >= settings.failOn; });
         if (failed && status == kExitOk) status = kExitFindings;
     }
     // --diff answers whether anything would change, as diff does.
     if (options.diff && anyChange && status == kExitOk) status = kExitFindings;
-    if (render.wholeRun != nullptr && !options.diff) std::cout << render.wholeRun(run);
+    if (render.wholeRun != nullptr && !options.diff) emit(render.wholeRun(run));
+    if (!toStandardOutput && !options.quiet && !WriteReport(options.output, options.profiles, report))
+        return kExitUsage;
     return status;
 }
 
@@ -303,6 +353,8 @@ void AddCheckCommand(CLI::App& app, int& status) {
     CLI::Option* profiles = AddProfileArgument(*check, options->profiles);
     AddFormatOption(*check, options->format, kCheckFormats, {.lead = "", .comma = "; ", .last = "; "});
     AddJsonAlias(*check, options->format);
+    AddQuietOption(*check, options->quiet, AddOutputOption(*check, options->output));
+    AddColorOption(*check, options->color);
     std::vector<std::string> severities;
     for (Severity severity : kFailOnSeverities) severities.emplace_back(SeverityName(severity));
     check->add_option("--fail-on", options->failOn, "The least severe finding that makes the exit status 1")

@@ -60,7 +60,7 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     outcome.fixed = fixed.fixed;
     outcome.remaining = std::move(fixed.remaining);
     if (!mode.write) {
-        outcome.diff = UnifiedDiff(text, fixed.text, profile);
+        outcome.diff = UnifiedDiff(text, fixed.text, profile, mode.color);
         return outcome;
     }
     if (!outcome.changed) return outcome;

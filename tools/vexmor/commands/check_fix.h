@@ -17,6 +17,7 @@ namespace vexmor::tool {
 struct FixMode {
     bool write = false;   // --fix without --diff: the file is replaced
     bool unsafe = false;  // --unsafe-fixes
+    bool color = false;   // the diff's removed and added lines in color
 };
 
 struct FixOutcome {

@@ -18,7 +18,6 @@ struct CheckedFile {
 };
 
 struct CheckRun {
-    std::size_t named = 0;             // files given, read or not
     std::vector<CheckedFile> checked;  // those read, in their order
     int exitStatus = 0;                // the process's, for a format that reports it
 };

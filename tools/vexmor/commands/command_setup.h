@@ -29,9 +29,17 @@ inline void AddJsonAlias(CLI::App& command, std::string& format) {
 }
 
 // -o FILE: where the report goes instead of standard output (WriteReport).
-inline void AddOutputOption(CLI::App& command, std::string& output) {
-    command.add_option("-o,--output", output,
-                       "Write to this file instead of standard output: replaced whole, never a profile being read");
+inline CLI::Option* AddOutputOption(CLI::App& command, std::string& output) {
+    return command
+        .add_option("-o,--output", output,
+                    "Write to this file instead of standard output: replaced whole, never a profile being read")
+        ->type_name("FILE");
+}
+
+// -q: no report at all, as diff -q and grep -q; errors still go to standard
+// error. A file for the report (-o) says the opposite, and is refused with it.
+inline void AddQuietOption(CLI::App& command, bool& quiet, CLI::Option* output) {
+    command.add_flag("-q,--quiet", quiet, "Print nothing but errors: the exit status says the rest")->excludes(output);
 }
 
 }  // namespace vexmor::tool

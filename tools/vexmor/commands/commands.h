@@ -15,7 +15,8 @@ inline constexpr int kExitFindings = 1;
 inline constexpr int kExitUsage = 2;
 
 struct CountriesOptions {
-    bool json = false;
+    std::string format = "text";  // a name of kCountriesFormats (countries.cpp)
+    std::string output;           // a file, or "" or "-" for standard output
 };
 int RunCountries(const CountriesOptions& options);
 
@@ -27,15 +28,17 @@ int RunName(const NameOptions& options);
 struct ShowOptions {
     std::string profile;
     std::string country;
-    bool json = false;
+    std::string format = "text";  // a name of kShowFormats (show.cpp)
+    std::string output;           // a file, or "" or "-" for standard output
 };
 int RunShow(const ShowOptions& options);
 
 struct MatrixOptions {
     std::string profile;
-    std::string format = "text";  // a name of kMatrixFormats (matrix.cpp)
-    std::string output;           // a file, or "" or "-" for standard output
-    bool showPath = true;         // false: the profile's path stays out of the text
+    std::string format = "text";         // a name of kMatrixFormats (matrix.cpp)
+    std::string output;                  // a file, or "" or "-" for standard output
+    bool showPath = true;                // false: the profile's path stays out of the text
+    std::vector<std::string> countries;  // --country: only these; none for all 236
 };
 int RunMatrix(const MatrixOptions& options);
 
@@ -51,6 +54,9 @@ struct CheckOptions {
     bool fix = false;
     bool diff = false;
     bool unsafeFixes = false;
+    std::string output;  // a file, or "" or "-" for standard output
+    bool quiet = false;  // no report: the exit status says it
+    std::string color;   // --color: auto, always or never
 };
 int RunCheck(const CheckOptions& options);
 
@@ -59,6 +65,8 @@ struct DiffOptions {
     std::string newProfile;
     std::string format = "text";  // a name of kDiffFormats (diff.cpp)
     std::string output;           // a file, or "" or "-" for standard output
+    bool quiet = false;           // no report: the exit status says it
+    std::string color;            // --color: auto, always or never
 };
 int RunDiff(const DiffOptions& options);
 

@@ -1,5 +1,8 @@
 #include "vexmor/commands/country_argument.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <iostream>
@@ -20,7 +23,51 @@ std::string Join(const std::vector<std::string>& items) {
     return text;
 }
 
+// An argument as it would be typed again: in double quotes when the shell
+// would split or expand it.
+std::string ShellWord(const std::string& argument) {
+    const bool plain =
+        !argument.empty() &&
+        argument.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._/+-,:@%") ==
+            std::string::npos;
+    if (plain) return argument;
+    std::string quoted = "\"";
+    for (char c : argument) {
+        if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 }  // namespace
+
+CountryArgument ReadCountryArgument(const std::string& given) {
+    // Blanks around an argument are a slip of the shell, not part of it.
+    const std::size_t first = given.find_first_not_of(" \t");
+    CountryArgument read;
+    read.argument =
+        first == std::string::npos ? std::string() : given.substr(first, given.find_last_not_of(" \t") - first + 1);
+    const std::string& argument = read.argument;
+    std::uint32_t number = 0;
+    const char* end = argument.data() + argument.size();
+    const auto [rest, error] = std::from_chars(argument.data(), end, number);
+    if (!argument.empty() && rest == end) {
+        read.numeric = true;
+        // Any identifier the library answers: it reads only the low 16 bits
+        // of its 32-bit argument, so 66758 is 1222.
+        if (error == std::errc()) read.country = FindCountryById(number);
+        return read;
+    }
+    const std::string wanted = Lower(argument);
+    for (std::int32_t i = 0; i < CountryCount(); ++i) {
+        const CountryInfo& row = *CountryAt(i);
+        if (Lower(CountryName(row.id)) == wanted) {
+            read.country = &row;
+            break;
+        }
+    }
+    return read;
+}
 
 std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_t count) {
     const std::string wanted = Lower(text);
@@ -39,31 +86,31 @@ std::vector<std::string> ClosestCountryNames(const std::string& text, std::size_
 }
 
 const CountryInfo* ResolveCountry(const std::string& given) {
-    // Blanks around an argument are a slip of the shell, not part of it.
-    const std::size_t first = given.find_first_not_of(" \t");
-    const std::string argument =
-        first == std::string::npos ? std::string() : given.substr(first, given.find_last_not_of(" \t") - first + 1);
-    std::uint32_t number = 0;
-    const char* end = argument.data() + argument.size();
-    const auto [rest, error] = std::from_chars(argument.data(), end, number);
-    if (!argument.empty() && rest == end) {
-        // Any identifier the library answers: it reads only the low 16 bits
-        // of its 32-bit argument, so 66758 is 1222.
-        if (error == std::errc()) {
-            if (const CountryInfo* row = FindCountryById(number)) return row;
-        }
-        std::cerr << "vexmor: no country has the identifier " << TerminalSafe(argument)
+    const CountryArgument read = ReadCountryArgument(given);
+    if (read.country != nullptr) return read.country;
+    if (read.numeric) {
+        std::cerr << "vexmor: no country has the identifier " << TerminalSafe(read.argument)
                   << " (identifiers run from 1000 to 1235)\n";
-        return nullptr;
+    } else {
+        std::cerr << "vexmor: unknown country \"" << TerminalSafe(read.argument)
+                  << "\"; closest matches: " << Join(ClosestCountryNames(read.argument, 3))
+                  << " (see 'vexmor countries')\n";
     }
-    const std::string wanted = Lower(argument);
-    for (std::int32_t i = 0; i < CountryCount(); ++i) {
-        const CountryInfo& row = *CountryAt(i);
-        if (Lower(CountryName(row.id)) == wanted) return &row;
-    }
-    std::cerr << "vexmor: unknown country \"" << TerminalSafe(argument)
-              << "\"; closest matches: " << Join(ClosestCountryNames(argument, 3)) << " (see 'vexmor countries')\n";
     return nullptr;
+}
+
+bool SaysArgumentsSwapped(std::string_view command, const std::string& profile, const std::string& country) {
+    // Only when both sides agree: a first that is a country and no file one
+    // can read, a second that looks like the profile.
+    if (profile == "-" || access(profile.c_str(), R_OK) == 0) return false;
+    if (ReadCountryArgument(profile).country == nullptr) return false;
+    struct stat status {};
+    const bool isFile = stat(country.c_str(), &status) == 0 || Lower(country).ends_with(".ini");
+    if (!isFile) return false;
+    std::cerr << "vexmor: " << command << " takes PROFILE then COUNTRY: \"" << TerminalSafe(profile)
+              << "\" is a country and \"" << TerminalSafe(country) << "\" a file; did you mean 'vexmor " << command
+              << ' ' << TerminalSafe(ShellWord(country)) << ' ' << TerminalSafe(ShellWord(profile)) << "'?\n";
+    return true;
 }
 
 }  // namespace vexmor::tool

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "vexmor/commands/color_choice.h"
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
@@ -80,10 +81,11 @@ std::string DiffJson(const ProfileDiff& diff) {
     return JsonText({{"old", diff.oldName}, {"new", diff.newName}, {"changes", std::move(list)}});
 }
 
-constexpr OutputFormat<std::string (*)(const ProfileDiff&)> kDiffFormats[] = {
+// Text may be colored (--color); the other formats never are.
+constexpr OutputFormat<std::string (*)(const ProfileDiff&, bool color)> kDiffFormats[] = {
     {"text", "", &RenderDiffText},
-    {"json", "the fields of each side, every country", &DiffJson},
-    {"html", "one page", &RenderDiffHtml},
+    {"json", "the fields of each side, every country", [](const ProfileDiff& diff, bool) { return DiffJson(diff); }},
+    {"html", "one page", [](const ProfileDiff& diff, bool) { return RenderDiffHtml(diff); }},
 };
 
 }  // namespace
@@ -95,9 +97,10 @@ int RunDiff(const DiffOptions& options) {
     const ProfileDiff diff{options.oldProfile, options.newProfile,
                            CompareMatrices(BuildContactMatrix(options.oldProfile, oldImage),
                                            BuildContactMatrix(options.newProfile, newImage))};
-    const std::string report = RendererOf(kDiffFormats, options.format)(diff);
-    if (!WriteReport(options.output, {options.oldProfile, options.newProfile}, report)) return kExitUsage;
-    return diff.changes.empty() ? kExitOk : kExitFindings;
+    const int status = diff.changes.empty() ? kExitOk : kExitFindings;
+    if (options.quiet) return status;
+    const std::string report = RendererOf(kDiffFormats, options.format)(diff, UseColor(options.color, options.output));
+    return WriteReport(options.output, {options.oldProfile, options.newProfile}, report) ? status : kExitUsage;
 }
 
 void AddDiffCommand(CLI::App& app, int& status) {
@@ -107,7 +110,8 @@ void AddDiffCommand(CLI::App& app, int& status) {
     diff->add_option("NEW", options->newProfile, "The profile after")->required();
     AddFormatOption(*diff, options->format, kDiffFormats);
     AddJsonAlias(*diff, options->format);
-    AddOutputOption(*diff, options->output);
+    AddQuietOption(*diff, options->quiet, AddOutputOption(*diff, options->output));
+    AddColorOption(*diff, options->color);
     diff->footer(
         "Exit status: 0 nothing a customer sees changes, 1 something does, 2 a file cannot be read or "
         "written, or misuse.\nWith git: vexmor diff <(git show HEAD:profile.ini) profile.ini");

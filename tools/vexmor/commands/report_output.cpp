@@ -127,6 +127,25 @@ bool ReplaceFile(const std::string& output, const std::string& target, std::opti
 
 }  // namespace
 
+bool OutputSparesInputs(const std::string& output, const std::vector<std::string>& inputs) {
+    struct stat existing {};
+    if (output.empty() || output == "-" || stat(output.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
+        return true;
+    }
+    // Device and inode, not the path: a link or another spelling of the
+    // profile's path is the profile too.
+    for (const std::string& input : inputs) {
+        const std::optional<struct stat> read = StatusOf(input);
+        if (read && SameFile(*read, existing)) {
+            std::cerr << "vexmor: -o " << TerminalSafe(output) << " is the profile being read ("
+                      << (input == "-" ? std::string("standard input") : TerminalSafe(input))
+                      << "): the report would replace it; name another file\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WriteReport(const std::string& output, const std::vector<std::string>& inputs, std::string_view report) {
     if (output.empty() || output == "-") {
         std::cout << report;  // main checks standard output when it flushes it
@@ -140,17 +159,7 @@ bool WriteReport(const std::string& output, const std::vector<std::string>& inpu
         return ReplaceFile(output, output, std::nullopt, report);
     }
     if (!S_ISREG(existing.st_mode)) return WriteInPlace(output, report);
-    // Device and inode, not the path: a link or another spelling of the
-    // profile's path is the profile too.
-    for (const std::string& input : inputs) {
-        const std::optional<struct stat> read = StatusOf(input);
-        if (read && SameFile(*read, existing)) {
-            std::cerr << "vexmor: -o " << TerminalSafe(output) << " is the profile being read ("
-                      << (input == "-" ? std::string("standard input") : TerminalSafe(input))
-                      << "): the report would replace it; name another file\n";
-            return false;
-        }
-    }
+    if (!OutputSparesInputs(output, inputs)) return false;
     // Through a symbolic link the file it names is replaced, and the link kept.
     const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(output.c_str(), nullptr), &std::free);
     if (!resolved) return CannotWrite(output, errno);

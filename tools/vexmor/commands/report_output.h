@@ -18,6 +18,11 @@ namespace vexmor::tool {
 // was written then, and no temporary file is left.
 bool WriteReport(const std::string& output, const std::vector<std::string>& inputs, std::string_view report);
 
+// Whether `output` (for -o) is none of `inputs`, as WriteReport tells; false
+// after saying why on standard error. For a command that changes its inputs
+// before it writes its report, to refuse before it changes anything.
+bool OutputSparesInputs(const std::string& output, const std::vector<std::string>& inputs);
+
 // Replaces the regular file `path` (through a symbolic link: the file it
 // names) with `bytes` as WriteReport replaces a report: a new file beside it
 // with its permission bits, renamed over it once whole. False after saying

@@ -106,10 +106,14 @@ std::vector<std::string> AddressLines(std::string_view raw) {
 }
 
 ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image) {
+    return BuildContactMatrix(profileName, image, EveryCountry());
+}
+
+ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image,
+                                 std::span<const CountryInfo* const> countries) {
     ContactMatrix matrix;
     matrix.profilePath = profileName;
     const std::string defaultWebSite = CountryName(1);  // string resource 1
-    const std::vector<const CountryInfo*> countries = EveryCountry();
     const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
     // No profile at all: what the built-in office alone gives.
     const std::vector<CountryAnswer> builtin = AnswerCountries(nullptr, countries);
@@ -123,6 +127,7 @@ ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shar
         for (std::size_t c = 0; c < kContactCount; ++c) row.cells[c] = Cell(contacts[c], builtinContacts[c]);
         row.webSite = answers[i].webSite;
         row.defaultWebSite = row.webSite == defaultWebSite;
+        row.record = answers[i].record;
         matrix.rows.push_back(std::move(row));
     }
     return matrix;

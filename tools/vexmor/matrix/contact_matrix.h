@@ -6,11 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "country/country_table.h"
 #include "profile/profile_image_portable.h"
+#include "vexmor.h"
 #include "vexmor/text/contact_names.h"
 
 namespace vexmor::tool {
@@ -45,17 +48,21 @@ struct MatrixRow {
     std::array<MatrixCell, kContactCount> cells;
     std::string webSite;
     bool defaultWebSite = false;  // no [WebSites] key covers the country
+    InternationalData record{};   // as GetInternationalDataList fills it
 };
 
 struct ContactMatrix {
     std::string profilePath;
     std::string taxInformation;
-    std::vector<MatrixRow> rows;  // the 236 countries in table order
+    std::vector<MatrixRow> rows;  // the 236 countries in table order, or those asked for in their order
 };
 
 // The matrix of the profile whose parse is `image` (null: no profile), named
-// `profileName` in what is rendered.
+// `profileName` in what is rendered: a row for each of `countries`, or for
+// all 236 in table order.
 ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image);
+ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image,
+                                 std::span<const CountryInfo* const> countries);
 
 std::string RenderMatrixText(const ContactMatrix& matrix);
 std::string RenderMatrixCsv(const ContactMatrix& matrix);

@@ -7,6 +7,7 @@
 #include "vexmor/matrix/profile_diff.h"
 #include "vexmor/text/counted_words.h"
 #include "vexmor/text/library_texts.h"
+#include "vexmor/text/terminal_color.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -34,7 +35,7 @@ std::string Countries(const ProfileChange& change) {
 
 }  // namespace
 
-std::string RenderDiffText(const ProfileDiff& diff) {
+std::string RenderDiffText(const ProfileDiff& diff, bool color) {
     if (diff.changes.empty()) return "no change for any customer\n";
     std::string text;
     for (const ProfileChange& change : diff.changes) {
@@ -43,8 +44,9 @@ std::string RenderDiffText(const ProfileDiff& diff) {
         if (!office.empty()) text += ": " + TerminalSafe(office);
         text += '\n';
         for (const FieldChange& field : ChangedFields(change)) {
-            text += "  " + (field.label.empty() ? "" : field.label + ": ") + TerminalSafe(field.before) +
-                    std::string(kChangeArrow) + TerminalSafe(field.after) + '\n';
+            text += "  " + (field.label.empty() ? "" : field.label + ": ") +
+                    Colored(TerminalSafe(field.before), Hue::Red, color) + std::string(kChangeArrow) +
+                    Colored(TerminalSafe(field.after), Hue::Green, color) + '\n';
         }
         text += "  " + Countries(change) + "\n\n";
     }

@@ -88,8 +88,9 @@ struct ProfileDiff {
     std::vector<ProfileChange> changes;
 };
 
-// Each change as its title, its changed fields and its countries, then the count.
-std::string RenderDiffText(const ProfileDiff& diff);
+// Each change as its title, its changed fields and its countries, then the
+// count; with `color`, each field's old value red and its new one green.
+std::string RenderDiffText(const ProfileDiff& diff, bool color);
 
 // The changes as one self-contained page.
 std::string RenderDiffHtml(const ProfileDiff& diff);

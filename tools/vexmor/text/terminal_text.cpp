@@ -2,16 +2,22 @@
 
 #include <cstdint>
 
+#include "vexmor/text/character_width.h"
+
 namespace vexmor::tool {
 namespace {
 
-// The length of the well-formed UTF-8 character at `text[at]`, or 0.
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
+// The length of the well-formed UTF-8 character at `text[at]`, or 0; its code
+// point into `decoded` when asked for.
+std::size_t CharacterLength(std::string_view text, std::size_t at, std::uint32_t* decoded = nullptr) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     std::size_t length = 0;
     std::uint32_t code = 0;
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) {
+        if (decoded != nullptr) *decoded = lead;
+        return 1;
+    }
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         code = lead & 0x1Fu;
@@ -32,6 +38,7 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
     // Overlong forms, surrogates and what lies beyond U+10FFFF are no characters.
     const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+    if (decoded != nullptr) *decoded = code;
     return length;
 }
 
@@ -42,8 +49,13 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     out += kHex[byte & 0x0F];
 }
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+// The columns of the character at `safe[at]` and its length in bytes; a byte
+// that is no UTF-8 (none is left in a TerminalSafe text) takes one column.
+std::size_t NextCharacter(std::string_view safe, std::size_t at, std::size_t& columns) {
+    std::uint32_t code = 0;
+    const std::size_t length = CharacterLength(safe, at, &code);
+    columns = length == 0 ? 1 : CharacterColumns(code);
+    return length == 0 ? 1 : length;
 }
 
 // Whether the well-formed character of `length` bytes at `text[at]` is one a
@@ -96,8 +108,10 @@ std::size_t CharacterCount(std::string_view text) {
 
 std::size_t DisplayWidth(std::string_view safe) {
     std::size_t width = 0;
-    for (char c : safe) {
-        if (!IsContinuation(c)) ++width;
+    for (std::size_t at = 0; at < safe.size();) {
+        std::size_t columns = 0;
+        at += NextCharacter(safe, at, columns);
+        width += columns;
     }
     return width;
 }
@@ -107,15 +121,16 @@ std::string FitColumns(std::string_view safe, std::size_t width, bool pad) {
     if (DisplayWidth(safe) <= width) {
         out = safe;
     } else if (width > 0) {
-        // Whole characters only, then the mark of the cut.
-        std::size_t columns = 0;
+        // Whole characters only, a combining mark with the one it marks, then
+        // the mark of the cut; a wide character that would overhang is left out.
+        std::size_t used = 0;
         std::size_t at = 0;
         while (at < safe.size()) {
-            std::size_t next = at + 1;
-            while (next < safe.size() && IsContinuation(safe[next])) ++next;
-            if (columns + 1 > width - 1) break;
-            ++columns;
-            at = next;
+            std::size_t columns = 0;
+            const std::size_t length = NextCharacter(safe, at, columns);
+            if (used + columns > width - 1) break;
+            used += columns;
+            at += length;
         }
         out = std::string(safe.substr(0, at)) + "~";
     }

@@ -2,7 +2,8 @@
 // escape sequence in an office name must not retitle the window or move the
 // cursor, nor a bidirectional override show a number backwards. Control
 // characters and bytes that are no UTF-8 are shown escaped; columns are
-// counted in characters and cut between them.
+// counted as a terminal shows them (a CJK character takes two, a combining
+// mark none) and cut between characters.
 #ifndef VEXMOR_TOOLS_TERMINAL_TEXT_H
 #define VEXMOR_TOOLS_TERMINAL_TEXT_H
 
@@ -26,11 +27,13 @@ std::size_t ControlCharacterAt(std::string_view text, std::size_t at);
 // is part of none, one each.
 std::size_t CharacterCount(std::string_view text);
 
-// The columns a TerminalSafe text takes: one per character.
+// The columns a TerminalSafe text takes on a terminal: CharacterColumns of
+// each character.
 std::size_t DisplayWidth(std::string_view safe);
 
-// A TerminalSafe text cut to `width` columns, ending in '~' when cut, and
-// padded with blanks to `width` when `pad`.
+// A TerminalSafe text cut to `width` columns, ending in '~' when cut (one
+// column short of it when a wide character would overhang), and padded with
+// blanks to `width` when `pad`.
 std::string FitColumns(std::string_view safe, std::size_t width, bool pad);
 
 }  // namespace vexmor::tool

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "vexmor/text/terminal_color.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -167,16 +168,16 @@ std::string Range(std::size_t first, std::size_t count) {
     return std::to_string(start) + (count == 1 ? "" : "," + std::to_string(count));
 }
 
-void AppendLine(std::string& out, char kind, const Line& line) {
-    out += kind;
-    out += TerminalSafe(WithoutEnd(line.text));
+void AppendLine(std::string& out, char kind, const Line& line, bool color) {
+    const std::string shown = kind + TerminalSafe(WithoutEnd(line.text));
+    out += kind == ' ' ? shown : Colored(shown, kind == '-' ? Hue::Red : Hue::Green, color);
     out += '\n';
     if (!line.ended) out += "\\ No newline at end of file\n";
 }
 
 }  // namespace
 
-std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view label) {
+std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view label, bool color) {
     if (before == after) return "";
     const std::vector<Line> oldLines = SplitLines(before);
     const std::vector<Line> newLines = SplitLines(after);
@@ -230,7 +231,7 @@ std::string UnifiedDiff(std::string_view before, std::string_view after, std::st
             "@@ -" + Range(steps[first].oldIndex, oldCount) + " +" + Range(steps[first].newIndex, newCount) + " @@\n";
         for (std::size_t t = first; t < end; ++t) {
             const Step& step = steps[t];
-            AppendLine(out, step.kind, step.kind == '+' ? newLines[step.newIndex] : oldLines[step.oldIndex]);
+            AppendLine(out, step.kind, step.kind == '+' ? newLines[step.newIndex] : oldLines[step.oldIndex], color);
         }
         s = end;
     }

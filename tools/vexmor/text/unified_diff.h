@@ -13,7 +13,8 @@ namespace vexmor::tool {
 // Lines end at CR LF, a lone CR or a lone LF, as a profile's do; a line is
 // shown without its line end and terminal-safe (a CR of a line end is not
 // shown), a last line without one is followed by "\ No newline at end of file".
-std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view label);
+// With `color`, removed lines are red and added ones green.
+std::string UnifiedDiff(std::string_view before, std::string_view after, std::string_view label, bool color);
 
 }  // namespace vexmor::tool
 
