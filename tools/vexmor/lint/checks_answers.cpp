@@ -2,6 +2,8 @@
 // up without, because the built-in office's own entry is empty; offices that
 // no answer names; and Foreign groups that serve the office's own country.
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "profile/token_list.h"
 #include "vexmor/lint/linter.h"
@@ -108,7 +110,10 @@ void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
         const std::string officeName = OfficeName(image_, office);
         bool gives = false;
         bool answered = false;
+        // The other offices in the order met, for the message; the set keeps
+        // the search for one met before from growing with the profile.
         std::vector<std::string> others;
+        std::unordered_set<std::string> met;
         for (int group = 0; group < kOfficeGroupCount && !answered; ++group) {
             const ListedCountries listed(
                 RecordText(image_, office.read[static_cast<std::size_t>(GroupListSlot(group))], kValueBytes),
@@ -122,9 +127,9 @@ void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
                         answered = true;
                         break;
                     }
-                    const std::string other = OfficeOf(cell);
-                    if (cell.kind != CellKind::Empty && std::find(others.begin(), others.end(), other) == others.end())
-                        others.push_back(other);
+                    if (cell.kind == CellKind::Empty) continue;
+                    std::string other = OfficeOf(cell);
+                    if (met.insert(other).second) others.push_back(std::move(other));
                 }
                 if (answered) break;
             }

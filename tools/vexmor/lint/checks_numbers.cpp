@@ -9,12 +9,12 @@
 #include "profile/profile_rules_portable.h"
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/number_regions.h"
+#include "vexmor/lint/number_verdicts.h"
 #include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool::lint {
 namespace {
 
-using i18n::phonenumbers::PhoneNumber;
 using i18n::phonenumbers::PhoneNumberUtil;
 
 // Why a text is no number at all.
@@ -76,13 +76,6 @@ std::string MeantNumber(std::string_view text) {
     return meant;
 }
 
-bool HasLetters(std::string_view text) {
-    for (const char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void ProfileLinter::CheckNumbers() {
@@ -95,7 +88,6 @@ void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
     if (office.country == nullptr) return;
     const std::string region(CheckedRegion(*office.country));
     if (region.empty()) return;
-    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
     const std::string callingCode = office.country->callingCode;
     const std::string countryName = CountryName(office.country->id);
     const std::vector<OfficeKey>& keys = OfficeKeys();
@@ -115,38 +107,27 @@ void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
             local ? "in " + countryName + " (" + region + ")" : "behind +" + callingCode + " (" + countryName + ")";
         const std::string invalid = name + " " + Shown(number) + " is no valid number " + where + ": ";
 
-        PhoneNumber parsed;
-        const PhoneNumberUtil::ErrorType error =
-            local ? util.Parse(number, region, &parsed) : util.Parse("+" + callingCode + number, "ZZ", &parsed);
-        if (error != PhoneNumberUtil::NO_PARSING_ERROR) {
-            AtValue(*entry, Rule::InvalidNumber, invalid + ParseProblem(error));
-            continue;
-        }
-        if (!util.IsValidNumber(parsed)) {
-            AtValue(*entry, Rule::InvalidNumber, invalid + LengthProblem(util.IsPossibleNumberWithReason(parsed)));
-            continue;
-        }
-        if (!local && !parsed.has_extension() && !HasLetters(number)) {
-            // libphonenumber drops a national prefix that a caller abroad
-            // would dial behind the calling code all the same.
-            std::string written = number;
-            util.NormalizeDigitsOnly(&written);
-            std::string national;
-            util.GetNationalSignificantNumber(parsed, &national);
-            if (written.size() > national.size() && written.ends_with(national)) {
-                const std::string prefix = written.substr(0, written.size() - national.size());
+        const NumberVerdict verdict = JudgeNumber(number, region, callingCode, local);
+        switch (verdict.kind) {
+            case NumberVerdict::Kind::NotANumber:
+                AtValue(*entry, Rule::InvalidNumber, invalid + ParseProblem(verdict.error));
+                continue;
+            case NumberVerdict::Kind::Invalid:
+                AtValue(*entry, Rule::InvalidNumber, invalid + LengthProblem(verdict.possibility));
+                continue;
+            case NumberVerdict::Kind::NationalPrefix:
                 AtValue(*entry, Rule::InvalidNumber,
-                        name + " " + Shown(number) + " starts with " + prefix +
+                        name + " " + Shown(number) + " starts with " + verdict.prefix +
                             ", the prefix that only callers inside " + countryName +
                             " dial: callers abroad get it behind +" + callingCode + " as it stands; leave it out");
                 continue;
-            }
+            case NumberVerdict::Kind::Valid: break;
         }
 
         const int freeSlot = ContactKeySlot(key.group, key.item, OfficeKeyKind::Free);
         const ProfileEntry* free = office.read[static_cast<std::size_t>(freeSlot)];
         const bool flagged = ProfileIntOfValue(Value(free), 0) != 0;
-        const PhoneNumberUtil::PhoneNumberType type = util.GetNumberType(parsed);
+        const PhoneNumberUtil::PhoneNumberType type = verdict.type;
         const bool tollFree = type == PhoneNumberUtil::TOLL_FREE;
         if (flagged == tollFree) continue;
         const std::string& freeName = keys[static_cast<std::size_t>(freeSlot)].name;

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
+#include "vexmor/text/line_breaks.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool::lint {
 
 RawLine RawLineAt(std::string_view wholeText, std::uint32_t offset) {
     // Lines end at CR or LF, as the parse splits them.
-    const std::size_t before = wholeText.find_last_of("\r\n", offset == 0 ? 0 : offset - 1);
-    const std::size_t start = (offset == 0 || before == std::string_view::npos) ? 0 : before + 1;
-    const std::size_t end = std::min(wholeText.find_first_of("\r\n", offset), wholeText.size());
+    const std::size_t start = LineStartOf(wholeText, offset);
+    const std::size_t end = std::min(FindLineBreak(wholeText, offset), wholeText.size());
     return RawLine{wholeText.substr(start, end - start), static_cast<std::uint32_t>(start)};
 }
 
@@ -30,7 +30,7 @@ std::vector<RawLine> RawLines(std::string_view wholeText) {
     std::vector<RawLine> lines;
     std::size_t start = 0;
     while (start < wholeText.size()) {
-        const std::size_t end = std::min(wholeText.find_first_of("\r\n", start), wholeText.size());
+        const std::size_t end = std::min(FindLineBreak(wholeText, start), wholeText.size());
         lines.push_back(RawLine{wholeText.substr(start, end - start), static_cast<std::uint32_t>(start)});
         start = end + (wholeText.substr(end, 2) == "\r\n" ? 2 : 1);
     }
@@ -38,7 +38,7 @@ std::vector<RawLine> RawLines(std::string_view wholeText) {
 }
 
 std::string_view LineEndOf(std::string_view wholeText) {
-    const std::size_t end = wholeText.find_first_of("\r\n");
+    const std::size_t end = FindLineBreak(wholeText);
     if (end == std::string_view::npos || wholeText[end] == '\n') return "\n";
     return wholeText.substr(end, 2) == "\r\n" ? "\r\n" : "\r";
 }

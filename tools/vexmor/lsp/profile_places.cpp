@@ -5,6 +5,7 @@
 #include "contacts/office_keys.h"
 #include "contacts/profile_names.h"
 #include "profile/profile_syntax_portable.h"
+#include "vexmor/text/line_breaks.h"
 
 namespace vexmor::tool::lsp {
 namespace {
@@ -25,7 +26,7 @@ const ProfileSection& SectionOfLine(const ProfileImage& image, std::size_t lineS
     // A header's name starts after its '[' on the line that lineStart begins.
     if (after != sections.end() && after->name.offset >= lineStart) {
         const std::string_view text = image.WholeText();
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", lineStart), text.size());
+        const std::size_t lineEnd = std::min(FindLineBreak(text, lineStart), text.size());
         if (after->name.offset <= lineEnd) return *after;
     }
     return *(after - 1);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "vexmor/text/line_breaks.h"
 #include "vexmor/text/terminal_color.h"
 #include "vexmor/text/terminal_text.h"
 
@@ -22,7 +23,7 @@ std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
+        const std::size_t end = FindLineBreak(text, start);
         if (end == std::string_view::npos) {
             lines.push_back({text.substr(start), false});
             break;

@@ -1,0 +1,58 @@
+// The verdicts on numbers are kept per text: asked again, in any order, each
+// region, calling code and side (local or from abroad) still gets its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vexmor/lint/number_verdicts.h"
+
+namespace vexmor::tool::lint {
+namespace {
+
+using Kind = NumberVerdict::Kind;
+using i18n::phonenumbers::PhoneNumberUtil;
+
+struct Case {
+    const char* name;
+    std::string number;
+    std::string region;
+    std::string callingCode;
+    bool local;
+    Kind kind;
+    PhoneNumberUtil::PhoneNumberType type = PhoneNumberUtil::UNKNOWN;
+    std::string prefix = "";
+};
+
+// One text read in two regions and from both sides, so that a verdict kept
+// under too short a key answers for the wrong one.
+const std::vector<Case> kCases = {
+    {"de_local_fixed", "030 901820", "DE", "49", true, Kind::Valid, PhoneNumberUtil::FIXED_LINE},
+    {"de_abroad_keeps_its_zero", "030 901820", "DE", "49", false, Kind::NationalPrefix, PhoneNumberUtil::UNKNOWN, "0"},
+    {"de_abroad_without_zero", "30 901820", "DE", "49", false, Kind::Valid, PhoneNumberUtil::FIXED_LINE},
+    {"gb_local_same_text", "030 901820", "GB", "44", true, Kind::Invalid},
+    // Seven digits dialled in the Bahamas get its area code; in the US they are too few.
+    {"bs_seven_digits", "323 7000", "BS", "1", true, Kind::Valid, PhoneNumberUtil::FIXED_LINE},
+    {"us_same_calling_code", "323 7000", "US", "1", true, Kind::Invalid},
+    {"de_toll_free", "0800 3301000", "DE", "49", true, Kind::Valid, PhoneNumberUtil::TOLL_FREE},
+    {"not_a_number", "call us", "DE", "49", true, Kind::NotANumber},
+};
+
+TEST(NumberVerdicts, EachRegionAndSideGetsItsOwnTwice) {
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.name) + (round == 0 ? " (first)" : " (kept)"));
+            const NumberVerdict verdict = JudgeNumber(c.number, c.region, c.callingCode, c.local);
+            EXPECT_EQ(verdict.kind, c.kind);
+            if (c.kind == Kind::Valid) {
+                EXPECT_EQ(verdict.type, c.type);
+            }
+            if (c.kind == Kind::NationalPrefix) {
+                EXPECT_EQ(verdict.prefix, c.prefix);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vexmor::tool::lint
