@@ -40,6 +40,17 @@ function(vexmor_check_exports)
     list(APPEND names "${name}")
     list(APPEND ordinals "${ordinal}")
   endforeach()
+  # A function the header declares for hosts but this list leaves out would
+  # be built and silently not exported by either module.
+  file(READ ${PROJECT_SOURCE_DIR}/include/vexmor.h header)
+  string(REGEX MATCHALL "VEXMOR_API[ \t\n]+[A-Za-z_0-9]+[ \t\n]+VEXMOR_CALL[ \t\n]+[A-Za-z_][A-Za-z_0-9]*"
+    declarations "${header}")
+  foreach(declaration IN LISTS declarations)
+    string(REGEX REPLACE "^.*[ \t\n]" "" declared "${declaration}")
+    if(NOT declared IN_LIST names)
+      list(APPEND problems "include/vexmor.h declares ${declared}, which this list does not export")
+    endif()
+  endforeach()
   list(LENGTH VEXMOR_EXPORTS count)
   foreach(ordinal RANGE 1 ${count})
     if(NOT ordinal IN_LIST ordinals)

@@ -88,7 +88,8 @@ void ExpectEveryKeyInItsField(OfficeRecord& record, const char* how) {
 }
 
 TEST(OfficeRecord, EachKeyFillsItsOwnField) {
-    ASSERT_EQ(std::size(kKeyFields), 43u);
+    // A key added to office_keys.inc and not written out above fails here.
+    ASSERT_EQ(std::size(kKeyFields), static_cast<std::size_t>(kOfficeKeyCount));
     const test::TempProfile file(EveryKeyProfile());
     ProfileReader reader;
     reader.SetPath(file.Path().c_str());

@@ -4,7 +4,8 @@
 # completion offers it, and for an option with a choice of values (CLI11's
 # TEXT:{a,b,c}) each value, also after '='. No --help shows a flag's default
 # ({false}). A command or option added to the tool but not to the completion,
-# or listed but refused, fails here.
+# or listed but refused, fails here; so does a command or a value that the
+# completion offers and the tool does not have.
 #   completion_matches_help.sh TOOL COMPLETION_FILE
 set -euo pipefail
 tool=$1
@@ -40,6 +41,9 @@ refusal() {  # the standard error of "vexmor COMMAND POSITIONALS... [OPTION [VAL
 commands=$("$tool" --help | sed -n '/^Subcommands:/,$p' | awk 'NR > 1 && NF { print $1 }')
 [ -n "$commands" ] || { echo "no subcommands in vexmor --help" >&2; exit 1; }
 top=$(complete_words "")
+while read -r word; do
+  [[ -z $word || $word == -* ]] || grep -qxF -- "$word" <<<"$commands" || fail "completion of 'vexmor' offers $word, which is no command"
+done <<<"$top"
 for command in $commands; do
   expect "$command" "$top" "vexmor"
   help=$("$tool" "$command" --help)
@@ -71,6 +75,10 @@ for command in $commands; do
         # shellcheck disable=SC2086
         values=$(complete_words "$command" $form "")
         for choice in $choices; do expect "$choice" "$values" "vexmor $command $form"; done
+        # And nothing more: a value offered that the command refuses is a slip too.
+        while read -r word; do
+          [[ -z $word || " $choices " == *" $word "* ]] || fail "completion of 'vexmor $command $form' offers $word, which $name refuses"
+        done <<<"$values"
       done
     done
   done < <(sed -n '/^Options:/,/^$/p' <<<"$help" | grep -E '^  -' | sed -E 's/^  //; s/  .*//' |
