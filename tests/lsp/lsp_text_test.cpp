@@ -53,9 +53,8 @@ TEST(LspPositions, PositionsOfOffsetsCountCodeUnits) {
         Position utf16;
         Position utf8;
     } cases[] = {
-        {0, {0, 0}, {0, 0}},   {3, {0, 3}, {0, 3}},   {4, {0, 3}, {0, 3}},  // inside CR LF: the line's end
-        {5, {1, 0}, {1, 0}},   {10, {1, 3}, {1, 5}},  {13, {1, 5}, {1, 8}},
-        {14, {2, 0}, {2, 0}},  {99, {2, 3}, {2, 3}},
+        {0, {0, 0}, {0, 0}}, {3, {0, 3}, {0, 3}},  {4, {0, 3}, {0, 3}},  // inside CR LF: the line's end
+        {5, {1, 0}, {1, 0}}, {10, {1, 3}, {1, 5}}, {13, {1, 5}, {1, 8}}, {14, {2, 0}, {2, 0}}, {99, {2, 3}, {2, 3}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PositionOf(text, lines, c.offset, PositionEncoding::Utf16), c.utf16) << c.offset;

@@ -15,7 +15,8 @@ std::string Title(const Analysis& analysis, const Finding& finding) {
     const TextEdit& edit = finding.fix.front();
     const std::string_view old = analysis.Text().substr(edit.offset, edit.length);
     if (edit.text.empty()) {
-        return TrimProfileBlanks(old).empty() ? "Remove the blanks at the line's end" : "Remove \"" + std::string(old) + "\"";
+        return TrimProfileBlanks(old).empty() ? "Remove the blanks at the line's end"
+                                              : "Remove \"" + std::string(old) + "\"";
     }
     if (edit.length == 0) {
         std::string_view added = TrimProfileBlanks(edit.text);
@@ -36,7 +37,8 @@ Json CodeActions(const Analysis& analysis, Range range, const std::string& uri) 
         if (line < range.start.line || line > range.end.line) continue;
         Json edits = Json::array();
         for (const TextEdit& edit : finding.fix) {
-            edits.push_back({{"range", analysis.RangeOf(edit.offset, edit.offset + edit.length)}, {"newText", edit.text}});
+            edits.push_back(
+                {{"range", analysis.RangeOf(edit.offset, edit.offset + edit.length)}, {"newText", edit.text}});
         }
         const bool safe = IsFixable(finding, false);
         actions.push_back({{"title", Title(analysis, finding)},

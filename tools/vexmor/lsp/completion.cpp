@@ -24,8 +24,8 @@ constexpr int kModuleKind = 9;
 constexpr int kClassKind = 7;
 constexpr int kValueKind = 12;
 
-Json Item(const Analysis& analysis, const std::string& label, int kind, const std::string& detail,
-          std::size_t begin, std::size_t end, const std::string& insert) {
+Json Item(const Analysis& analysis, const std::string& label, int kind, const std::string& detail, std::size_t begin,
+          std::size_t end, const std::string& insert) {
     return {{"label", label},
             {"kind", kind},
             {"detail", detail},
@@ -63,15 +63,15 @@ Json SectionNames(const Analysis& analysis, std::size_t begin, std::size_t end) 
     const ProfileImage& image = analysis.Image();
     Json items = Json::array();
     for (const char* name : {kOfficesSection, kWebSitesSection, kSalesSection}) {
-        items.push_back(Item(analysis, name, kModuleKind, "a section the library reads", begin, end,
-                             std::string(name) + "]"));
+        items.push_back(
+            Item(analysis, name, kModuleKind, "a section the library reads", begin, end, std::string(name) + "]"));
     }
     if (const ProfileSection* offices = image.FindSection(kOfficesSection)) {
         for (const ProfileEntry& entry : image.Entries(*offices)) {
             const std::string name = std::string(kOfficeSectionPrefix) + std::string(image.Text(entry.name));
             if (entry.name.length == 0 || image.FindSection(name) != nullptr) continue;
-            items.push_back(Item(analysis, name, kClassKind, "the section of the office [Offices] lists", begin, end,
-                                 name + "]"));
+            items.push_back(
+                Item(analysis, name, kClassKind, "the section of the office [Offices] lists", begin, end, name + "]"));
         }
     }
     return items;
@@ -97,9 +97,8 @@ Json OfficeNames(const Analysis& analysis, std::size_t begin, std::size_t end) {
 // Countries whose identifier starts with what is typed, or whose name holds it.
 Json Countries(const Analysis& analysis, std::string_view typed, std::size_t begin, std::size_t end) {
     const std::string wanted = Lower(std::string(typed));
-    const bool digits = !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    const bool digits =
+        !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](char c) { return c >= '0' && c <= '9'; });
     Json items = Json::array();
     for (std::int32_t i = 0; i < CountryCount(); ++i) {
         const CountryInfo& country = *CountryAt(i);
@@ -136,7 +135,8 @@ Json Completion(const Analysis& analysis, Position position) {
     const std::size_t equals = typed.find('=');
     if (equals == std::string_view::npos) {
         if (IsOfficesSection(sectionName)) return List(OfficeNames(analysis, typedBegin, cursor), false);
-        if (!OfficeOfSection(sectionName).empty()) return List(OfficeKeys(analysis, section, typedBegin, cursor), false);
+        if (!OfficeOfSection(sectionName).empty())
+            return List(OfficeKeys(analysis, section, typedBegin, cursor), false);
         return List(Json::array(), false);
     }
     const std::string_view key = TrimProfileBlanks(typed.substr(0, equals));
@@ -146,9 +146,8 @@ Json Completion(const Analysis& analysis, Position position) {
                        kOfficeKeys[static_cast<std::size_t>(slot)].kind == OfficeKeyKind::Countries);
     if (!list) return List(Json::array(), false);
     std::string_view entry = typed.substr(equals + 1);
-    entry = entry.substr(entry.find_last_of(kListSeparator) == std::string_view::npos
-                             ? 0
-                             : entry.find_last_of(kListSeparator) + 1);
+    entry = entry.substr(
+        entry.find_last_of(kListSeparator) == std::string_view::npos ? 0 : entry.find_last_of(kListSeparator) + 1);
     while (!entry.empty() && (entry.front() == ' ' || entry.front() == '\t' || entry.front() == '"')) {
         entry.remove_prefix(1);
     }

@@ -22,9 +22,8 @@ char LowerAscii(char c) {
 }
 
 bool EqualsFolded(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -166,7 +165,8 @@ Frame FrameReader::Next() {
             const std::size_t buffered = std::min(length, buffer_.size() - start_);
             start_ += buffered;
             skip_ = length - buffered;
-            return Frame{Frame::Kind::TooLarge, {},
+            return Frame{Frame::Kind::TooLarge,
+                         {},
                          "a message of " + std::to_string(length) + " bytes, over the limit of 64 MiB"};
         }
         while (buffer_.size() - start_ < length) {

@@ -48,8 +48,8 @@ private:
 
     int fd_;
     std::string buffer_;
-    std::size_t start_ = 0;   // where the unread bytes begin
-    std::size_t skip_ = 0;    // bytes of an oversized body still to drop
+    std::size_t start_ = 0;  // where the unread bytes begin
+    std::size_t skip_ = 0;   // bytes of an oversized body still to drop
     bool ended_ = false;
     bool resyncing_ = false;  // after a bad header: skipping to the next message, said already
 };

@@ -37,9 +37,10 @@ std::string CellLine(const std::string& what, const MatrixCell& cell) {
         if (cell.tollFree) line += " (toll-free)";
     }
     if (cell.kind != CellKind::Empty) {
-        line += " — " + (cell.kind == CellKind::Builtin ? std::string("the built-in office")
-                                                        : MarkdownText(cell.office.empty() ? "(office without a name)"
-                                                                                           : cell.office)) +
+        line += " — " +
+                (cell.kind == CellKind::Builtin
+                     ? std::string("the built-in office")
+                     : MarkdownText(cell.office.empty() ? "(office without a name)" : cell.office)) +
                 " (" + CountryName(cell.officeCountry) + "), " + (cell.local ? "local" : "from abroad");
     }
     return line + '\n';
@@ -51,8 +52,7 @@ std::string ContactName(std::size_t column) {
 }
 
 Json HoverAnswer(const Analysis& analysis, const Place& place, const std::string& text) {
-    return {{"contents", {{"kind", "markdown"}, {"value", text}}},
-            {"range", analysis.RangeOf(place.begin, place.end)}};
+    return {{"contents", {{"kind", "markdown"}, {"value", text}}}, {"range", analysis.RangeOf(place.begin, place.end)}};
 }
 
 std::string OfficeHover(const Analysis& analysis, std::string_view office) {
@@ -62,13 +62,13 @@ std::string OfficeHover(const Analysis& analysis, std::string_view office) {
     const ProfileSection* offices = image.FindSection(kOfficesSection);
     const bool listed = offices != nullptr && image.FindEntry(*offices, office) != nullptr;
     if (section == nullptr) {
-        return text + "\n\nThere is no section [" + MarkdownText(std::string(kOfficeSectionPrefix) + std::string(office)) +
+        return text + "\n\nThere is no section [" +
+               MarkdownText(std::string(kOfficeSectionPrefix) + std::string(office)) +
                "]: the office contributes nothing.";
     }
     const ProfileEntry* name = ReadEntry(image, *section, OfficeOwnKeySlot(OfficeKeyKind::OfficeName));
     const ProfileEntry* country = ReadEntry(image, *section, OfficeOwnKeySlot(OfficeKeyKind::Country));
-    const CountryInfo* row =
-        country == nullptr ? nullptr : FindCountryByText(CutLikeReadString(image.Value(*country)));
+    const CountryInfo* row = country == nullptr ? nullptr : FindCountryByText(CutLikeReadString(image.Value(*country)));
     if (name != nullptr) text += ": " + MarkdownText(CutLikeReadString(image.Value(*name)));
     text += row != nullptr ? ", in " + CountryLabel(row->id) : ", in no country of the table (it contributes nothing)";
     text += listed ? "\n\n" : "\n\nNo [Offices] key lists it: the library never reads it.\n\n";
@@ -85,12 +85,14 @@ std::string OfficeHover(const Analysis& analysis, std::string_view office) {
 
 std::string SectionHover(const Analysis& analysis, std::string_view name) {
     if (IsOfficesSection(name)) {
-        return Bold("[Offices]") + ": one key per office, in the order the library consults them; the values are "
-                                   "not read.";
+        return Bold("[Offices]") +
+               ": one key per office, in the order the library consults them; the values are "
+               "not read.";
     }
     if (IsWebSitesSection(name)) {
-        return Bold("[WebSites]") + ": web addresses, each with the countries it serves (0: every country); the "
-                                    "first key in file order that covers a country wins.";
+        return Bold("[WebSites]") +
+               ": web addresses, each with the countries it serves (0: every country); the "
+               "first key in file order that covers a country wins.";
     }
     if (ProfileNamesEqual(name, kSalesSection)) return Bold("[SalesInformation]") + ": TaxRates, the tax text.";
     (void)analysis;
@@ -131,7 +133,7 @@ std::string KeyHover(const Analysis& analysis, const Place& place) {
     }
     if (ReadOfficeOf(image, *place.section).empty()) return text + "The library reads no office from this section.";
     const std::vector<std::uint16_t> served = CountriesServedBy(image, *place.section, slot, analysis.Matrix());
-    const char* what = key.group < 0                             ? "Countries that take an entry from this office: "
+    const char* what = key.group < 0                          ? "Countries that take an entry from this office: "
                        : key.kind == OfficeKeyKind::Countries ? "Countries that take a contact from this group: "
                                                               : "Countries that take their entry from this office: ";
     return text + what + CountryNames(served, kNamesShown);
@@ -143,7 +145,8 @@ std::string WebSiteHover(const Analysis& analysis, const Place& place) {
     const ListedCountries listed(CutLikeReadString(image.Value(*place.entry)), kListSeparator);
     std::vector<std::uint16_t> countries;
     for (const MatrixRow& row : analysis.Matrix().rows) {
-        if (!row.defaultWebSite && row.webSite == address && listed.Holds(row.country)) countries.push_back(row.country);
+        if (!row.defaultWebSite && row.webSite == address && listed.Holds(row.country))
+            countries.push_back(row.country);
     }
     return Bold(address) + "\n\nCountries that get this address: " + CountryNames(countries, kNamesShown);
 }

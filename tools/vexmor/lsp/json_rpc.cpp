@@ -26,7 +26,8 @@ const Json& Member(const Json& object, const char* name) {
 }
 
 const Json* OptionalMember(const Json& object, const char* name) {
-    if (!object.is_object()) throw RpcError(ErrorCode::InvalidParams, std::string("\"") + name + "\" is not in an object");
+    if (!object.is_object())
+        throw RpcError(ErrorCode::InvalidParams, std::string("\"") + name + "\" is not in an object");
     const auto found = object.find(name);
     return found == object.end() || found->is_null() ? nullptr : &*found;
 }

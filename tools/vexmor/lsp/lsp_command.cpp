@@ -17,9 +17,8 @@ int RunLsp(const LspOptions& options) {
 }
 
 void AddLspCommand(CLI::App& app, int& status) {
-    auto [lsp, options] = AddCommand(app, status, "lsp",
-                                     "Serve editors over the Language Server Protocol on standard input and output",
-                                     &RunLsp);
+    auto [lsp, options] = AddCommand(
+        app, status, "lsp", "Serve editors over the Language Server Protocol on standard input and output", &RunLsp);
     lsp->add_flag("--stdio", options->stdio, "Talk on standard input and output (the only way; clients pass it)");
     lsp->add_option("--debounce-ms", options->debounceMs,
                     "Lint a changed document once typing has paused this long (default 200)")

@@ -6,10 +6,10 @@
 #include "country/country_table.h"
 #include "profile/profile_values.h"
 #include "profile/token_list.h"
+#include "vexmor.h"
 #include "vexmor/lsp/profile_places.h"
 #include "vexmor/text/contact_names.h"
 #include "vexmor/text/library_texts.h"
-#include "vexmor.h"
 
 namespace vexmor::tool::lsp {
 namespace {
@@ -66,11 +66,12 @@ std::string KeyMeaning(const OfficeKeyInfo& key) {
             return "the office's country identifier, e.g. 1080; an office without one contributes nothing";
         case OfficeKeyKind::Tax: return "read, but consulted by nothing";
         case OfficeKeyKind::Countries:
-            return "the countries " + GroupWords(key.group) + " serves: identifiers separated by '|', 0 for every "
+            return "the countries " + GroupWords(key.group) +
+                   " serves: identifiers separated by '|', 0 for every "
                    "country";
         case OfficeKeyKind::Number:
-            return "the " + std::string(ContactWords(kOfficeContacts[static_cast<std::size_t>(key.item)])) +
-                   " that " + GroupWords(key.group) + " gives, " + Dialled(key.group);
+            return "the " + std::string(ContactWords(kOfficeContacts[static_cast<std::size_t>(key.item)])) + " that " +
+                   GroupWords(key.group) + " gives, " + Dialled(key.group);
         case OfficeKeyKind::Free:
             return "1 when " + GroupWords(key.group) + "'s " +
                    std::string(ContactWords(kOfficeContacts[static_cast<std::size_t>(key.item)])) +
@@ -99,12 +100,11 @@ std::vector<std::uint16_t> CountriesServedBy(const ProfileImage& image, const Pr
                                              const ContactMatrix& matrix) {
     std::vector<std::uint16_t> served;
     if (ReadOfficeOf(image, section).empty()) return served;
-    const std::string officeName(
-        RecordText(image, ReadEntry(image, section, OfficeOwnKeySlot(OfficeKeyKind::OfficeName)),
-                   sizeof(NumberInfo::OfficeName) - 1));
-    const CountryInfo* country =
-        FindCountryByText(RecordText(image, ReadEntry(image, section, OfficeOwnKeySlot(OfficeKeyKind::Country)),
-                                     kValueBytes));
+    const std::string officeName(RecordText(image,
+                                            ReadEntry(image, section, OfficeOwnKeySlot(OfficeKeyKind::OfficeName)),
+                                            sizeof(NumberInfo::OfficeName) - 1));
+    const CountryInfo* country = FindCountryByText(
+        RecordText(image, ReadEntry(image, section, OfficeOwnKeySlot(OfficeKeyKind::Country)), kValueBytes));
     if (country == nullptr) return served;
     const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
     std::vector<bool> takes(matrix.rows.size(), false);
@@ -115,18 +115,17 @@ std::vector<std::uint16_t> CountriesServedBy(const ProfileImage& image, const Pr
         for (int contact = 0; contact < kOfficeContactCount; ++contact) {
             if (key.item >= 0 && key.group >= 0 && key.item != contact) continue;
             const bool address = kOfficeContacts[contact].kind == ContactKind::Address;
-            const int given =
-                ContactKeySlot(group, contact, address ? OfficeKeyKind::Address : OfficeKeyKind::Number);
-            const std::string_view text = RecordText(image, ReadEntry(image, section, given),
-                                                     address ? sizeof(AddressInfo::Address) - 1
-                                                             : sizeof(NumberInfo::Number) - 1);
+            const int given = ContactKeySlot(group, contact, address ? OfficeKeyKind::Address : OfficeKeyKind::Number);
+            const std::string_view text =
+                RecordText(image, ReadEntry(image, section, given),
+                           address ? sizeof(AddressInfo::Address) - 1 : sizeof(NumberInfo::Number) - 1);
             if (text.empty()) continue;
-            const std::size_t column =
-                static_cast<std::size_t>(group / kGroupsPerService) * kContactsPerService + static_cast<std::size_t>(contact);
+            const std::size_t column = static_cast<std::size_t>(group / kGroupsPerService) * kContactsPerService +
+                                       static_cast<std::size_t>(contact);
             for (std::size_t row = 0; row < matrix.rows.size(); ++row) {
                 if (takes[row] || !listed.Holds(matrix.rows[row].country)) continue;
-                takes[row] = CellIsFrom(matrix.rows[row].cells[column], officeName, country->id, IsLocalGroup(group),
-                                        text);
+                takes[row] =
+                    CellIsFrom(matrix.rows[row].cells[column], officeName, country->id, IsLocalGroup(group), text);
             }
         }
     }

@@ -54,18 +54,21 @@ Json DocumentSymbols(const Analysis& analysis) {
     Json symbols = Json::array();
     for (const ProfileSection& section : image.Sections()) {
         if (&section == image.Sections().data()) {
-            for (const ProfileEntry& entry : image.Entries(section)) symbols.push_back(EntrySymbol(analysis, section, entry));
+            for (const ProfileEntry& entry : image.Entries(section))
+                symbols.push_back(EntrySymbol(analysis, section, entry));
             continue;
         }
         Json children = Json::array();
-        for (const ProfileEntry& entry : image.Entries(section)) children.push_back(EntrySymbol(analysis, section, entry));
+        for (const ProfileEntry& entry : image.Entries(section))
+            children.push_back(EntrySymbol(analysis, section, entry));
         const std::string_view name = image.Text(section.name);
         const std::size_t headerStart = LineStartOf(analysis, section.name.offset);
-        symbols.push_back({{"name", SymbolName(name)},
-                           {"kind", OfficeOfSection(name).empty() ? kNamespaceKind : kClassKind},
-                           {"range", analysis.RangeOf(headerStart, SectionEnd(analysis, section))},
-                           {"selectionRange", analysis.RangeOf(section.name.offset, section.name.offset + section.name.length)},
-                           {"children", std::move(children)}});
+        symbols.push_back(
+            {{"name", SymbolName(name)},
+             {"kind", OfficeOfSection(name).empty() ? kNamespaceKind : kClassKind},
+             {"range", analysis.RangeOf(headerStart, SectionEnd(analysis, section))},
+             {"selectionRange", analysis.RangeOf(section.name.offset, section.name.offset + section.name.length)},
+             {"children", std::move(children)}});
     }
     return symbols;
 }

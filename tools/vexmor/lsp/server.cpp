@@ -110,8 +110,8 @@ void Server::ReadAhead() {
         const Frame& frame = ahead_.back();
         if (frame.kind != Frame::Kind::Message || frame.body.size() > kLargestCancel) continue;
         const Json message = Json::parse(frame.body, nullptr, false);
-        if (message.is_object() && message.value("method", Json()) == "$/cancelRequest" &&
-            message.contains("params") && message["params"].is_object() && message["params"].contains("id")) {
+        if (message.is_object() && message.value("method", Json()) == "$/cancelRequest" && message.contains("params") &&
+            message["params"].is_object() && message["params"].contains("id")) {
             cancelled_.insert(message["params"]["id"].dump());
         }
     }
@@ -202,8 +202,8 @@ void Server::Request(const Json& id, const std::string& method, const Json& para
 void Server::Notify(const std::string& method, const Json& params) {
     using Notification = void (Server::*)(const Json& params);
     static const std::map<std::string, Notification> kNotifications = {
-        {"textDocument/didOpen", &Server::DidOpen},   {"textDocument/didChange", &Server::DidChange},
-        {"textDocument/didSave", &Server::DidSave},   {"textDocument/didClose", &Server::DidClose},
+        {"textDocument/didOpen", &Server::DidOpen}, {"textDocument/didChange", &Server::DidChange},
+        {"textDocument/didSave", &Server::DidSave}, {"textDocument/didClose", &Server::DidClose},
         {"$/cancelRequest", &Server::Cancel},
     };
     if (method == "exit") {
@@ -241,7 +241,8 @@ Json Server::Initialize(const Json& params) {
     const PositionEncoding encoding = OffersUtf8(params) ? PositionEncoding::Utf8 : PositionEncoding::Utf16;
     store_.SetEncoding(encoding);
     initialized_ = true;
-    return {{"capabilities", Capabilities(encoding)}, {"serverInfo", {{"name", "vexmor"}, {"version", VEXMOR_VERSION}}}};
+    return {{"capabilities", Capabilities(encoding)},
+            {"serverInfo", {{"name", "vexmor"}, {"version", VEXMOR_VERSION}}}};
 }
 
 Json Server::Shutdown(const Json&) {

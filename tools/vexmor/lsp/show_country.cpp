@@ -23,7 +23,8 @@ const CountryInfo* CountryNamed(const Json& country) {
     if (!country.is_string()) throw RpcError(ErrorCode::InvalidParams, "\"country\" is neither a number nor a string");
     const std::string& given = country.get_ref<const std::string&>();
     const std::size_t first = given.find_first_not_of(" \t");
-    const std::string text = first == std::string::npos ? "" : given.substr(first, given.find_last_not_of(" \t") - first + 1);
+    const std::string text =
+        first == std::string::npos ? "" : given.substr(first, given.find_last_not_of(" \t") - first + 1);
     std::uint32_t id = 0;
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (!text.empty() && rest == text.data() + text.size()) return error == std::errc() ? FindCountryById(id) : nullptr;

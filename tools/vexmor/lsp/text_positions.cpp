@@ -72,8 +72,8 @@ std::size_t OffsetOf(std::string_view text, const LineIndex& lines, Position pos
     std::uint32_t units = 0;
     while (at < end) {
         const std::size_t length = CharacterBytes(text, at);
-        const std::uint32_t width = encoding == PositionEncoding::Utf8 ? static_cast<std::uint32_t>(length)
-                                                                       : (length == 4 ? 2u : 1u);
+        const std::uint32_t width =
+            encoding == PositionEncoding::Utf8 ? static_cast<std::uint32_t>(length) : (length == 4 ? 2u : 1u);
         if (units + width > position.character) break;
         units += width;
         at += length;
