@@ -105,6 +105,14 @@ std::string OfficeOf(const MatrixCell& cell) {
 }  // namespace
 
 void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
+    // The row of each country, so that a group's few listed countries are
+    // looked at rather than every row for each of its contacts.
+    std::vector<const MatrixRow*> rowOf(static_cast<std::size_t>(kCountryCount), nullptr);
+    for (const MatrixRow& row : matrix.rows) {
+        const auto index = static_cast<std::size_t>(row.country - kFirstCountryId);
+        if (row.country >= kFirstCountryId && index < rowOf.size()) rowOf[index] = &row;
+    }
+    std::vector<const MatrixRow*> listedRows;
     for (const ReadOffice& office : readOffices_) {
         if (office.country == nullptr) continue;
         const std::string officeName = OfficeName(image_, office);
@@ -118,9 +126,21 @@ void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
             const ListedCountries listed(
                 RecordText(image_, office.read[static_cast<std::size_t>(GroupListSlot(group))], kValueBytes),
                 kListSeparator);
-            for (const GivenContact& contact : GivenContacts(image_, office, group)) {
-                for (const MatrixRow& row : matrix.rows) {
-                    if (!listed.Holds(row.country)) continue;
+            const std::vector<GivenContact> given = GivenContacts(image_, office, group);
+            if (given.empty()) continue;
+            listedRows.clear();
+            if (listed.HoldsEvery()) {
+                for (const MatrixRow& row : matrix.rows) listedRows.push_back(&row);
+            } else {
+                listed.ForEachListed([&](CountryId id) {
+                    if (const MatrixRow* row = rowOf[static_cast<std::size_t>(id - kFirstCountryId)]) {
+                        listedRows.push_back(row);
+                    }
+                });
+            }
+            for (const GivenContact& contact : given) {
+                for (const MatrixRow* listedRow : listedRows) {
+                    const MatrixRow& row = *listedRow;
                     gives = true;
                     const MatrixCell& cell = row.cells[contact.column];
                     if (IsFrom(cell, officeName, office.country->id, GroupIsLocal(group), contact)) {
