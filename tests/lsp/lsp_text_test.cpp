@@ -10,6 +10,7 @@
 #include "vexmor/lsp/analysis.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/framing.h"
+#include "vexmor/lsp/json_rpc.h"
 #include "vexmor/lsp/text_positions.h"
 
 namespace vexmor::tool::lsp {
@@ -103,6 +104,22 @@ std::string Covered(const std::string& text, const Json& range) {
         return OffsetOf(text, lines, Position{position["line"], position["character"]}, PositionEncoding::Utf16);
     };
     return text.substr(at(range["start"]), at(range["end"]) - at(range["start"]));
+}
+
+// Diagnostics write their texts without a JSON tree: the same bytes as the
+// tree's dump, whichever path a text takes.
+TEST(LspJson, AppendedStringsAreWhatTheDumpWrites) {
+    const std::vector<std::string> texts = {
+        "",          "Country=1080 is unknown",   "a \"quoted\" value", "back\\slash",
+        "tab\there", std::string("nul\0byte", 8), "\x7f delete",        "Gr\xc3\xbc\xc3\x9f Gott",
+        "cut \xc3",  "\xe2\x80\xae reversed",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::string appended = "[";
+        AppendJsonString(appended, text);
+        EXPECT_EQ(appended, "[" + MessageText(Json(text)));
+    }
 }
 
 TEST(LspDiagnostics, RangesCoverTheKeyValueEntryOrHeaderNamed) {

@@ -140,8 +140,13 @@ std::string PublishDiagnosticsText(const std::string& uri, const Analysis* analy
             AppendPosition(text, start);
             text += R"(,"end":)";
             AppendPosition(text, end);
-            text += R"(},"severity":)" + std::to_string(SeverityNumber(finding.severity)) + R"(,"code":)" +
-                    MessageText(finding.code) + R"(,"source":"vexmor","message":)" + MessageText(finding.message) + '}';
+            text += R"(},"severity":)";
+            text += std::to_string(SeverityNumber(finding.severity));
+            text += R"(,"code":)";
+            AppendJsonString(text, finding.code);
+            text += R"(,"source":"vexmor","message":)";
+            AppendJsonString(text, finding.message);
+            text += '}';
         }
     }
     text += "]}}";

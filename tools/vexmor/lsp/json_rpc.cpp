@@ -20,6 +20,18 @@ std::string MessageText(const Json& message) {
     return message.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+void AppendJsonString(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+            out += MessageText(Json(std::string(text)));
+            return;
+        }
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
 const Json& Member(const Json& object, const char* name) {
     if (const Json* member = OptionalMember(object, name)) return *member;
     throw RpcError(ErrorCode::InvalidParams, std::string("params lack \"") + name + "\"");

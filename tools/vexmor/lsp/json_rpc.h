@@ -43,6 +43,11 @@ Json Notification(std::string_view method, Json params);
 // a message's quote) becomes U+FFFD rather than failing the whole answer.
 std::string MessageText(const Json& message);
 
+// Appends `text` as a JSON string, as MessageText writes it. Printable ASCII
+// without quote or backslash, as nearly every finding is, is copied as it
+// stands; a large profile's diagnostics are tens of thousands of them.
+void AppendJsonString(std::string& out, std::string_view text);
+
 // Members of params, or InvalidParams naming the one missing or of the wrong type.
 const Json& Member(const Json& object, const char* name);
 const Json* OptionalMember(const Json& object, const char* name);
