@@ -320,6 +320,18 @@ def utf8_session():
     server.finish()
 
 
+def null_params_session():
+    # Emacs's jsonrpc writes "params": null for shutdown, which takes none.
+    server = Server()
+    server.request("initialize", {"capabilities": {}})
+    server.next_id += 1
+    server.send({"jsonrpc": "2.0", "id": server.next_id, "method": "shutdown", "params": None})
+    check(server.answer(server.next_id).get("result", "an error") is None, "shutdown with params null")
+    server.notify("exit", None)
+    check(server.process.wait(TIMEOUT) == 0, "exit after it is status 0")
+    server.finish()
+
+
 def closed_mid_message():
     server = Server()
     server.request("initialize", {"capabilities": {}})
@@ -332,6 +344,7 @@ def closed_mid_message():
 
 main_session()
 utf8_session()
+null_params_session()
 closed_mid_message()
 print("raw session: %s" % ("%d failures" % len(failures) if failures else "every check held"))
 sys.exit(1 if failures else 0)

@@ -144,7 +144,8 @@ void Server::Dispatch(const Json& message) {
         return;
     }
     const auto params = message.find("params");
-    const Json& given = params == message.end() ? Json::object() : *params;
+    // Some clients write "params": null for a method that takes none (shutdown).
+    const Json& given = params == message.end() || params->is_null() ? Json::object() : *params;
     if (id == message.end()) {
         Notify(method->get<std::string>(), given);
     } else {

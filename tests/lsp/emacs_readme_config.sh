@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The README's Emacs configuration, taken from the README itself, as a user's
+# init.el with vexmor on PATH: Emacs, started as a user starts it (on a
+# terminal, which `script` gives it), opens a profile, eglot starts the
+# server, and check's findings on the text arrive as flymake's diagnostics.
+#   emacs_readme_config.sh VEXMOR README PROFILE
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin" "$work/.emacs.d"
+ln -s "$(realpath "$1")" "$work/bin/vexmor"
+# The first elisp block after the line that names init.el.
+awk '/`~\/.emacs.d\/init.el`/ { found = 1; next }
+     found && /^```elisp$/ { inside = 1; next }
+     inside && /^```$/ { exit }
+     inside { print }' "$2" > "$work/.emacs.d/init.el"
+if ! grep -q 'vexmor' "$work/.emacs.d/init.el"; then
+  echo "the README has no Emacs configuration for vexmor lsp" >&2
+  exit 1
+fi
+cp "$3" "$work/profile.ini"
+# Loaded after the profile is opened: waits for the diagnostics, writes what
+# it found to result, and ends Emacs with 0 when check's findings are there.
+cat > "$work/expect.el" <<'ELISP'
+;; -*- lexical-binding: t -*-
+(let ((deadline (+ (float-time) 60))
+      (buffer (get-file-buffer "profile.ini")))
+  (cl-labels ((codes ()
+                (sort (mapcar (lambda (d)
+                                (format "%s@%d"
+                                        (plist-get (alist-get 'eglot-lsp-diag (flymake-diagnostic-data d)) :code)
+                                        (with-current-buffer buffer (line-number-at-pos (flymake-diagnostic-beg d)))))
+                              (with-current-buffer buffer (flymake-diagnostics)))
+                      #'string<))
+              (finish (status text)
+                (with-temp-file "result" (insert text "\n"))
+                (kill-emacs status))
+              (poll ()
+                (let ((found (and buffer (bound-and-true-p flymake-mode) (codes))))
+                  (cond ((and (member "unknown-key@11" found) (member "missing-office-section@4" found))
+                         (finish 0 (format "README config: %d diagnostics from vexmor in %s"
+                                           (length found) (with-current-buffer buffer major-mode))))
+                        ((> (float-time) deadline)
+                         (finish 1 (format "README config: mode %s, eglot %s, diagnostics %S"
+                                           (and buffer (with-current-buffer buffer major-mode))
+                                           (and buffer (with-current-buffer buffer (eglot-current-server)))
+                                           found)))
+                        (t (run-with-timer 0.05 nil #'poll))))))
+    (condition-case problem (poll)
+      (error (finish 1 (format "README config: %S" problem))))))
+ELISP
+cd "$work"
+status=0
+PATH=$work/bin:$PATH HOME=$work TERM=xterm \
+  timeout 180 script -qec "emacs -nw profile.ini -l $work/expect.el" /dev/null </dev/null >/dev/null || status=$?
+cat result >&2 2>/dev/null || echo "README config: Emacs ended (status $status) without a result" >&2
+exit $status
