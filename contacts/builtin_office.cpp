@@ -17,28 +17,28 @@ constexpr OfficeText kEmptyNumber = OfficeText::Constant("");
 constexpr OfficeText kLocalAddress = OfficeText::Constant(VEXMOR_OFFICE_ADDRESS);
 constexpr OfficeText kForeignAddress = OfficeText::Constant(VEXMOR_OFFICE_ADDRESS "|" VEXMOR_OFFICE_COUNTRY_LINE);
 
-constexpr NumberSpec Number(const char* number, std::int32_t tollFree) {
-    return NumberSpec{.number = OfficeText::Constant(number), .tollFree = tollFree};
+constexpr NumberRecord Number(const char* number, std::int32_t tollFree) {
+    return NumberRecord{.number = OfficeText::Constant(number), .tollFree = tollFree};
 }
 
-constexpr NumberSpec kNoNumber = NumberSpec{.number = kEmptyNumber, .tollFree = 0};
+constexpr NumberRecord kNoNumber = NumberRecord{.number = kEmptyNumber, .tollFree = 0};
 
-constexpr ContactSpec LocalGroup(NumberSpec phone) {
-    return ContactSpec{.countries = kNorthAmerica,
-                       .modem = Number(VEXMOR_OFFICE_NUMBER_A, 1),
-                       .phone = phone,
-                       .fax = Number(VEXMOR_OFFICE_NUMBER_B, 1),
-                       .help = Number(VEXMOR_OFFICE_NUMBER_C, 1),
-                       .mailAddress = kLocalAddress};
+constexpr ContactRecord LocalGroup(NumberRecord phone) {
+    return ContactRecord{.countries = kNorthAmerica,
+                         .modem = Number(VEXMOR_OFFICE_NUMBER_A, 1),
+                         .phone = phone,
+                         .fax = Number(VEXMOR_OFFICE_NUMBER_B, 1),
+                         .help = Number(VEXMOR_OFFICE_NUMBER_C, 1),
+                         .mailAddress = kLocalAddress};
 }
 
-constexpr ContactSpec ForeignGroup() {
-    return ContactSpec{.countries = kEveryCountry,
-                       .modem = Number(VEXMOR_OFFICE_NUMBER_D, 0),
-                       .phone = kNoNumber,
-                       .fax = Number(VEXMOR_OFFICE_NUMBER_E, 0),
-                       .help = kNoNumber,
-                       .mailAddress = kForeignAddress};
+constexpr ContactRecord ForeignGroup() {
+    return ContactRecord{.countries = kEveryCountry,
+                         .modem = Number(VEXMOR_OFFICE_NUMBER_D, 0),
+                         .phone = kNoNumber,
+                         .fax = Number(VEXMOR_OFFICE_NUMBER_E, 0),
+                         .help = kNoNumber,
+                         .mailAddress = kForeignAddress};
 }
 
 }  // namespace

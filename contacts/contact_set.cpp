@@ -15,7 +15,7 @@ void EntryOrigin::TakeOrigin(const CountryInfo& officeRow, const OfficeRecord& o
     local = isLocal;
 }
 
-void NumberEntry::Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source,
+void NumberEntry::Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberRecord& source,
                         std::int32_t isLocal, OfficeTextCopies& texts) {
     TakeOrigin(officeRow, office, isLocal, texts);
     tollFree = source.tollFree;
@@ -43,19 +43,19 @@ void AddressEntry::Write(const CountryInfo& officeRow, const OfficeRecord& offic
 }
 
 void ContactSet::MergeService(const CountryInfo& requested, const CountryInfo& officeCountry,
-                              const OfficeRecord& office, const ServiceSpec& service, OfficeTextCopies& texts) {
+                              const OfficeRecord& office, const ServiceRecord& service, OfficeTextCopies& texts) {
 #define OFFICE_GROUP(id, text, member, local) \
     MergeGroup(requested, officeCountry, office, service.member, local, texts);
 #include "contacts/office_keys.inc"
 }
 
 void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                            const ContactSpec& group, std::int32_t local, OfficeTextCopies& texts) {
+                            const ContactRecord& group, std::int32_t local, OfficeTextCopies& texts) {
     if (!ListHoldsCountry(group.countries.Text(), profile_names::kListSeparator, requested.id)) return;
     TakeGroup(officeCountry, office, group, local, texts);
 }
 
-void ContactSet::TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
+void ContactSet::TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactRecord& group,
                            std::int32_t local, OfficeTextCopies& texts) {
 #define OFFICE_CONTACT(id, text, kind, member) member.Update(officeCountry, office, group.member, local, texts);
 #include "contacts/office_keys.inc"

@@ -44,13 +44,13 @@ struct NumberEntry : EntryOrigin {
     bool IsFilled() const { return !number.empty(); }
     // The precedence rule; most contacts change nothing, and are told so here
     // without a call.
-    void Update(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source,
+    void Update(const CountryInfo& officeRow, const OfficeRecord& office, const NumberRecord& source,
                 std::int32_t isLocal, OfficeTextCopies& texts) {
         if (source.number.IsPresent() && MayOverwrite(IsFilled(), local, isLocal, source.number))
             Write(officeRow, office, source, isLocal, texts);
     }
-    void Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberSpec& source, std::int32_t isLocal,
-               OfficeTextCopies& texts);
+    void Write(const CountryInfo& officeRow, const OfficeRecord& office, const NumberRecord& source,
+               std::int32_t isLocal, OfficeTextCopies& texts);
     void Clear() { *this = NumberEntry{}; }
 
     // What to dial ahead of the number from `requested`: nothing for a local
@@ -75,20 +75,20 @@ struct AddressEntry : EntryOrigin {
     void Clear() { *this = AddressEntry{}; }
 };
 
-// One entry per contact of contacts/office_keys.inc, named as ContactSpec names it.
+// One entry per contact of contacts/office_keys.inc, named as ContactRecord names it.
 struct ContactSet {
 #define OFFICE_CONTACT(id, text, kind, member) kind##Entry member;
 #include "contacts/office_keys.inc"
 
     // The service's groups in the table's order, each with its Local flag.
     void MergeService(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                      const ServiceSpec& service, OfficeTextCopies& texts);
+                      const ServiceRecord& service, OfficeTextCopies& texts);
     // The group's contacts, when its country list covers the requested country.
     void MergeGroup(const CountryInfo& requested, const CountryInfo& officeCountry, const OfficeRecord& office,
-                    const ContactSpec& group, std::int32_t local, OfficeTextCopies& texts);
+                    const ContactRecord& group, std::int32_t local, OfficeTextCopies& texts);
     // The group's contacts for a requested country that the group's list is
     // known to cover.
-    void TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactSpec& group,
+    void TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactRecord& group,
                    std::int32_t local, OfficeTextCopies& texts);
     void Clear();
     // Whether every entry holds a local contact, which no later office of the

@@ -29,11 +29,11 @@ OfficeKeyField FieldOf(std::int32_t& integer) {
 
 // A contact's field for the key of `kind`: an address is its one text, a
 // number has a field per suffix.
-OfficeKeyField FieldOf(AddressSpec& address, OfficeKeyKind /*kind*/) {
+OfficeKeyField FieldOf(AddressRecord& address, OfficeKeyKind /*kind*/) {
     return FieldOf(address);
 }
 
-OfficeKeyField FieldOf(NumberSpec& number, OfficeKeyKind kind) {
+OfficeKeyField FieldOf(NumberRecord& number, OfficeKeyKind kind) {
 #define OFFICE_SUFFIX(id, text, member) \
     if (kind == OfficeKeyKind::id) return FieldOf(number.member);
 #include "contacts/office_keys.inc"
@@ -46,25 +46,25 @@ constexpr TopField kTopFields[] = {
 #include "contacts/office_keys.inc"
 };
 
-constexpr ServiceSpec OfficeRecord::*kServiceFields[] = {
+constexpr ServiceRecord OfficeRecord::*kServiceFields[] = {
 #define OFFICE_SERVICE(id, text, member) &OfficeRecord::member,
 #include "contacts/office_keys.inc"
 };
 
-constexpr ContactSpec ServiceSpec::*kGroupFields[] = {
-#define OFFICE_GROUP(id, text, member, local) &ServiceSpec::member,
+constexpr ContactRecord ServiceRecord::*kGroupFields[] = {
+#define OFFICE_GROUP(id, text, member, local) &ServiceRecord::member,
 #include "contacts/office_keys.inc"
 };
 
-constexpr OfficeText ContactSpec::*kListFields[] = {
-#define OFFICE_LIST(id, text, member) &ContactSpec::member,
+constexpr OfficeText ContactRecord::*kListFields[] = {
+#define OFFICE_LIST(id, text, member) &ContactRecord::member,
 #include "contacts/office_keys.inc"
 };
 
-using ContactField = OfficeKeyField (*)(ContactSpec&, OfficeKeyKind);
+using ContactField = OfficeKeyField (*)(ContactRecord&, OfficeKeyKind);
 constexpr ContactField kContactFields[] = {
 #define OFFICE_CONTACT(id, text, kind, member) \
-    [](ContactSpec& group, OfficeKeyKind key) { return FieldOf(group.member, key); },
+    [](ContactRecord& group, OfficeKeyKind key) { return FieldOf(group.member, key); },
 #include "contacts/office_keys.inc"
 };
 
@@ -109,8 +109,8 @@ void OfficeRecord::Clear() {
 OfficeKeyField FieldOfKey(OfficeRecord& record, int slot) {
     const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
     if (key.group < 0) return FieldOf(record.*kTopFields[key.item]);
-    ServiceSpec& service = record.*kServiceFields[key.group / kGroupsPerService];
-    ContactSpec& group = service.*kGroupFields[key.group % kGroupsPerService];
+    ServiceRecord& service = record.*kServiceFields[key.group / kGroupsPerService];
+    ContactRecord& group = service.*kGroupFields[key.group % kGroupsPerService];
     if (key.item < 0) return FieldOf(group.*kListFields[0]);
     return kContactFields[key.item](group, key.kind);
 }

@@ -43,33 +43,33 @@ struct OfficeText {
 
 // The fields that the keys of contacts/office_keys.inc fill, each named by
 // its row; the checks below office_keys.inc's table keep the two in step.
-struct NumberSpec {
+struct NumberRecord {
     OfficeText number;
     std::int32_t tollFree = 0;  // as read: any non-zero value is kept as it is
 };
 
-using AddressSpec = OfficeText;  // lines separated by "|"
+using AddressRecord = OfficeText;  // lines separated by "|"
 
-struct ContactSpec {
+struct ContactRecord {
     OfficeText countries;  // "1222|1038"; "0" stands for every country
-    NumberSpec modem;
-    NumberSpec phone;
-    NumberSpec fax;
-    NumberSpec help;
-    AddressSpec mailAddress;
+    NumberRecord modem;
+    NumberRecord phone;
+    NumberRecord fax;
+    NumberRecord help;
+    AddressRecord mailAddress;
 };
 
-struct ServiceSpec {
-    ContactSpec localGroup;
-    ContactSpec foreignGroup;
+struct ServiceRecord {
+    ContactRecord localGroup;
+    ContactRecord foreignGroup;
 };
 
 struct OfficeRecord {
     OfficeText officeName;
     OfficeText countryText;  // a decimal country identifier
     OfficeText taxText;      // read and released; nothing consults it
-    ServiceSpec registration;
-    ServiceSpec instantSales;
+    ServiceRecord registration;
+    ServiceRecord instantSales;
 
     // Fills the record from section "Office" + name: one keyed read per key
     // of contacts/office_keys.inc, in its order, into copies of its own. What
@@ -82,11 +82,13 @@ struct OfficeRecord {
 
 // Each row of the table names a field of the type its kind asks for, and no
 // field is without a row: a field added alone changes a size below.
-#define OFFICE_LIST(id, text, member) static_assert(std::is_same_v<decltype(ContactSpec::member), OfficeText>);
-#define OFFICE_CONTACT(id, text, kind, member) \
-    static_assert(std::is_same_v<decltype(ContactSpec::member), kind##Spec>, #member " must be a " #kind "Spec");
-#define OFFICE_GROUP(id, text, member, local) static_assert(std::is_same_v<decltype(ServiceSpec::member), ContactSpec>);
-#define OFFICE_SERVICE(id, text, member) static_assert(std::is_same_v<decltype(OfficeRecord::member), ServiceSpec>);
+#define OFFICE_LIST(id, text, member) static_assert(std::is_same_v<decltype(ContactRecord::member), OfficeText>);
+#define OFFICE_CONTACT(id, text, kind, member)                                                                       \
+    static_assert(std::is_same_v<decltype(ContactRecord::member), kind##Record>, #member " must be a " #kind "Recor" \
+                                                                                                             "d");
+#define OFFICE_GROUP(id, text, member, local) \
+    static_assert(std::is_same_v<decltype(ServiceRecord::member), ContactRecord>);
+#define OFFICE_SERVICE(id, text, member) static_assert(std::is_same_v<decltype(OfficeRecord::member), ServiceRecord>);
 #define OFFICE_TOP_KEY(id, text, kind, member) \
     static_assert(std::is_same_v<decltype(OfficeRecord::member), OfficeText>);
 #include "contacts/office_keys.inc"
@@ -94,7 +96,7 @@ struct OfficeRecord {
 namespace office_record_detail {
 inline constexpr std::size_t kGroupFieldBytes[] = {
 #define OFFICE_LIST(id, text, member) sizeof(OfficeText),
-#define OFFICE_CONTACT(id, text, kind, member) sizeof(kind##Spec),
+#define OFFICE_CONTACT(id, text, kind, member) sizeof(kind##Record),
 #include "contacts/office_keys.inc"
 };
 constexpr std::size_t Sum(std::span<const std::size_t> sizes) {
@@ -102,14 +104,14 @@ constexpr std::size_t Sum(std::span<const std::size_t> sizes) {
     for (std::size_t size : sizes) sum += size;
     return sum;
 }
-inline constexpr std::size_t kContactSpecBytes = Sum(kGroupFieldBytes);
+inline constexpr std::size_t kContactRecordBytes = Sum(kGroupFieldBytes);
 }  // namespace office_record_detail
-static_assert(sizeof(ContactSpec) == office_record_detail::kContactSpecBytes,
-              "ContactSpec has a field that no OFFICE_LIST or OFFICE_CONTACT row of office_keys.inc names");
-static_assert(sizeof(ServiceSpec) == kGroupsPerService * sizeof(ContactSpec),
-              "ServiceSpec has a field that no OFFICE_GROUP row of office_keys.inc names");
+static_assert(sizeof(ContactRecord) == office_record_detail::kContactRecordBytes,
+              "ContactRecord has a field that no OFFICE_LIST or OFFICE_CONTACT row of office_keys.inc names");
+static_assert(sizeof(ServiceRecord) == kGroupsPerService * sizeof(ContactRecord),
+              "ServiceRecord has a field that no OFFICE_GROUP row of office_keys.inc names");
 static_assert(sizeof(OfficeRecord) ==
-                  kOfficeTopKeyCount * sizeof(OfficeText) + kOfficeServiceCount * sizeof(ServiceSpec),
+                  kOfficeTopKeyCount * sizeof(OfficeText) + kOfficeServiceCount * sizeof(ServiceRecord),
               "OfficeRecord has a field that no OFFICE_TOP_KEY or OFFICE_SERVICE row of office_keys.inc names");
 
 // The field that the key in `slot` (see contacts/office_keys.h) fills: a text,

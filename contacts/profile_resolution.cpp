@@ -14,7 +14,7 @@ namespace {
 // Each service's contact set in an answer, and its contact data in an office.
 struct ServiceFields {
     ContactSet InternationalInfo::*set;
-    ServiceSpec OfficeRecord::*service;
+    ServiceRecord OfficeRecord::*service;
 };
 constexpr ServiceFields kServices[] = {
 #define OFFICE_SERVICE(id, text, member) {&InternationalInfo::member, &OfficeRecord::member},
@@ -23,11 +23,11 @@ constexpr ServiceFields kServices[] = {
 
 // A service's groups in the order they are merged, each with its Local flag.
 struct GroupFields {
-    ContactSpec ServiceSpec::*group;
+    ContactRecord ServiceRecord::*group;
     std::int32_t local;
 };
 constexpr GroupFields kGroups[] = {
-#define OFFICE_GROUP(id, text, member, local) {&ServiceSpec::member, local},
+#define OFFICE_GROUP(id, text, member, local) {&ServiceRecord::member, local},
 #include "contacts/office_keys.inc"
 };
 
@@ -75,9 +75,9 @@ public:
         // Each group's list is read once for all countries; each country's
         // sets still take the groups in the table's order.
         for (const ServiceFields& service : kServices) {
-            const ServiceSpec& contacts = office.*service.service;
+            const ServiceRecord& contacts = office.*service.service;
             for (const GroupFields& fields : kGroups) {
-                const ContactSpec* group = &(contacts.*fields.group);
+                const ContactRecord* group = &(contacts.*fields.group);
                 const std::int32_t local = fields.local;
                 // With every answer filled, no foreign group changes any: its list is not even read.
                 if (local == 0 && open_ == 0) continue;

@@ -237,7 +237,7 @@ bool SameText(const OfficeText& a, const OfficeText& b) {
     return a.IsPresent() == b.IsPresent() && a.Text() == b.Text();
 }
 
-bool SameGroup(const ContactSpec& a, const ContactSpec& b) {
+bool SameGroup(const ContactRecord& a, const ContactRecord& b) {
     return SameText(a.countries, b.countries) && SameText(a.mailAddress, b.mailAddress) &&
            SameText(a.modem.number, b.modem.number) && a.modem.tollFree == b.modem.tollFree &&
            SameText(a.phone.number, b.phone.number) && a.phone.tollFree == b.phone.tollFree &&

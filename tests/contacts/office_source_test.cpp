@@ -19,10 +19,10 @@ void ExpectSameText(const OfficeText& walked, const OfficeText& read, const std:
     EXPECT_EQ(walked.Text(), read.Text()) << what;
 }
 
-void ExpectSameGroup(const ContactSpec& walked, const ContactSpec& read, const std::string& what) {
+void ExpectSameGroup(const ContactRecord& walked, const ContactRecord& read, const std::string& what) {
     ExpectSameText(walked.countries, read.countries, what + "Countries");
-    const NumberSpec ContactSpec::*const numbers[] = {&ContactSpec::modem, &ContactSpec::phone, &ContactSpec::fax,
-                                                      &ContactSpec::help};
+    const NumberRecord ContactRecord::*const numbers[] = {&ContactRecord::modem, &ContactRecord::phone,
+                                                          &ContactRecord::fax, &ContactRecord::help};
     for (int i = 0; i < 4; ++i) {
         const std::string item = what + "number " + std::to_string(i);
         ExpectSameText((walked.*numbers[i]).number, (read.*numbers[i]).number, item);

@@ -48,9 +48,9 @@ the first, from its start."
 (defun vexmor-shown-diagnostics ()
   "flymake's diagnostics in this buffer, as `vexmor-check-findings' writes them."
   (sort (mapcar (lambda (d)
-                  (let ((spec (alist-get 'eglot-lsp-diag (flymake-diagnostic-data d)))
+                  (let ((data (alist-get 'eglot-lsp-diag (flymake-diagnostic-data d)))
                         (beg (flymake-diagnostic-beg d)))
-                    (format "%s@%d:%d" (plist-get spec :code) (line-number-at-pos beg)
+                    (format "%s@%d:%d" (plist-get data :code) (line-number-at-pos beg)
                             (save-excursion (goto-char beg) (1+ (current-column))))))
                 (flymake-diagnostics))
         #'string<))
