@@ -16,13 +16,19 @@ _U16 = ctypes.c_uint16
 _I32 = ctypes.c_int32
 
 
+# The fields that NumberInfo and AddressInfo both start with: the office that
+# serves the contact, and whether it came from the office's Local group.
+_OFFICE_FIELDS = [
+    ("OfficeName", _Char * 64),
+    ("OfficeCountry", _U16),
+    ("Reserved", _U8 * 2),
+    ("OfficeNorthAmerica", _I32),
+    ("Local", _I32),
+]
+
+
 class NumberInfo(ctypes.Structure):
-    _fields_ = [
-        ("OfficeName", _Char * 64),
-        ("OfficeCountry", _U16),
-        ("Reserved", _U8 * 2),
-        ("OfficeNorthAmerica", _I32),
-        ("Local", _I32),
+    _fields_ = _OFFICE_FIELDS + [
         ("TollFree", _I32),
         ("Number", _Char * 64),
         ("DialPrefix", _Char * 64),
@@ -30,12 +36,7 @@ class NumberInfo(ctypes.Structure):
 
 
 class AddressInfo(ctypes.Structure):
-    _fields_ = [
-        ("OfficeName", _Char * 64),
-        ("OfficeCountry", _U16),
-        ("Reserved", _U8 * 2),
-        ("OfficeNorthAmerica", _I32),
-        ("Local", _I32),
+    _fields_ = _OFFICE_FIELDS + [
         ("Address", _Char * 256),
     ]
 
