@@ -16,12 +16,17 @@ bool IsSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Whether no byte starts a double-byte character. Asked once per process:
+// the code page does not change while it runs.
+bool PlainBytes() {
+    static const bool kPlainBytes = !CodePageHasLeadBytes();
+    return kPlainBytes;
+}
+
 // Position of the first separator in `rest`, stepping over the second byte of
 // double-byte characters; npos when there is none.
 std::size_t FindSeparator(std::string_view rest, char separator) {
-    // Asked once per process: the code page does not change while it runs.
-    static const bool kPlainBytes = !CodePageHasLeadBytes();
-    if (kPlainBytes) {
+    if (PlainBytes()) {
         if (rest.empty()) return std::string_view::npos;
         const void* at = std::memchr(rest.data(), separator, rest.size());
         return at != nullptr ? static_cast<std::size_t>(static_cast<const char*>(at) - rest.data())
@@ -56,28 +61,13 @@ bool NextToken(std::string_view& rest, char separator, std::string_view& token) 
     return !token.empty();
 }
 
-}  // namespace
-
-std::uint32_t TokenIdentifier(std::string_view token) {
-    if (token.empty() || token.size() > 5 || token.front() == '0') return 0;
-    std::uint32_t value = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    return value;
-}
-
-namespace {
-
 // Calls onToken(token) for each token of `list` as NextToken takes them, until
 // it returns true. Where no byte starts a double-byte character the bytes are
 // walked in one loop: a country list is a few hundred bytes of short tokens,
 // and a search call per token would cost more than the walk.
 template <typename OnToken>
 void ForEachToken(std::string_view list, char separator, OnToken onToken) {
-    static const bool kPlainBytes = !CodePageHasLeadBytes();
-    if (!kPlainBytes) {
+    if (!PlainBytes()) {
         std::string_view token;
         while (NextToken(list, separator, token)) {
             if (onToken(token)) return;
@@ -97,19 +87,24 @@ void ForEachToken(std::string_view list, char separator, OnToken onToken) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Whether a token can be read where it starts, scanning its digits and the
 // blanks after them: not in a double-byte code page, nor for a separator that
 // is itself a blank or a digit (the library's lists use '|').
 bool TokensAtTheirStart(char separator) {
-    static const bool kPlainBytes = !CodePageHasLeadBytes();
-    return kPlainBytes && !IsSpaceOrTab(separator) && (separator < '0' || separator > '9');
+    return PlainBytes() && !IsSpaceOrTab(separator) && (separator < '0' || separator > '9');
 }
 
 }  // namespace
+
+std::uint32_t TokenIdentifier(std::string_view token) {
+    if (token.empty() || token.size() > 5 || token.front() == '0') return 0;
+    std::uint32_t value = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return value;
+}
 
 bool ListHoldsCountry(std::string_view list, char separator, CountryId id) {
     // The identifier's decimal text, which a token must equal byte for byte.
