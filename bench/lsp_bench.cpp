@@ -68,9 +68,7 @@ public:
             if (message.contains("id") && message["id"] == id_) return message;
         }
     }
-    void Notify(const std::string& method, Json params) {
-        Send({{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}});
-    }
+    void Notify(const std::string& method, Json params) { Send(tool::lsp::Notification(method, std::move(params))); }
     // Reads until the diagnostics of `version` arrive, and answers them
     // unparsed: what the client then makes of them is its own time.
     std::string AwaitDiagnostics(std::int64_t version) {
@@ -86,6 +84,9 @@ public:
     static constexpr const char* kPublished = R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics")";
     void Open(const std::string& text) {
         Request("initialize", {{"capabilities", Json::object()}});
+        DidOpen(text);
+    }
+    void DidOpen(const std::string& text) {
         Notify("textDocument/didOpen",
                {{"textDocument", {{"uri", kUri}, {"languageId", "ini"}, {"version", 1}, {"text", text}}}});
     }
@@ -246,9 +247,7 @@ void BM_ServerPeakMemory(benchmark::State& state) {
             Client client(in[1], out[0]);
             client.Request("initialize", {{"capabilities", Json::object()}});
             const double idle = StatusBytes(pid, "VmRSS");
-            client.Notify(
-                "textDocument/didOpen",
-                {{"textDocument", {{"uri", Client::kUri}, {"languageId", "ini"}, {"version", 1}, {"text", text}}}});
+            client.DidOpen(text);
             client.AwaitDiagnostics(1);
             const std::uint32_t line = MiddleLine(text, offices, "RegistrationLocalPhoneNumber=");
             const Json position = {{"line", line}, {"character", 3}};

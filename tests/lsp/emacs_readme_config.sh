@@ -10,14 +10,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/.emacs.d"
 ln -s "$(realpath "$1")" "$work/bin/vexmor"
 # The first elisp block after the line that names init.el.
-awk '/`~\/.emacs.d\/init.el`/ { found = 1; next }
-     found && /^```elisp$/ { inside = 1; next }
-     inside && /^```$/ { exit }
-     inside { print }' "$2" > "$work/.emacs.d/init.el"
-if ! grep -q 'vexmor' "$work/.emacs.d/init.el"; then
-  echo "the README has no Emacs configuration for vexmor lsp" >&2
-  exit 1
-fi
+"$(dirname "$0")/readme_block.sh" "$2" .emacs.d/init.el elisp Emacs "$work/.emacs.d/init.el"
 cp "$3" "$work/profile.ini"
 # Loaded after the profile is opened: waits for the diagnostics, writes what
 # it found to result, and ends Emacs with 0 when check's findings are there.

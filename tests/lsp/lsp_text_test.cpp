@@ -143,7 +143,9 @@ TEST(LspDiagnostics, RangesCoverTheKeyValueEntryOrHeaderNamed) {
         {"free-value", 8, "yes"},
         {"not-a-header", 9, "[OfficeLondon"},
     };
-    const Json diagnostics = Diagnostics(analysis);
+    // The diagnostics as the server sends them, written without a tree.
+    const Json diagnostics =
+        Json::parse(PublishDiagnosticsText("file:///profile.ini", &analysis))["params"]["diagnostics"];
     for (const auto& want : expected) {
         bool found = false;
         for (const Json& diagnostic : diagnostics) {

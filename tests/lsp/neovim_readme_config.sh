@@ -9,14 +9,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/nvim"
 ln -s "$(realpath "$1")" "$work/bin/vexmor"
 # The first lua block after the line that names init.lua.
-awk '/`~\/.config\/nvim\/init.lua`/ { found = 1; next }
-     found && /^```lua$/ { inside = 1; next }
-     inside && /^```$/ { exit }
-     inside { print }' "$2" > "$work/nvim/init.lua"
-if ! grep -q 'vexmor' "$work/nvim/init.lua"; then
-  echo "the README has no Neovim configuration for vexmor lsp" >&2
-  exit 1
-fi
+"$(dirname "$0")/readme_block.sh" "$2" .config/nvim/init.lua lua Neovim "$work/nvim/init.lua"
 cp "$3" "$work/profile.ini"
 cat > "$work/expect.lua" <<'LUA'
 local buf = vim.api.nvim_get_current_buf()

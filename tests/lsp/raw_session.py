@@ -76,7 +76,7 @@ class Server:
             else:
                 raise AssertionError("an answer to no pending request: %r" % message)
 
-    def request(self, method, params=None, raw=None):
+    def request(self, method, params=None):
         self.next_id += 1
         message = {"jsonrpc": "2.0", "id": self.next_id, "method": method}
         if params is not None:

@@ -108,12 +108,6 @@ Json DiagnosticOf(const Analysis& analysis, const Finding& finding) {
             {"message", finding.message}};
 }
 
-Json Diagnostics(const Analysis& analysis) {
-    Json list = Json::array();
-    for (const Finding& finding : analysis.Findings()) list.push_back(DiagnosticOf(analysis, finding));
-    return list;
-}
-
 std::string PublishDiagnosticsText(const std::string& uri, const Analysis* analysis) {
     // Written diagnostic by diagnostic: a tree of all of them would take
     // many times the text's size.

@@ -3,20 +3,20 @@
 namespace vexmor::tool::lsp {
 namespace {
 
-// The text with one change of didChange applied.
-std::string Applied(const std::string& text, const Json& change, PositionEncoding encoding) {
+// Applies one change of didChange to `text`, in place.
+void Apply(std::string& text, const Json& change, PositionEncoding encoding) {
     if (!change.is_object()) throw RpcError(ErrorCode::InvalidParams, "a content change is not an object");
     const std::string& replacement = StringMember(change, "text");
-    if (OptionalMember(change, "range") == nullptr) return replacement;
+    if (OptionalMember(change, "range") == nullptr) {
+        text = replacement;
+        return;
+    }
     const Range range = RangeMember(change, "range");
     const LineIndex lines(text);
     std::size_t begin = OffsetOf(text, lines, range.start, encoding);
     std::size_t end = OffsetOf(text, lines, range.end, encoding);
     if (end < begin) std::swap(begin, end);
-    std::string changed;
-    changed.reserve(text.size() - (end - begin) + replacement.size());
-    changed.append(text, 0, begin).append(replacement).append(text, end, std::string::npos);
-    return changed;
+    text.replace(begin, end - begin, replacement);
 }
 
 }  // namespace
@@ -49,9 +49,10 @@ bool DocumentStore::Change(const std::string& uri, const Json& changes, std::int
         text = found->second.text;
         encoding = encoding_;
     }
-    // Only this thread changes texts: the copy is made without the lock.
+    // Only this thread changes texts: the copy is made without the lock, and
+    // each change is applied to it in place.
     std::string changed = *text;
-    for (const Json& change : changes) changed = Applied(changed, change, encoding);
+    for (const Json& change : changes) Apply(changed, change, encoding);
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = documents_.find(uri);
     if (found == documents_.end()) return false;

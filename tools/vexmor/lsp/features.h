@@ -11,12 +11,11 @@
 
 namespace vexmor::tool::lsp {
 
-// The Diagnostic[] of the analysis's findings (it must be linted), and the
-// Diagnostic of one of them.
-Json Diagnostics(const Analysis& analysis);
+// The Diagnostic of one of the analysis's findings.
 Json DiagnosticOf(const Analysis& analysis, const Finding& finding);
-// The publishDiagnostics notification of the analysis's findings, as the
-// text sent; with no analysis, the empty list that clears a document's.
+// The publishDiagnostics notification of the analysis's findings (it must be
+// linted), as the text sent; with no analysis, the empty list that clears a
+// document's.
 std::string PublishDiagnosticsText(const std::string& uri, const Analysis* analysis);
 
 Json Hover(const Analysis& analysis, Position position);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include "base/ascii.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool::lsp {
@@ -16,15 +17,6 @@ namespace {
 constexpr std::string_view kLengthHeader = "content-length";
 // A header block longer than this is no header block.
 constexpr std::size_t kMaxHeaderBytes = 8192;
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsFolded(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -86,7 +78,8 @@ std::size_t FrameReader::HeaderBlockSize() const {
 std::size_t FrameReader::NextLengthHeader() const {
     const std::string_view unread = std::string_view(buffer_).substr(start_);
     for (std::size_t at = 0; at + kLengthHeader.size() <= unread.size(); ++at) {
-        if (LowerAscii(unread[at]) == 'c' && EqualsFolded(unread.substr(at, kLengthHeader.size()), kLengthHeader)) {
+        if (FoldAsciiCase(unread[at]) == 'c' &&
+            EqualIgnoringAsciiCase(unread.substr(at, kLengthHeader.size()), kLengthHeader)) {
             return start_ + at;
         }
     }
@@ -103,7 +96,8 @@ Frame FrameReader::ParseHeaders(std::string_view block, std::size_t& length) con
         if (colon == std::string_view::npos) {
             return Frame{Frame::Kind::BadHeader, {}, "a header line without ':': \"" + TerminalSafe(line) + "\""};
         }
-        if (!EqualsFolded(Trimmed(line.substr(0, colon)), kLengthHeader)) continue;  // Content-Type and others
+        // Content-Type and the other headers are passed over.
+        if (!EqualIgnoringAsciiCase(Trimmed(line.substr(0, colon)), kLengthHeader)) continue;
         const std::string_view value = Trimmed(line.substr(colon + 1));
         std::size_t parsed = 0;
         const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);

@@ -23,10 +23,6 @@ std::string Bold(std::string_view text) {
     return "**" + MarkdownText(text) + "**";
 }
 
-std::string CountryLabel(std::uint16_t id) {
-    return CountryName(id) + " (" + std::to_string(id) + ")";
-}
-
 // A matrix cell as a line of a hover.
 std::string CellLine(const std::string& what, const MatrixCell& cell) {
     std::string line = "- " + what + ": ";

@@ -135,6 +135,10 @@ std::vector<std::uint16_t> CountriesServedBy(const ProfileImage& image, const Pr
     return served;
 }
 
+std::string CountryLabel(std::uint16_t id) {
+    return CountryName(id) + " (" + std::to_string(id) + ")";
+}
+
 std::string CountryNames(const std::vector<std::uint16_t>& countries, std::size_t shown) {
     if (countries.empty()) return "none";
     if (countries.size() == static_cast<std::size_t>(CountryCount())) return "every country";
@@ -142,7 +146,7 @@ std::string CountryNames(const std::vector<std::uint16_t>& countries, std::size_
     const std::size_t named = countries.size() > shown + 1 ? shown : countries.size();
     for (std::size_t i = 0; i < named; ++i) {
         if (i != 0) text += i + 1 == countries.size() ? " and " : ", ";
-        text += CountryName(countries[i]) + " (" + std::to_string(countries[i]) + ")";
+        text += CountryLabel(countries[i]);
     }
     if (named < countries.size()) text += " and " + std::to_string(countries.size() - named) + " more";
     return text;

@@ -35,7 +35,10 @@ const ProfileEntry* ReadEntry(const ProfileImage& image, const ProfileSection& s
 std::vector<std::uint16_t> CountriesServedBy(const ProfileImage& image, const ProfileSection& section, int slot,
                                              const ContactMatrix& matrix);
 
-// "Germany, Austria and 3 more", "every country", "none".
+// "Germany (1080)": a country's name and identifier.
+std::string CountryLabel(std::uint16_t id);
+
+// "Germany (1080), Austria (1014) and 3 more", "every country", "none".
 std::string CountryNames(const std::vector<std::uint16_t>& countries, std::size_t shown);
 
 // The countries a list value names (all 236 for "0"), in table order.

@@ -1,14 +1,10 @@
 // vexmor/showCountry: what `vexmor show --json` prints for one country, under
 // the document's unsaved text.
-#include <charconv>
-
 #include "country/country_table.h"
 #include "vexmor/commands/country_argument.h"
 #include "vexmor/commands/show_json.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/matrix/country_answers.h"
-#include "vexmor/text/edit_distance.h"
-#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool::lsp {
 namespace {
@@ -21,17 +17,7 @@ const CountryInfo* CountryNamed(const Json& country) {
         return id > 0xFFFFFFFFu ? nullptr : FindCountryById(static_cast<std::uint32_t>(id));
     }
     if (!country.is_string()) throw RpcError(ErrorCode::InvalidParams, "\"country\" is neither a number nor a string");
-    const std::string& given = country.get_ref<const std::string&>();
-    const std::size_t first = given.find_first_not_of(" \t");
-    const std::string text =
-        first == std::string::npos ? "" : given.substr(first, given.find_last_not_of(" \t") - first + 1);
-    std::uint32_t id = 0;
-    const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (!text.empty() && rest == text.data() + text.size()) return error == std::errc() ? FindCountryById(id) : nullptr;
-    for (std::int32_t i = 0; i < CountryCount(); ++i) {
-        if (Lower(CountryName(CountryAt(i)->id)) == Lower(text)) return CountryAt(i);
-    }
-    return nullptr;
+    return ReadCountryArgument(country.get_ref<const std::string&>()).country;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "vexmor/text/line_breaks.h"
+
 namespace vexmor::tool::lsp {
 
 LineIndex::LineIndex(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        if (text[i] == '\r' || text[i] == '\n') starts_.push_back(i + 1);
+    for (std::size_t at = FindLineBreak(text); at != std::string_view::npos; at = FindLineBreak(text, at)) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        starts_.push_back(++at);
     }
 }
 
