@@ -8,7 +8,7 @@
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
 #include "vexmor/lint/profile_fix.h"
-#include "vexmor/lint/rules.h"
+#include "vexmor/lint/profile_lint.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor/text/unified_diff.h"
 
@@ -47,11 +47,8 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     const std::size_t markSize = original.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
     const std::string_view text = std::string_view(original).substr(markSize);
     if (StartsWithMark(text)) return Refuse(profile, "starts with two byte-order marks: remove one first");
-    const ProfileImage image = ProfileImage::FromBytes(text);
-    for (const Finding& finding : LintProfileText(image)) {
-        if (finding.code == RuleOf(Rule::Utf16WithoutBom).code) {
-            return Refuse(profile, "looks like UTF-16 without a byte-order mark: save it as UTF-8 to have it mended");
-        }
+    if (LooksLikeUtf16WithoutBom(text)) {
+        return Refuse(profile, "looks like UTF-16 without a byte-order mark: save it as UTF-8 to have it mended");
     }
 
     FixedProfile fixed = FixProfileText(text, selection, mode.unsafe);
