@@ -166,6 +166,16 @@ def check_refusals(tool, fixtures, work, problems):
         status, out, err = run(tool, ["check", option, utf16])
         if status != 2 or "is UTF-16: --fix leaves UTF-16 files as they are" not in err or read(utf16) != data:
             problems.append("%s of UTF-16: exit %d, %r" % (option, status, err))
+    # Without its byte-order mark, and behind a UTF-8 one.
+    for name, data in (("utf16-bare.ini", before.decode().encode("utf-16-le")),
+                       ("utf16-marked.ini", b"\xef\xbb\xbf" + before.decode().encode("utf-16-le"))):
+        bare = os.path.join(folder, name)
+        write(bare, data)
+        for option in ("--fix", "--diff"):
+            status, out, err = run(tool, ["check", option, bare])
+            if (status != 2 or "looks like UTF-16 without a byte-order mark: save it as UTF-8" not in err
+                    or out != "" or read(bare) != data):
+                problems.append("%s of %s: exit %d, %r %r" % (option, name, status, out, err))
 
     status, out, err = run(tool, ["check", "--unsafe-fixes", profile])
     if status != 2 or "--unsafe-fixes goes with --fix or --diff" not in err:

@@ -109,7 +109,7 @@ nlohmann::json JsonSummary(const Counts& counts, std::size_t findings, const std
     return summary;
 }
 
-nlohmann::json JsonFile(const CheckedFile& checked) {
+nlohmann::json JsonFile(const CheckedFile& checked, const Counts& counts) {
     const std::string& path = checked.path;
     const std::vector<Finding>& findings = checked.findings;
     nlohmann::json list = nlohmann::json::array();
@@ -127,7 +127,7 @@ nlohmann::json JsonFile(const CheckedFile& checked) {
     }
     return {{"file", path},
             {"findings", std::move(list)},
-            {"summary", JsonSummary(Count(findings), findings.size(), checked.fixing ? &checked.fixed : nullptr)}};
+            {"summary", JsonSummary(counts, findings.size(), checked.fixing ? &checked.fixed : nullptr)}};
 }
 
 // One shape however many files were named: each file read, in its order, and
@@ -140,8 +140,8 @@ std::string CheckJson(const CheckRun& run) {
     std::size_t fixed = 0;
     bool fixing = false;
     for (const CheckedFile& checked : run.checked) {
-        files.push_back(JsonFile(checked));
         const Counts counts = Count(checked.findings);
+        files.push_back(JsonFile(checked, counts));
         total.errors += counts.errors;
         total.warnings += counts.warnings;
         total.notes += counts.notes;

@@ -8,7 +8,7 @@
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
 #include "vexmor/lint/profile_fix.h"
-#include "vexmor/lint/rules.h"
+#include "vexmor/lint/profile_lint.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor/text/unified_diff.h"
 
@@ -38,20 +38,17 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     }
     std::optional<ProfileBytes> bytes = ReadProfileFile(profile);
     if (!bytes) return std::nullopt;
-    const std::string original(bytes->View());
+    const std::string_view original = bytes->View();
     // The library reads UTF-16 as UTF-8; mends are made to that text, and
     // writing it back in UTF-16 could not keep every byte as it was.
     if (original.starts_with("\xFF\xFE") || original.starts_with("\xFE\xFF")) {
         return Refuse(profile, "is UTF-16: --fix leaves UTF-16 files as they are; save it as UTF-8 to have it mended");
     }
     const std::size_t markSize = original.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
-    const std::string_view text = std::string_view(original).substr(markSize);
+    const std::string_view text = original.substr(markSize);
     if (StartsWithMark(text)) return Refuse(profile, "starts with two byte-order marks: remove one first");
-    const ProfileImage image = ProfileImage::FromBytes(text);
-    for (const Finding& finding : LintProfileText(image)) {
-        if (finding.code == RuleOf(Rule::Utf16WithoutBom).code) {
-            return Refuse(profile, "looks like UTF-16 without a byte-order mark: save it as UTF-8 to have it mended");
-        }
+    if (LooksLikeUtf16WithoutBom(text)) {
+        return Refuse(profile, "looks like UTF-16 without a byte-order mark: save it as UTF-8 to have it mended");
     }
 
     FixedProfile fixed = FixProfileText(text, selection, mode.unsafe);
@@ -69,7 +66,7 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     if (!again) return std::nullopt;
     if (again->View() != original)
         return Refuse(profile, "changed while it was being mended: nothing written; run again");
-    if (!ReplaceFileWhole(profile, original.substr(0, markSize) + fixed.text)) return std::nullopt;
+    if (!ReplaceFileWhole(profile, std::string(original.substr(0, markSize)) + fixed.text)) return std::nullopt;
     return outcome;
 }
 

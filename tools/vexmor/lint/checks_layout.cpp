@@ -101,9 +101,7 @@ void ProfileLinter::CheckSemicolons() {
 }
 
 bool ProfileLinter::LooksLikeUtf16WithoutBom() const {
-    const std::string_view text = image_.WholeText();
-    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
-    return text.size() >= 4 && nuls * 4 >= text.size();
+    return tool::LooksLikeUtf16WithoutBom(image_.WholeText());
 }
 
 void ProfileLinter::CheckWholeFile() {
@@ -187,3 +185,12 @@ void ProfileLinter::FixByAppendingSection(const std::string& name) {
 }
 
 }  // namespace vexmor::tool::lint
+
+namespace vexmor::tool {
+
+bool LooksLikeUtf16WithoutBom(std::string_view wholeText) {
+    const auto nuls = static_cast<std::size_t>(std::count(wholeText.begin(), wholeText.end(), '\0'));
+    return wholeText.size() >= 4 && nuls * 4 >= wholeText.size();
+}
+
+}  // namespace vexmor::tool

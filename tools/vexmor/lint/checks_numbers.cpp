@@ -89,8 +89,9 @@ void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
     const std::string region(CheckedRegion(*office.country));
     if (region.empty()) return;
     const std::string callingCode = office.country->callingCode;
-    const std::string countryName = CountryName(office.country->id);
     const std::vector<OfficeKey>& keys = OfficeKeys();
+    // The words of the messages, made only for a number that gets one.
+    const auto countryName = [&office] { return CountryName(office.country->id); };
 
     for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
         const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
@@ -103,22 +104,24 @@ void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
         if (number.empty()) continue;
         const std::string& name = keys[static_cast<std::size_t>(slot)].name;
         const bool local = kOfficeGroupsOfService[static_cast<std::size_t>(key.group % kGroupsPerService)].local != 0;
-        const std::string where =
-            local ? "in " + countryName + " (" + region + ")" : "behind +" + callingCode + " (" + countryName + ")";
-        const std::string invalid = name + " " + Shown(number) + " is no valid number " + where + ": ";
+        const auto where = [&] {
+            return local ? "in " + countryName() + " (" + region + ")"
+                         : "behind +" + callingCode + " (" + countryName() + ")";
+        };
+        const auto invalid = [&] { return name + " " + Shown(number) + " is no valid number " + where() + ": "; };
 
         const NumberVerdict verdict = JudgeNumber(number, region, callingCode, local);
         switch (verdict.kind) {
             case NumberVerdict::Kind::NotANumber:
-                AtValue(*entry, Rule::InvalidNumber, invalid + ParseProblem(verdict.error));
+                AtValue(*entry, Rule::InvalidNumber, invalid() + ParseProblem(verdict.error));
                 continue;
             case NumberVerdict::Kind::Invalid:
-                AtValue(*entry, Rule::InvalidNumber, invalid + LengthProblem(verdict.possibility));
+                AtValue(*entry, Rule::InvalidNumber, invalid() + LengthProblem(verdict.possibility));
                 continue;
             case NumberVerdict::Kind::NationalPrefix:
                 AtValue(*entry, Rule::InvalidNumber,
                         name + " " + Shown(number) + " starts with " + verdict.prefix +
-                            ", the prefix that only callers inside " + countryName +
+                            ", the prefix that only callers inside " + countryName() +
                             " dial: callers abroad get it behind +" + callingCode + " as it stands; leave it out");
                 continue;
             case NumberVerdict::Kind::Valid: break;
@@ -131,7 +134,7 @@ void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
         const bool tollFree = type == PhoneNumberUtil::TOLL_FREE;
         if (flagged == tollFree) continue;
         const std::string& freeName = keys[static_cast<std::size_t>(freeSlot)].name;
-        const std::string is = name + " " + Shown(number) + " is " + TypeName(type) + " " + where;
+        const std::string is = name + " " + Shown(number) + " is " + TypeName(type) + " " + where();
         if (tollFree) {
             const std::string message = is + ", but " + freeName + " is not 1: hosts show it as a charged number";
             if (free != nullptr && free->HasValue()) {
@@ -142,7 +145,7 @@ void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
         } else {
             AtValue(*free, Rule::TollFreeMismatch,
                     freeName + " is " + Shown(ValueAsRead(Value(free))) + ", so hosts show " + name +
-                        " as toll-free, but " + Shown(number) + " is " + TypeName(type) + " " + where);
+                        " as toll-free, but " + Shown(number) + " is " + TypeName(type) + " " + where());
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "profile/profile_image_portable.h"
@@ -46,6 +47,11 @@ struct Finding {
     // Whether the mend is safe is its rule's (kRules).
     std::vector<TextEdit> fix;
 };
+
+// Whether the parsed text (ProfileImage::WholeText) looks like UTF-16
+// without the byte-order mark that would have it read as such: what the
+// utf16-without-bom finding says.
+bool LooksLikeUtf16WithoutBom(std::string_view wholeText);
 
 // What the text says: sections, keys and values as the library's own parse
 // and answering rules see them. Sorted by line and column.

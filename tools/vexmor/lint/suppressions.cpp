@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/rule_lookup.h"
@@ -170,9 +171,23 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
                                        const RuleSelection& selection) {
     CommentReader comments(wholeText);
     std::vector<Directive>& directives = comments.Directives();
-    auto suppressed = [&directives](const Finding& finding) {
+    // The directives that may take a finding: the file-wide ones, and those
+    // for its line, found by the line rather than by asking every directive.
+    std::vector<Directive*> fileWide;
+    std::unordered_multimap<std::uint32_t, Directive*> forLine;
+    for (Directive& directive : directives) {
+        if (directive.wholeFile) {
+            fileWide.push_back(&directive);
+        } else if (directive.target != 0) {
+            forLine.emplace(directive.target, &directive);
+        }
+    }
+    auto suppressed = [&](const Finding& finding) {
         bool any = false;
-        for (Directive& directive : directives) any = Suppresses(directive, finding) || any;
+        for (Directive* directive : fileWide) any = Suppresses(*directive, finding) || any;
+        if (finding.line == 0) return any;
+        const auto [first, last] = forLine.equal_range(finding.line);
+        for (auto at = first; at != last; ++at) any = Suppresses(*at->second, finding) || any;
         return any;
     };
     std::vector<Finding> kept;

@@ -105,6 +105,18 @@ std::vector<std::string> AddressLines(std::string_view raw) {
     }
 }
 
+namespace {
+
+// No profile at all: what the built-in office alone gives each country, in
+// table order (a country's index is its identifier less kFirstCountryId). The
+// same under every profile, so answered once.
+const std::vector<CountryAnswer>& BuiltinAnswers() {
+    static const std::vector<CountryAnswer> answers = AnswerCountries(nullptr, EveryCountry());
+    return answers;
+}
+
+}  // namespace
+
 ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shared_ptr<const ProfileImage>& image) {
     return BuildContactMatrix(profileName, image, EveryCountry());
 }
@@ -115,15 +127,15 @@ ContactMatrix BuildContactMatrix(const std::string& profileName, const std::shar
     matrix.profilePath = profileName;
     const std::string defaultWebSite = CountryName(1);  // string resource 1
     const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
-    // No profile at all: what the built-in office alone gives.
-    const std::vector<CountryAnswer> builtin = AnswerCountries(nullptr, countries);
+    const std::vector<CountryAnswer>& builtin = BuiltinAnswers();
     if (!answers.empty()) matrix.taxInformation = answers.front().taxInformation;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         MatrixRow row;
         row.country = countries[i]->id;
         row.name = CountryName(row.country);
         const auto contacts = Contacts(answers[i].record);
-        const auto builtinContacts = Contacts(builtin[i].record);
+        const auto builtinContacts =
+            Contacts(builtin[static_cast<std::size_t>(countries[i]->id - kFirstCountryId)].record);
         for (std::size_t c = 0; c < kContactCount; ++c) row.cells[c] = Cell(contacts[c], builtinContacts[c]);
         row.webSite = answers[i].webSite;
         row.defaultWebSite = row.webSite == defaultWebSite;

@@ -2,6 +2,7 @@
 // or a build's artifacts: the same changes as the text, every affected
 // country listed by name with what it dials.
 #include <string>
+#include <vector>
 
 #include "vexmor/matrix/html_page.h"
 #include "vexmor/matrix/profile_diff.h"
@@ -27,9 +28,9 @@ table.changes { border-collapse: collapse; font-size: 12px; }
 )";
 
 // Each field on its line, "number: 30 5550 183", from the side `value` picks.
-std::string FieldsHtml(const ProfileChange& change, std::string FieldChange::*value) {
+std::string FieldsHtml(const std::vector<FieldChange>& fields, std::string FieldChange::*value) {
     std::string html;
-    for (const FieldChange& field : ChangedFields(change)) {
+    for (const FieldChange& field : fields) {
         html += "<span class=\"field\">";
         if (!field.label.empty()) html += "<span class=\"label\">" + HtmlEscape(field.label) + ":</span> ";
         html += HtmlEscape(field.*value) + "</span>";
@@ -68,10 +69,11 @@ std::string RenderDiffHtml(const ProfileDiff& diff) {
         "<table class=\"changes\">\n<thead><tr><th>Contact</th><th>Served by</th><th>Old</th><th>New</th>"
         "<th>Countries</th></tr></thead>\n<tbody>\n";
     for (const ProfileChange& change : changes) {
+        const std::vector<FieldChange> fields = ChangedFields(change);
         html += "<tr><th>" + HtmlEscape(ChangeTitle(change)) + "</th><td class=\"served\">" +
                 HtmlEscape(SharedOffice(change)) + "</td><td class=\"before\">" +
-                FieldsHtml(change, &FieldChange::before) + "</td><td class=\"after\">" +
-                FieldsHtml(change, &FieldChange::after) + "</td><td class=\"countries\">" + CountriesHtml(change) +
+                FieldsHtml(fields, &FieldChange::before) + "</td><td class=\"after\">" +
+                FieldsHtml(fields, &FieldChange::after) + "</td><td class=\"countries\">" + CountriesHtml(change) +
                 "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n";

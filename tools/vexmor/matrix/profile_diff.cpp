@@ -11,8 +11,9 @@ namespace {
 
 // What a customer sees of a contact: of an empty one nothing, whichever
 // office the record names for it.
-MatrixCell Visible(const MatrixCell& cell) {
-    return cell.kind == CellKind::Empty ? MatrixCell{} : cell;
+const MatrixCell& Visible(const MatrixCell& cell) {
+    static const MatrixCell kNothing;
+    return cell.kind == CellKind::Empty ? kNothing : cell;
 }
 
 // The fields that the countries of one change share: all but the dial
@@ -20,8 +21,9 @@ MatrixCell Visible(const MatrixCell& cell) {
 // contact.
 using SharedFields = std::tuple<std::string, std::uint16_t, bool, bool, std::string>;
 
-SharedFields SharedFieldsOf(const MatrixCell& cell) {
-    return {cell.office, cell.officeCountry, cell.local, cell.tollFree, cell.raw};
+// The same fields of the cell itself, to compare without a copy.
+auto SharedFieldsIn(const MatrixCell& cell) {
+    return std::tie(cell.office, cell.officeCountry, cell.local, cell.tollFree, cell.raw);
 }
 
 // Countries whose old and new answers are these share one change.
@@ -39,11 +41,15 @@ std::vector<ProfileChange> CompareMatrices(const ContactMatrix& old, const Conta
     for (std::size_t i = 0; i < old.rows.size() && i < now.rows.size(); ++i) {
         const std::uint16_t id = old.rows[i].country;
         for (std::size_t column = 0; column < kContactCount; ++column) {
-            MatrixCell before = Visible(old.rows[i].cells[column]);
-            MatrixCell after = Visible(now.rows[i].cells[column]);
+            const MatrixCell& oldCell = Visible(old.rows[i].cells[column]);
+            const MatrixCell& newCell = Visible(now.rows[i].cells[column]);
+            // Most contacts stay as they were: those are compared, not copied.
+            if (SharedFieldsIn(oldCell) == SharedFieldsIn(newCell) && oldCell.dialPrefix == newCell.dialPrefix)
+                continue;
+            MatrixCell before = oldCell;
+            MatrixCell after = newCell;
             ChangedCountry country{id, std::exchange(before.dialPrefix, {}), std::exchange(after.dialPrefix, {})};
-            ContactKey key{column, SharedFieldsOf(before), SharedFieldsOf(after)};
-            if (std::get<1>(key) == std::get<2>(key) && country.oldDialPrefix == country.newDialPrefix) continue;
+            ContactKey key{column, SharedFieldsIn(before), SharedFieldsIn(after)};
             ProfileChange& change = contacts[std::move(key)];
             if (change.countries.empty()) {
                 change.column = column;

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kContext = 3;
 
 struct Line {
-    std::string_view text;  // without its line end
+    std::string_view text;  // with its line end (WithoutEnd drops it)
     bool ended = true;      // false for a last line without a line end
 };
 
