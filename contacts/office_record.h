@@ -83,9 +83,10 @@ struct OfficeRecord {
 // Each row of the table names a field of the type its kind asks for, and no
 // field is without a row: a field added alone changes a size below.
 #define OFFICE_LIST(id, text, member) static_assert(std::is_same_v<decltype(ContactRecord::member), OfficeText>);
-#define OFFICE_CONTACT(id, text, kind, member)                                                                       \
-    static_assert(std::is_same_v<decltype(ContactRecord::member), kind##Record>, #member " must be a " #kind "Recor" \
-                                                                                                             "d");
+#define OFFICE_CONTACT(id, text, kind, member)                                                               \
+    static_assert(std::is_same_v<decltype(ContactRecord::member), kind##Record>, #member " must be a " #kind \
+                                                                                         "Recor"             \
+                                                                                         "d");
 #define OFFICE_GROUP(id, text, member, local) \
     static_assert(std::is_same_v<decltype(ServiceRecord::member), ContactRecord>);
 #define OFFICE_SERVICE(id, text, member) static_assert(std::is_same_v<decltype(OfficeRecord::member), ServiceRecord>);

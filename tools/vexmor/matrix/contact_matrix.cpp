@@ -111,8 +111,8 @@ namespace {
 // table order (a country's index is its identifier less kFirstCountryId). The
 // same under every profile, so answered once.
 const std::vector<CountryAnswer>& BuiltinAnswers() {
-    static const std::vector<CountryAnswer> answers = AnswerCountries(nullptr, EveryCountry());
-    return answers;
+    static const std::vector<CountryAnswer> kAnswers = AnswerCountries(nullptr, EveryCountry());
+    return kAnswers;
 }
 
 }  // namespace
