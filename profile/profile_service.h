@@ -10,6 +10,7 @@
 #include <string>
 
 #include "profile/heap_text.h"
+#include "profile/profile_values.h"
 #include "profile/section_reads.h"
 
 namespace vexmor {
@@ -30,11 +31,16 @@ public:
     // section: the names of all sections alike, but never `defaultText`.
     // `size` 0 writes nothing. An empty path, or one that names no readable
     // regular file, is answered as a file that does not exist.
+    // A section, key or path longer than kLongestProfileName bytes, which the
+    // system's functions cannot take, is never handed to them: the read is
+    // answered as one of a file that does not exist. A longer default is
+    // taken as the empty one.
     virtual std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
                                     std::uint32_t size) = 0;
 
     // The contract of GetPrivateProfileIntA: `defaultValue` when the file, the
-    // section or the key is absent, else the integer that the value's text gives.
+    // section or the key is absent, else the integer that the value's text
+    // gives. Names too long for the system are answered as GetString says.
     virtual std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) = 0;
 
     // The readers of a whole section. Their answers are the keyed reads'

@@ -79,10 +79,12 @@ public:
     std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
                             std::uint32_t size) override {
         if (buffer == nullptr || size == 0) return 0;
-        const ProfileImage* image = Image();
+        // Names too long for the Windows functions are asked of no file there.
+        const ProfileImage* image = FitsProfileFunctions(section) && FitsProfileFunctions(key) ? Image() : nullptr;
         if (section == nullptr) return CopySectionNames(image, buffer, size);
 
-        const std::string_view fallback = defaultText != nullptr ? defaultText : "";
+        const std::string_view fallback =
+            defaultText != nullptr && FitsProfileFunctions(defaultText) ? defaultText : "";
         // Blanks around the section's name count for a key list, not for a value.
         if (key == nullptr) {
             const ProfileSection* found = image != nullptr ? FindSection(*image, section) : nullptr;
@@ -108,6 +110,7 @@ public:
     void VisitKeyNames(const char* section, ProfileNameVisitor& visitor) override {
         // A file that cannot be loaded lists nothing, as its key list answers.
         const ProfileImage* image = nullptr;
+        if (!FitsProfileFunctions(section)) return;
         if (!AbsorbOutOfMemory([&] { image = Image(); }) || image == nullptr) return;
         // Blanks around the section's name count for a key list.
         const ProfileSection* found = image->FindSection(section);
@@ -124,6 +127,7 @@ public:
     // the first entry of its name counts, as a keyed read finds it, also when
     // that entry has no '=' and so gives nothing.
     void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values) override {
+        if (!FitsProfileFunctions(section)) return;
         const ProfileImage* image = Image();
         if (image == nullptr) return;
         const ProfileSection* found = image->FindSection(TrimProfileBlanks(section));
@@ -160,7 +164,7 @@ private:
             if (givenBytes_) {
                 // Copied, so that a retry after a failed load has them.
                 image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(*givenBytes_));
-            } else {
+            } else if (FitsProfileFunctions(path_.c_str())) {  // else no file, as on Windows
                 ProfileFileRead read = ReadRegularProfileFile(path_);
                 if (read.failure == ProfileFileFailure::KeptChanging) throw ProfileKeptChanging();
                 if (read.bytes) {

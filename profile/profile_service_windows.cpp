@@ -1,5 +1,23 @@
 // The profile service of the Windows build: the system's profile functions,
 // asked afresh on every request.
+//
+// What they can be handed. GetPrivateProfileStringA and GetPrivateProfileIntA
+// convert the section, the key, the default and the path to UTF-16 into
+// counted strings, and do not look whether that worked: a text of 32 767
+// bytes or more does not fit, and the functions go on through a stale pointer
+// (the 64-bit DLL under Wine 8 crashed on a [WebSites] key of 32 767 bytes,
+// the 32-bit one on a section "Office" + a name of 32 766). Found by calling
+// both functions from a plain 32- and 64-bit program under Wine, with each
+// argument 32 765 to 100 000 bytes long, naming a section, a key and a file
+// that exist: up to 32 766 bytes (kLongestProfileName) each is found, from
+// 32 767 on none is. The key lists they answer have no such limit (a list of
+// 100 000 bytes comes whole), nor do the buffer sizes; the library's other
+// system calls (string resources, combo-box messages, the code page) are
+// handed no text of the profile's. So a read that needs a longer name asks
+// the null device instead, which reads as an empty file: the name is not
+// there, and the system answers with the default as it treats it then. (Not
+// the empty path: a file that cannot be opened at all keeps a default's
+// quotes, where a missing or empty one drops them.)
 #include <windows.h>
 
 #include "profile/profile_service.h"
@@ -9,20 +27,39 @@ namespace {
 
 class SystemProfileService final : public ProfileService {
 public:
-    explicit SystemProfileService(std::string path) : path_(std::move(path)) {}
+    explicit SystemProfileService(std::string path)
+        : path_(std::move(path)), pathFits_(FitsProfileFunctions(path_.c_str())) {}
 
     std::uint32_t GetString(const char* section, const char* key, const char* defaultText, char* buffer,
                             std::uint32_t size) override {
+        if (!FitsProfileFunctions(defaultText)) defaultText = "";
+        if (Fits(section, key)) {
+            return static_cast<std::uint32_t>(
+                GetPrivateProfileStringA(section, key, defaultText, buffer, size, path_.c_str()));
+        }
         return static_cast<std::uint32_t>(
-            GetPrivateProfileStringA(section, key, defaultText, buffer, size, path_.c_str()));
+            GetPrivateProfileStringA(StandIn(section), StandIn(key), defaultText, buffer, size, kNoFile));
     }
 
     std::int32_t GetInt(const char* section, const char* key, std::int32_t defaultValue) override {
-        return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
+        if (Fits(section, key)) {
+            return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
+        }
+        return static_cast<std::int32_t>(GetPrivateProfileIntA(StandIn(section), StandIn(key), defaultValue, kNoFile));
     }
 
 private:
+    bool Fits(const char* section, const char* key) const {
+        return pathFits_ && FitsProfileFunctions(section) && FitsProfileFunctions(key);
+    }
+
+    // The null device, and what is asked of it in a name's place: null stays
+    // null, as it chooses the kind of answer (a list or a value).
+    static constexpr const char* kNoFile = "NUL";
+    static const char* StandIn(const char* name) { return name == nullptr ? nullptr : ""; }
+
     std::string path_;
+    bool pathFits_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-# Runs record_dump of both builds on each profile and compares the outputs
-# byte for byte. The Windows program gets the profile as Wine's Z: path.
+# Runs record_dump of both builds on each profile, and on the long-name
+# profiles that it writes itself, and compares the outputs byte for byte.
+# The Windows program gets each path as Wine's Z: path.
 #   -DWINE=... -DWINDOWS_DUMP=... -DNATIVE_DUMP=... -DWORK_DIR=... -DPROFILES=a.ini|b.ini
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${NATIVE_DUMP}")
@@ -29,6 +30,33 @@ foreach(profile IN LISTS PROFILES)
     message(STATUS "${name}: ${size} bytes, identical")
   endif()
 endforeach()
+
+# The profiles with names too long for the Windows profile functions, which
+# each build writes out itself before it reads them, in a folder of its own.
+foreach(build windows native)
+  file(REMOVE_RECURSE "${WORK_DIR}/long-names.${build}")
+  file(MAKE_DIRECTORY "${WORK_DIR}/long-names.${build}")
+endforeach()
+string(REPLACE "/" "\\" windows_folder "Z:${WORK_DIR}/long-names.windows")
+execute_process(COMMAND ${WINE} ${WINDOWS_DUMP} --long-names "${windows_folder}" "${WORK_DIR}/long-names.windows.bin"
+                RESULT_VARIABLE windows_status)
+execute_process(COMMAND ${NATIVE_DUMP} --long-names "${WORK_DIR}/long-names.native" "${WORK_DIR}/long-names.native.bin"
+                RESULT_VARIABLE native_status)
+if(NOT windows_status EQUAL 0 OR NOT native_status EQUAL 0)
+  list(APPEND failures "long names: record_dump failed (windows ${windows_status}, native ${native_status})")
+else()
+  file(SHA256 "${WORK_DIR}/long-names.windows.bin" windows_hash)
+  file(SHA256 "${WORK_DIR}/long-names.native.bin" native_hash)
+  file(SIZE "${WORK_DIR}/long-names.native.bin" size)
+  if(NOT windows_hash STREQUAL native_hash)
+    list(APPEND failures "long names: the builds answer differently (cmp ${WORK_DIR}/long-names.windows.bin ${WORK_DIR}/long-names.native.bin)")
+  elseif(size LESS 300000)
+    list(APPEND failures "long names: only ${size} bytes written")
+  else()
+    message(STATUS "long names: ${size} bytes, identical")
+  endif()
+endif()
+
 if(failures)
   string(REPLACE ";" "\n  " text "${failures}")
   message(FATAL_ERROR "${text}")

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 
 #include "profile/profile_service.h"
 #include "profile/profile_service_cases.h"
+#include "profile/profile_values.h"
 #include "support/temp_files.h"
 
 namespace vexmor::test {
@@ -153,6 +155,94 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf16Values,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_be" : "_le");
                          });
+
+// What a whole-section read hands over: the names in turn, and each slot's
+// value, with the empty text and 0 that a slot not answered reads as.
+class Collected final : public ProfileKeyValues, public ProfileNameVisitor {
+public:
+    void Text(int slot, std::string_view text, bool) override { slots.at(static_cast<std::size_t>(slot)) = text; }
+    void Integer(int slot, std::int32_t value) override {
+        slots.at(static_cast<std::size_t>(slot)) = std::to_string(value);
+    }
+    void Name(std::string_view name) override { names += std::string(name) + ";"; }
+    std::string names;
+    std::vector<std::string> slots{"", "0"};
+};
+
+// A section, a key, a default or a path past what the system's functions
+// can be handed is asked of no file, by either build: every read answers as
+// for a missing file, a default as the empty one. Up to the limit each is
+// found.
+class LongArguments : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(LongArguments, AreFoundUpToTheLimitAndAnsweredAsMissingPastIt) {
+    const std::size_t length = GetParam();
+    const bool fits = length <= kLongestProfileName;
+    const std::string name(length, 'k');
+    const char* const longName = name.c_str();
+    TempFolder folder;
+    const auto service =
+        OpenProfileService(folder.Write("long.ini", "[s]\r\n" + name + "=5\r\n[" + name + "]\r\nk=v\r\nn=6\r\n"));
+    char buffer[300];
+
+    EXPECT_EQ(service->GetString("s", longName, "dd", buffer, sizeof buffer), fits ? 1u : 2u);
+    EXPECT_STREQ(buffer, fits ? "5" : "dd");
+    EXPECT_EQ(service->GetInt("s", longName, 7), fits ? 5 : 7);
+    EXPECT_EQ(service->GetString(longName, "k", "dd", buffer, sizeof buffer), fits ? 1u : 2u);
+    EXPECT_STREQ(buffer, fits ? "v" : "dd");
+    EXPECT_EQ(service->GetInt(longName, "n", 7), fits ? 6 : 7);
+    EXPECT_EQ(service->GetString(longName, nullptr, "", buffer, sizeof buffer), fits ? 4u : 0u);
+    EXPECT_EQ(std::string(buffer, fits ? 5 : 1), fits ? std::string("k\0n\0\0", 5) : std::string(1, '\0'));
+
+    Collected names, values;
+    service->VisitKeyNames(longName, names);
+    EXPECT_EQ(names.names, fits ? "k;n;" : "");
+    const char* const keys[] = {"k", "n"};
+    const ProfileValueKind kinds[] = {ProfileValueKind::Text, ProfileValueKind::Integer};
+    const ProfileKeySet keySet{keys, kinds, [](std::string_view key, int) {
+                                   return key == "k" ? 0 : key == "n" ? 1 : -1;
+                               }};
+    service->ReadKeys(longName, keySet, values);
+    const std::vector<std::string> found{"v", "6"}, missing{"", "0"};
+    EXPECT_EQ(values.slots, fits ? found : missing);
+
+    // A default is cut to the buffer as it stands; past the limit it is empty.
+    EXPECT_EQ(service->GetString("s", "absent", longName, buffer, sizeof buffer), fits ? 299u : 0u);
+    EXPECT_EQ(std::string(buffer), fits ? name.substr(0, 299) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongArguments,
+                         ::testing::Values(kLongestProfileName, kLongestProfileName + 1, std::size_t{65535},
+                                           std::size_t{100000}));
+
+// A path of `length` bytes that names `file` in `folder` through "." steps.
+std::string PathThroughDots(const std::string& folder, const std::string& file, std::size_t length) {
+    std::string path = folder;
+    const char separator = kSystemService ? '\\' : '/';
+    const std::size_t fixed = path.size() + 1 + file.size();
+    if ((length - fixed) % 2 != 0) path += separator;
+    while (path.size() + 1 + file.size() < length) path += std::string(1, separator) + ".";
+    return path + separator + file;
+}
+
+// The path too: past the limit no file is read. Below it the system finds
+// the file through every step; Linux takes no path longer than 4095 bytes.
+TEST(LongPaths, PastTheLimitNameNoFile) {
+    TempFolder folder;
+    folder.Write("p.ini", "[s]\r\nk=5\r\n");
+    const std::string dir = std::filesystem::path(folder.Path("p.ini")).parent_path().string();
+    for (const std::size_t length :
+         {std::size_t{300}, kLongestProfileName, kLongestProfileName + 1, std::size_t{100000}}) {
+        const std::string path = PathThroughDots(dir, "p.ini", length);
+        ASSERT_EQ(path.size(), length);
+        const bool found = length <= (kSystemService ? kLongestProfileName : 4095);
+        const auto service = OpenProfileService(path);
+        char buffer[16];
+        EXPECT_EQ(service->GetString("s", "k", "dd", buffer, sizeof buffer), found ? 1u : 2u) << length;
+        EXPECT_STREQ(buffer, found ? "5" : "dd") << length;
+        EXPECT_EQ(service->GetInt("s", "k", 7), found ? 5 : 7) << length;
+    }
+}
 
 }  // namespace
 }  // namespace vexmor::test
