@@ -1,17 +1,25 @@
 // Many threads call the exports on one profile while another thread keeps
 // saving one of two versions over it: in place (the same length, one write()
 // from the start, no truncation, no lock, as some editors and many scripts
-// save), 100 us apart or back to back, and by renaming a new file over it.
+// save), with pauses or back to back, and by renaming a new file over it.
 // Every record, web address and tax text must be byte for byte what the
-// export gives for one of the two versions. A failure (0) is allowed only
-// while the writer never stops, and an answer as if the file were missing
-// never.
+// export gives for one of the two versions. A failure (0) is a right answer
+// only while the writer never stops (it is counted then), and an answer as
+// if the file were missing never is.
+//
+// A reader needs the file to stand still for one read of it, which takes
+// what this machine, this build and the load on it make it take: some
+// microseconds natively, tens of milliseconds under ThreadSanitizer on two
+// busy cores. So the pausing writer pauses as long as one export call took
+// here, under the same readers, before it started: long enough for a read
+// of the file, however slow, and still many saves during the calls.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -64,7 +72,7 @@ std::string Version(const std::string& mark, int offices) {
     return text;
 }
 
-enum class Writer { InPlaceSpaced, InPlaceBackToBack, Rename };
+enum class Writer { InPlacePaused, InPlaceBackToBack, Rename };
 
 struct RewriteCase {
     const char* name;
@@ -109,12 +117,42 @@ protected:
         char buffer[512];
         return getTaxInformationEx_(path.c_str(), buffer, sizeof buffer) == 0 ? std::string() : buffer;
     }
+
+    // The longest that one export call takes on the file at `path` while
+    // kReaders threads call at once, as they will during the run. The first
+    // round is not counted: a file just written is read only once its change
+    // stamp has aged, which a save in the run does not wait for.
+    Clock::duration LongestCall(const std::string& path) {
+        std::atomic<Clock::rep> longest{0};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < kReaders; ++t) {
+            readers.emplace_back([&, t] {
+                for (int i = 0; i < 4; ++i) {
+                    const uint32_t country = kCountries[static_cast<std::size_t>(t + i) % kCountries.size()];
+                    const auto timed = [&](auto call) {
+                        const Clock::time_point start = Clock::now();
+                        call();
+                        const Clock::rep took = i == 0 ? 0 : (Clock::now() - start).count();
+                        Clock::rep seen = longest.load();
+                        while (took > seen && !longest.compare_exchange_weak(seen, took)) {
+                        }
+                    };
+                    InternationalData record;
+                    timed([&] { getInternationalData_(country, path.c_str(), &record); });
+                    timed([&] { WebSiteEx(country, path); });
+                    timed([&] { TaxInformationEx(path); });
+                }
+            });
+        }
+        for (auto& reader : readers) reader.join();
+        return Clock::duration(longest.load());
+    }
 };
 
 // Whether saving in place is answered at once: on file systems whose change
 // stamps are fine-grained, a save after an fstat shows at once; on others the
-// reader must wait until no save has come for a tick, which a writer 100 us
-// apart never grants.
+// reader must wait until no save has come for a tick, which a writer that
+// pauses for less never grants.
 bool StampsAreFineGrained(const TempFolder& folder) {
     const std::string path = folder.Write("probe.ini", "x");
     const int fd = open(path.c_str(), O_WRONLY);
@@ -149,6 +187,11 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     ASSERT_NE(expected[0][0].record, expected[1][0].record);
 
     const std::string profile = folder.Write("profile.ini", versions[0]);
+    // The pausing writer's pause, and a run long enough for many saves.
+    const Clock::duration pause = row.writer != Writer::InPlacePaused
+                                      ? Clock::duration::zero()
+                                      : std::max<Clock::duration>(std::chrono::microseconds(100), LongestCall(profile));
+    const Clock::duration runFor = std::chrono::seconds(2) + 20 * pause;
     std::atomic<bool> stop{false};
     std::atomic<long> saves{0};
     std::thread writer([&] {
@@ -161,7 +204,7 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
                 std::filesystem::rename(staging, profile);
             } else {
                 ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
-                if (row.writer == Writer::InPlaceSpaced) std::this_thread::sleep_for(std::chrono::microseconds(100));
+                if (row.writer == Writer::InPlacePaused) std::this_thread::sleep_for(pause);
             }
             ++saves;
         }
@@ -169,7 +212,7 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     });
 
     Tally tally;
-    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    const auto deadline = Clock::now() + runFor;
     std::vector<std::thread> readers;
     for (int t = 0; t < kReaders; ++t) {
         readers.emplace_back([&, t] {
@@ -210,16 +253,19 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
     stop = true;
     writer.join();
 
-    std::printf("%s: %ld calls during %ld saves: %ld alpha, %ld bravo, %ld failed, %ld as if missing, %ld mixed\n",
-                row.name, tally.calls.load(), saves.load(), tally.fromA.load(), tally.fromB.load(), tally.failed.load(),
-                tally.asIfMissing.load(), tally.mixed.load());
+    std::printf(
+        "%s: %ld calls during %ld saves (%lld us apart): %ld alpha, %ld bravo, "
+        "%ld failed, %ld as if missing, %ld mixed\n",
+        row.name, tally.calls.load(), saves.load(),
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(pause).count()),
+        tally.fromA.load(), tally.fromB.load(), tally.failed.load(), tally.asIfMissing.load(), tally.mixed.load());
     RecordProperty("failed", static_cast<int>(tally.failed.load()));
     EXPECT_GT(tally.calls.load(), 0);
     EXPECT_GT(saves.load(), 10);
     EXPECT_EQ(tally.mixed.load(), 0) << "answers mixed two versions of the file";
     EXPECT_EQ(tally.asIfMissing.load(), 0) << "a file being saved was answered as missing";
     if (row.writer == Writer::InPlaceBackToBack) return;  // a writer that never stops may fail calls
-    if (row.writer == Writer::InPlaceSpaced && !StampsAreFineGrained(folder)) {
+    if (row.writer == Writer::InPlacePaused && !StampsAreFineGrained(folder)) {
         std::printf("coarse change stamps here: a reader waits for a pause in the saves that never comes\n");
         return;
     }
@@ -228,8 +274,8 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RewriteConcurrency,
-                         ::testing::Values(RewriteCase{"InPlace100usApart36KB", Writer::InPlaceSpaced, 24},
-                                           RewriteCase{"InPlace100usApart270KB", Writer::InPlaceSpaced, 150},
+                         ::testing::Values(RewriteCase{"InPlacePaused36KB", Writer::InPlacePaused, 24},
+                                           RewriteCase{"InPlacePaused270KB", Writer::InPlacePaused, 150},
                                            RewriteCase{"InPlaceBackToBack36KB", Writer::InPlaceBackToBack, 24},
                                            RewriteCase{"InPlaceBackToBack270KB", Writer::InPlaceBackToBack, 150},
                                            RewriteCase{"AtomicRename36KB", Writer::Rename, 24}),

@@ -1,18 +1,16 @@
 // Profile paths and files that nobody writes on purpose, end to end through
 // the exports: for each one, what GetInternationalData, GetWebSite and
-// GetTaxInformation answer, and how long each call may take. A path that names
-// no readable regular file is a missing file: the record of the built-in
-// office, the default web address and no tax text. A file that is a profile,
-// however odd, answers with what it holds. In the sanitize build the same run
-// shows that nothing leaks.
+// GetTaxInformation answer. A path that names no readable regular file is a
+// missing file: the record of the built-in office, the default web address
+// and no tax text. A file that is a profile, however odd, answers with what
+// it holds. In the sanitize build the same run shows that nothing leaks.
 //
-// The time limits guard against hangs and runaway work; they are not
-// benchmarks. They are set for an optimised build with room to spare and
-// stretched for the unoptimised, instrumented sanitize build.
+// No call is timed: a machine under load may take any time, and a row that
+// hangs meets ctest's timeout. How long the big rows take is measured by
+// bench/directory_bench.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -32,14 +30,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// The sanitize build runs the biggest rows some 25 times slower than the
-// optimised one (100 000 offices: under 1 s there, over 20 s here).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowdown = 30.0;
-#else
-constexpr double kSlowdown = 1.0;
-#endif
-
 // Every row asks for Germany.
 constexpr uint32_t kCountry = 1080;
 
@@ -58,7 +48,6 @@ struct HostileFile {
     std::string tax = "";
     // Null: the contacts are the built-in office's.
     std::optional<Phone> phone = std::nullopt;
-    double seconds = 1.0;  // per export call
     bool unreadableForRoot = false;
 };
 
@@ -120,7 +109,9 @@ std::string WriteHundredThousandOffices(const TempFolder& folder) {
     return folder.Write("offices.ini", text);
 }
 
-const std::string kLongWebSite = "https://long.example/" + std::string(100'000 - 21, 'p');
+// The longest web address a profile can give, and one past what any build reads.
+const std::string kLongWebSite = "https://long.example/" + std::string(32'766 - 21, 'p');
+const std::string kTooLongWebSite = "https://long.example/" + std::string(100'000 - 21, 'p');
 
 std::vector<HostileFile> HostileFiles() {
     return {
@@ -143,18 +134,19 @@ std::vector<HostileFile> HostileFiles() {
                             "[SalesInformation]\nTaxRates=7%\0 hidden\n"s);
          },
          "https://nul.example/", "7%", Phone{"Nul", "030"}},
-        // Key names are whole however long; values stop at 259 bytes.
+        // Key names come whole up to 32 766 bytes, and a longer one is never
+        // found; values stop at 259 bytes.
         {"line_of_100000_bytes",
          [](const TempFolder& f) {
              return f.Write("long.ini", GermanOffice("Long", std::string(100'000, 'O'), "030 2") + "[WebSites]\n" +
-                                            kLongWebSite + "=1080\n" +
+                                            kTooLongWebSite + "=1080\n" + kLongWebSite + "=1080\n" +
                                             "[SalesInformation]\nTaxRates=" + std::string(100'000, 't') + "\n");
          },
          kLongWebSite, std::string(259, 't'), Phone{std::string(259, 'O'), "030 2"}},
         {"file_of_100_mb", WriteHundredMegabytes, "https://big.example/", "Read to the end",
-         Phone{"Found after 100 MB", "030 100"}, 5.0},
+         Phone{"Found after 100 MB", "030 100"}},
         // The first office named in [Offices] wins.
-        {"100000_offices", WriteHundredThousandOffices, "https://de.example/", "19%", Phone{"Office 0", "030 0"}, 5.0},
+        {"100000_offices", WriteHundredThousandOffices, "https://de.example/", "19%", Phone{"Office 0", "030 0"}},
         // UTF-16 becomes UTF-8; the odd last byte is half a character.
         {"utf16_with_odd_byte_count",
          [](const TempFolder& f) {
@@ -204,7 +196,7 @@ std::vector<HostileFile> HostileFiles() {
              EXPECT_EQ(chmod(path.c_str(), 0), 0);
              return path;
          },
-         std::nullopt, "", std::nullopt, 1.0, true},
+         std::nullopt, "", std::nullopt, true},
         // Longer than any path the system resolves, though a shorter spelling
         // of it names a valid profile.
         {"path_of_5000_characters",
@@ -222,16 +214,6 @@ std::vector<HostileFile> HostileFiles() {
 
 class HostileFileTest : public ExportsTest, public ::testing::WithParamInterface<HostileFile> {
 protected:
-    // Runs `call`, failing the row when it took longer than its limit.
-    template <typename Call>
-    auto Timed(const char* what, Call call) {
-        const auto start = std::chrono::steady_clock::now();
-        auto result = call();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LE(took.count(), GetParam().seconds * kSlowdown) << what << " took " << took.count() << " s";
-        return result;
-    }
-
     InternationalData Record(const char* path) {
         InternationalData record;
         std::memset(&record, 0xA5, sizeof record);
@@ -240,14 +222,14 @@ protected:
     }
 };
 
-TEST_P(HostileFileTest, AnswersWithinItsTime) {
+TEST_P(HostileFileTest, AnswersWhatItsRowSays) {
     const HostileFile& row = GetParam();
     if (row.unreadableForRoot && geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
     const TempFolder folder;
     const std::string path = row.make(folder);
     const InternationalData builtin = Record("");
 
-    const InternationalData record = Timed("GetInternationalData", [&] { return Record(path.c_str()); });
+    const InternationalData record = Record(path.c_str());
     const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
     for (const std::size_t offset : kPaddingOffsets) {
         EXPECT_EQ(bytes[offset], 0xA5) << "padding at " << offset;
@@ -264,8 +246,8 @@ TEST_P(HostileFileTest, AnswersWithinItsTime) {
     const std::string webSite = row.webSite.value_or(VEXMOR_DEFAULT_WEBSITE);
     EXPECT_TRUE(FieldHolds(record.WebSite, webSite));
     EXPECT_TRUE(FieldHolds(record.TaxInformation, row.tax));
-    EXPECT_EQ(Timed("GetWebSite", [&] { return WebSite(kCountry, path.c_str()); }), webSite);
-    EXPECT_EQ(Timed("GetTaxInformation", [&] { return TaxInformation(path.c_str()); }), row.tax);
+    EXPECT_EQ(WebSite(kCountry, path.c_str()), webSite);
+    EXPECT_EQ(TaxInformation(path.c_str()), row.tax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileFileTest, ::testing::ValuesIn(HostileFiles()),

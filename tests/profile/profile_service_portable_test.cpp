@@ -111,6 +111,8 @@ TEST(PortableProfilePaths, UnreadableFileIsAMissingFile) {
 
 // A FIFO is answered at once, whether or not a writer holds it open: the call
 // runs on a thread of its own, and should it hang, closing every writer ends it.
+// A read that waits for the FIFO waits for ever, so the minute allowed only
+// tells a hang from a slow machine.
 TEST(PortableProfilePaths, FifoIsAnsweredAtOnce) {
     TempFolder folder;
     const std::string fifo = folder.Path("fifo.ini");
@@ -126,7 +128,7 @@ TEST(PortableProfilePaths, FifoIsAnsweredAtOnce) {
             const auto service = OpenProfileService(fifo);
             return Value(*service, "a", "k");
         });
-        if (answer.wait_for(5s) == std::future_status::timeout) {
+        if (answer.wait_for(60s) == std::future_status::timeout) {
             ADD_FAILURE() << "the read waited for the FIFO";
             if (writer >= 0) close(writer);
             writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);  // lets a waiting open() go on

@@ -53,6 +53,15 @@ wait_for_view() {
     [ -e "$dump" ] && [ -z "$(missing_lines "$dump" "$2")" ]
 }
 
+# Whether the screenshot $1 shows more than a bare desktop, which is one
+# colour: the dialog's text and frame give more. Sets colours and spread.
+convert=$(command -v /usr/bin/convert || command -v convert)  # ImageMagick itself, whatever PATH says
+looks_drawn() {
+    colours=$("$convert" "$1" -format '%k' info:) || fail "cannot read $1"
+    spread=$("$convert" "$1" -format '%[fx:standard_deviation]' info:) || fail "cannot read $1"
+    awk -v c="$colours" -v s="$spread" 'BEGIN { exit !(c >= 8 && s > 0.05) }'
+}
+
 report_view() {
     echo "run_demo_host: $1; missing:" >&2
     [ -e "$dump" ] && missing_lines "$dump" "$2" | sed 's/^/  /' >&2
@@ -85,7 +94,7 @@ fi
 
 # The test closes the dialog with Escape; --exit-after only ends a demo that
 # never gets the key.
-"$wine" "$demo" "$@" --exit-after 60000 --dump "$dump_windows" &
+"$wine" "$demo" "$@" --exit-after 300000 --dump "$dump_windows" &
 pid=$!
 failure=""
 # The dump is written once the dialog has been drawn (Wine may first have to
@@ -95,15 +104,23 @@ while [ ! -e "$dump" ] && kill -0 "$pid" 2>/dev/null && [ $tries -lt 600 ]; do
     sleep 0.1
     tries=$((tries + 1))
 done
-if ! wait_for_view 30 "$expected"; then
+# The waits below are long for a loaded machine; each ends as soon as what it
+# waits for is there.
+if ! wait_for_view 600 "$expected"; then
     report_view "the first view is not as expected" "$expected"
     failure="first view"
 else
-    sleep 1  # Wine hands its drawing to the X server a moment later
-    import -window root "$shot" || failure="import"
+    # Wine hands its drawing to the X server a moment later: the screen is
+    # taken again until it shows more than a bare desktop.
+    tries=0
+    while import -window root "$shot" && ! looks_drawn "$shot" && [ $tries -lt 300 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ -s "$shot" ] || failure="import"
     if [ -n "$key" ]; then
         xdotool key "$key"
-        if ! wait_for_view 100 "$expected_after"; then
+        if ! wait_for_view 600 "$expected_after"; then
             report_view "the view after $key is not as expected" "$expected_after"
             failure="view after $key"
         fi
@@ -125,10 +142,5 @@ status=$?
 [ -z "$failure" ] || fail "failed: $failure"
 [ "$status" -eq 0 ] || fail "demo_host exited with $status"
 [ -s "$shot" ] || fail "no screenshot in $shot"
-# A bare desktop is one colour; the dialog's text and frame give more.
-convert=$(command -v /usr/bin/convert || command -v convert)  # ImageMagick itself, whatever PATH says
-colours=$("$convert" "$shot" -format '%k' info:) || fail "cannot read $shot"
-spread=$("$convert" "$shot" -format '%[fx:standard_deviation]' info:) || fail "cannot read $shot"
-awk -v c="$colours" -v s="$spread" 'BEGIN { exit !(c >= 8 && s > 0.05) }' ||
-    fail "$shot looks blank ($colours colours, standard deviation $spread)"
+looks_drawn "$shot" || fail "$shot looks blank ($colours colours, standard deviation $spread)"
 echo "run_demo_host: $shot: $colours colours, standard deviation $spread"
