@@ -142,14 +142,16 @@ writer() {
   while ((i < max_writes && now < end)) && [[ ! -e $stop ]]; do
     next=$work/alpha.ini
     ((i % 2 == 0)) && next=$work/bravo.ini
-    case $how in
+    # A save that fails (a full disk, say) leaves a file no version gives:
+    # the phase says so rather than blame the tool.
+    if ! case $how in
       truncate) dd if="$next" of="$live" bs=1M iflag=fullblock status=none ;;
       overwrite) dd if="$next" of="$live" bs=1M iflag=fullblock conv=notrunc status=none ;;
-      rename)
-        cp "$next" "$work/next.ini"
-        mv -f "$work/next.ini" "$live"
-        ;;
-    esac
+      rename) cp "$next" "$work/next.ini" && mv -f "$work/next.ini" "$live" ;;
+    esac; then
+      echo "the writer could not save the profile ($how), after $i saves" >"$work/writer-failed"
+      break
+    fi
     i=$((i + 1))
     now=${EPOCHREALTIME/./}
   done
@@ -182,11 +184,11 @@ kept_changing="^vexmor: $live: kept changing while it was read"
 # by the state of the file its output and exit status belong to.
 phase() {
   local how=$1 runs=0 status f version matched
-  local -A count=([alpha]=0 [bravo]=0 [empty]=0 [changing]=0)
+  local -A count=([alpha]=0 [bravo]=0 [empty]=0 [changing]=0 [killed]=0)
   local versions=(alpha bravo)
   # Renaming only ever puts whole versions in place.
   [[ $how == truncate ]] && versions+=(empty)
-  rm -f "$stop" "$done"
+  rm -f "$stop" "$done" "$work/writer-failed"
   cp "$work/alpha.ini" "$live"
   writer "$how" &
   writer_pid=$!
@@ -208,6 +210,9 @@ phase() {
     fi
     if [[ -n $matched ]]; then
       count[$matched]=$((count[$matched] + 1))
+    elif ((status == 137)) && [[ ! -s $work/run.out ]]; then
+      # SIGKILL comes only from outside (the kernel out of memory): no answer.
+      count[killed]=$((count[killed] + 1))
     elif [[ $how != rename && $status == 2 && ! -s $work/run.out ]] && grep -q "$kept_changing" "$work/run.err" &&
       (($(wc -l <"$work/run.err") == 1)); then
       count[changing]=$((count[changing] + 1))
@@ -219,10 +224,14 @@ phase() {
   wait "$writer_pid"
   writer_pid=""
   echo "$how: $runs runs during $(<"$done") rewrites: ${count[alpha]} alpha, ${count[bravo]} bravo," \
-    "${count[empty]} empty file, ${count[changing]} kept changing," \
-    "$((runs - count[alpha] - count[bravo] - count[empty] - count[changing])) neither"
-  if ((runs == 0)); then
-    echo "FAILED: no run of the tool while the profile was rewritten ($how)" >&2
+    "${count[empty]} empty file, ${count[changing]} kept changing, ${count[killed]} killed from outside," \
+    "$((runs - count[alpha] - count[bravo] - count[empty] - count[changing] - count[killed])) neither"
+  if [[ -e $work/writer-failed ]]; then
+    echo "FAILED: $(<"$work/writer-failed"): no fault of the tool's, but nothing is shown either" >&2
+    failures=$((failures + 1))
+  fi
+  if ((runs == count[killed])); then
+    echo "FAILED: no run of the tool answered while the profile was rewritten ($how)" >&2
     failures=$((failures + 1))
   fi
   total_runs=$((total_runs + runs))
