@@ -21,7 +21,7 @@
 #include <string_view>
 #include <thread>
 
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "profile_generator.h"
 #include "vexmor/lint/rule_selection.h"
 #include "vexmor/lint/suppressions.h"

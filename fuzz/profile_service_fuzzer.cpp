@@ -17,9 +17,9 @@
 
 #include "contacts/office_source.h"
 #include "fuzz/fuzz_support.h"
-#include "profile/profile_image_portable.h"
 #include "profile/profile_reader.h"
-#include "profile/profile_service_portable.h"
+#include "profile/reader/profile_image.h"
+#include "profile/reader/reader_service.h"
 
 namespace vexmor::fuzz {
 namespace {

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/native/compile_commands.json ] || cmake --preset native >/dev/null
 
-mapfile -t sources < <(ls api/*.cpp country/*.cpp profile/*.cpp contacts/*.cpp resources/*.cpp | grep -v '_windows\.cpp$')
+mapfile -t sources < <(ls api/*.cpp country/*.cpp profile/*.cpp profile/reader/*.cpp contacts/*.cpp resources/*.cpp | grep -v '_windows\.cpp$')
 
 echo "clang-tidy: ${#sources[@]} files"
 printf '%s\n' "${sources[@]}" |
@@ -14,7 +14,7 @@ printf '%s\n' "${sources[@]}" |
 
 # The naming style over everything we compile natively, headers included;
 # include/vexmor.h is left out: the C ABI's names are fixed.
-mapfile -t named < <(ls api/*.cpp country/*.cpp profile/*.cpp contacts/*.cpp resources/*.cpp \
+mapfile -t named < <(ls api/*.cpp country/*.cpp profile/*.cpp profile/reader/*.cpp contacts/*.cpp resources/*.cpp \
   tools/vexmor/*.cpp tools/vexmor/*/*.cpp tests/*/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
   grep -v '^tests/windows/')
 echo "naming: ${#named[@]} files"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/file_calls_portable.h"
+#include "profile/reader/file_calls.h"
 #include "support/temp_files.h"
 
 namespace vexmor::test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/profile_rules_portable.h"
+#include "profile/reader/profile_rules.h"
 #include "vexmor/lint/rules.h"
 #include "vexmor/lint/suppressions.h"
 

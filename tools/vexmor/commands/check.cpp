@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor/commands/check_ci_formats.h"
 #include "vexmor/commands/check_config.h"
 #include "vexmor/commands/check_fix.h"

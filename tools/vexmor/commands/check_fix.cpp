@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor/commands/check_paths.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"

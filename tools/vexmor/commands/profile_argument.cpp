@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "profile/profile_service_portable.h"
+#include "profile/reader/reader_service.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 
 namespace vexmor::tool {
 

@@ -3,7 +3,7 @@
 // which they show as nothing or as garbage.
 #include "vexmor/lint/linter.h"
 
-#include "profile/profile_rules_portable.h"
+#include "profile/reader/profile_rules.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool::lint {

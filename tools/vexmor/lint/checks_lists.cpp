@@ -2,7 +2,7 @@
 // country lists their values hold.
 #include "vexmor/lint/linter.h"
 
-#include "profile/profile_rules_portable.h"
+#include "profile/reader/profile_rules.h"
 
 namespace vexmor::tool::lint {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "profile/profile_rules_portable.h"
+#include "profile/reader/profile_rules.h"
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/number_regions.h"
 #include "vexmor/lint/number_verdicts.h"

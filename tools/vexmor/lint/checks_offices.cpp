@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "profile/profile_rules_portable.h"
+#include "profile/reader/profile_rules.h"
 #include "vexmor/text/edit_distance.h"
 
 namespace vexmor::tool::lint {

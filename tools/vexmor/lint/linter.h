@@ -15,8 +15,8 @@
 
 #include "contacts/profile_names.h"
 #include "country/country_table.h"
-#include "profile/profile_image_portable.h"
 #include "profile/profile_reader.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor.h"
 #include "vexmor/lint/office_keys.h"
 #include "vexmor/lint/profile_lint.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 
 namespace vexmor::tool {
 

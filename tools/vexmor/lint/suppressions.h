@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rule_selection.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lsp/json_rpc.h"
 #include "vexmor/lsp/text_positions.h"

@@ -3,7 +3,7 @@
 // since here the user chooses each.
 #include <algorithm>
 
-#include "profile/profile_syntax_portable.h"
+#include "profile/reader/profile_syntax.h"
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lsp/features.h"
 

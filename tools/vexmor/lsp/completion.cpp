@@ -6,7 +6,7 @@
 #include "contacts/office_keys.h"
 #include "contacts/profile_names.h"
 #include "country/country_table.h"
-#include "profile/profile_syntax_portable.h"
+#include "profile/reader/profile_syntax.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/office_facts.h"
 #include "vexmor/lsp/profile_places.h"

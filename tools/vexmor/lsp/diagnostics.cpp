@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "profile/profile_syntax_portable.h"
+#include "profile/reader/profile_syntax.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/profile_places.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "contacts/office_keys.h"
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor/matrix/contact_matrix.h"
 
 namespace vexmor::tool::lsp {

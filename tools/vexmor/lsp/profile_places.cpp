@@ -4,7 +4,7 @@
 
 #include "contacts/office_keys.h"
 #include "contacts/profile_names.h"
-#include "profile/profile_syntax_portable.h"
+#include "profile/reader/profile_syntax.h"
 #include "vexmor/text/line_breaks.h"
 
 namespace vexmor::tool::lsp {

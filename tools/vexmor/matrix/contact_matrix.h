@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "country/country_table.h"
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor.h"
 #include "vexmor/text/contact_names.h"
 

@@ -2,7 +2,7 @@
 
 #include "contacts/profile_resolution.h"
 #include "profile/profile_reader.h"
-#include "profile/profile_service_portable.h"
+#include "profile/reader/reader_service.h"
 
 namespace vexmor::tool {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "country/country_table.h"
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 #include "vexmor.h"
 
 namespace vexmor::tool {

@@ -6,10 +6,10 @@
 #include <limits>
 #include <new>
 
-#include "profile/large_pages_portable.h"
-#include "profile/profile_image_portable.h"
-#include "profile/profile_rules_portable.h"
-#include "profile/profile_text_decoding_portable.h"
+#include "profile/reader/large_pages.h"
+#include "profile/reader/profile_image.h"
+#include "profile/reader/profile_rules.h"
+#include "profile/reader/text_decoding.h"
 
 namespace vexmor {
 namespace {

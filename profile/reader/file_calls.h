@@ -1,9 +1,9 @@
-// The system calls through which the portable reader reaches a profile file,
+// The system calls through which our own reader reaches a profile file,
 // in one table of function pointers so that a test can replace them: make
 // each call fail in turn, or let time pass without waiting for it. Internal to
 // the library: not part of its API.
-#ifndef VEXMOR_PROFILE_FILE_CALLS_PORTABLE_H
-#define VEXMOR_PROFILE_FILE_CALLS_PORTABLE_H
+#ifndef VEXMOR_PROFILE_READER_FILE_CALLS_H
+#define VEXMOR_PROFILE_READER_FILE_CALLS_H
 
 #include <sys/stat.h>
 #include <sys/statfs.h>

@@ -1,8 +1,8 @@
 // Big buffers of our own reader, backed by large pages where the system offers
 // them on request: a 200 MB profile otherwise costs tens of thousands of page
 // faults on every call, each clearing a fresh 4 KiB page.
-#ifndef VEXMOR_PROFILE_LARGE_PAGES_PORTABLE_H
-#define VEXMOR_PROFILE_LARGE_PAGES_PORTABLE_H
+#ifndef VEXMOR_PROFILE_READER_LARGE_PAGES_H
+#define VEXMOR_PROFILE_READER_LARGE_PAGES_H
 
 #include <sys/mman.h>
 

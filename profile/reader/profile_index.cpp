@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ascii.h"
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_image.h"
 
 namespace vexmor {
 namespace {

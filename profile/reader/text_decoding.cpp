@@ -1,4 +1,4 @@
-#include "profile/profile_text_decoding_portable.h"
+#include "profile/reader/text_decoding.h"
 
 #include <string_view>
 
@@ -23,7 +23,7 @@ void AppendUtf8(ProfileBytes& out, char32_t code) {
     }
 }
 
-// UTF-16 text after its byte-order mark, as UTF-8 (the portable build's 8-bit
+// UTF-16 text after its byte-order mark, as UTF-8 (the Linux build's 8-bit
 // code page). An odd last byte is half a unit and dropped; a lone surrogate
 // becomes U+FFFD.
 ProfileBytes Utf16ToUtf8(std::string_view bytes, bool bigEndian) {

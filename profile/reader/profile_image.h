@@ -1,11 +1,11 @@
-// The image of one profile file as the portable profile service sees it: the
+// The image of one profile file as our own reader sees it: the
 // file read once and split into sections and entries the way the Windows
 // profile functions split it. Lookups here find what the file says; how an
 // answer is copied into a caller's buffer belongs to the service. Portable
-// build only: parsed in profile_lines_portable.cpp, searched in
-// profile_index_portable.cpp.
-#ifndef VEXMOR_PROFILE_PROFILE_IMAGE_PORTABLE_H
-#define VEXMOR_PROFILE_PROFILE_IMAGE_PORTABLE_H
+// build only: parsed in profile_lines.cpp, searched in
+// profile_index.cpp.
+#ifndef VEXMOR_PROFILE_READER_PROFILE_IMAGE_H
+#define VEXMOR_PROFILE_READER_PROFILE_IMAGE_H
 
 #include <cstdint>
 #include <span>
@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "profile/profile_bytes_portable.h"
-#include "profile/profile_syntax_portable.h"
+#include "profile/reader/profile_bytes.h"
+#include "profile/reader/profile_syntax.h"
 
 namespace vexmor {
 
@@ -47,7 +47,7 @@ struct ProfileSection {
     std::uint32_t entryCount = 0;
 };
 
-// The portable service answers a longer file as missing: no profile is that
+// Our own reader answers a longer file as missing: no profile is that
 // big, and reading one would only exhaust memory.
 inline constexpr std::uint64_t kMaxProfileFileBytes = std::uint64_t{1} << 30;
 

@@ -1,9 +1,9 @@
-// The bytes of a profile file as the portable reader holds them: read from
+// The bytes of a profile file as our own reader holds them: read from
 // the file straight into their final place, never filled with zeros first,
 // so that reading a big file costs one copy, and the read, which a save that
 // overlaps it makes the reader repeat, is as short as it can be.
-#ifndef VEXMOR_PROFILE_PROFILE_BYTES_PORTABLE_H
-#define VEXMOR_PROFILE_PROFILE_BYTES_PORTABLE_H
+#ifndef VEXMOR_PROFILE_READER_PROFILE_BYTES_H
+#define VEXMOR_PROFILE_READER_PROFILE_BYTES_H
 
 #include <cstddef>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "profile/profile_syntax_portable.h"
+#include "profile/reader/profile_syntax.h"
 
 namespace vexmor {
 

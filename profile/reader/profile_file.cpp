@@ -57,10 +57,10 @@
 #include <span>
 #include <string_view>
 
-#include "profile/file_calls_portable.h"
-#include "profile/large_pages_portable.h"
-#include "profile/profile_file_portable.h"
-#include "profile/profile_image_portable.h"
+#include "profile/reader/file_calls.h"
+#include "profile/reader/large_pages.h"
+#include "profile/reader/profile_file.h"
+#include "profile/reader/profile_image.h"
 
 namespace vexmor {
 namespace {

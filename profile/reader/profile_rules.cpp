@@ -1,4 +1,4 @@
-#include "profile/profile_rules_portable.h"
+#include "profile/reader/profile_rules.h"
 
 namespace vexmor {
 

@@ -1,4 +1,4 @@
-#include "profile/file_calls_portable.h"
+#include "profile/reader/file_calls.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,13 +1,13 @@
-// How the portable profile service answers from the entries of an image: which
+// How our own reader answers from the entries of an image: which
 // keys it lists, and how an entry's text becomes the value it hands out (the
 // syntax rules and the cuts of keyed reads). Kept apart from the service so
 // that the vexmor tool's linter reads a profile by the very same rules.
-#ifndef VEXMOR_PROFILE_PROFILE_RULES_PORTABLE_H
-#define VEXMOR_PROFILE_PROFILE_RULES_PORTABLE_H
+#ifndef VEXMOR_PROFILE_READER_PROFILE_RULES_H
+#define VEXMOR_PROFILE_READER_PROFILE_RULES_H
 
-#include "profile/profile_image_portable.h"
-#include "profile/profile_syntax_portable.h"
 #include "profile/profile_values.h"
+#include "profile/reader/profile_image.h"
+#include "profile/reader/profile_syntax.h"
 
 namespace vexmor {
 

@@ -2,8 +2,8 @@
 // read it: the blanks dropped around names and values, the quotes dropped
 // around a value, and how a number is read from a value. One function each,
 // for the parse, the service's answers and the vexmor tool's linter.
-#ifndef VEXMOR_PROFILE_PROFILE_SYNTAX_PORTABLE_H
-#define VEXMOR_PROFILE_PROFILE_SYNTAX_PORTABLE_H
+#ifndef VEXMOR_PROFILE_READER_PROFILE_SYNTAX_H
+#define VEXMOR_PROFILE_READER_PROFILE_SYNTAX_H
 
 #include <cstddef>
 #include <cstdint>

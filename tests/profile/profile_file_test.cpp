@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "profile/profile_file_portable.h"
-#include "profile/profile_image_portable.h"
+#include "profile/reader/profile_file.h"
+#include "profile/reader/profile_image.h"
 #include "support/fake_file_calls.h"
 #include "support/temp_files.h"
 

@@ -1,12 +1,12 @@
-// How the portable profile service reads a profile file.
-#ifndef VEXMOR_PROFILE_PROFILE_FILE_PORTABLE_H
-#define VEXMOR_PROFILE_PROFILE_FILE_PORTABLE_H
+// How our own reader reads a profile file.
+#ifndef VEXMOR_PROFILE_READER_PROFILE_FILE_H
+#define VEXMOR_PROFILE_READER_PROFILE_FILE_H
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "profile/profile_bytes_portable.h"
+#include "profile/reader/profile_bytes.h"
 
 namespace vexmor {
 
@@ -30,7 +30,7 @@ struct ProfileFileRead {
 };
 
 // The bytes of the regular file at `path`, all of them from one version of
-// the file, however it is saved meanwhile (see profile_file_portable.cpp for
+// the file, however it is saved meanwhile (see profile_file.cpp for
 // what that rests on). A file saved again and again waits the reader out for
 // at most kGiveUpAfterSeconds; then the read fails as KeptChanging. May throw
 // std::bad_alloc.

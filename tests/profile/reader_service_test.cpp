@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "profile/profile_image_portable.h"
 #include "profile/profile_service.h"
 #include "profile/profile_service_cases.h"
-#include "profile/profile_service_portable.h"
+#include "profile/reader/profile_image.h"
+#include "profile/reader/reader_service.h"
 #include "support/allocation_walk.h"
 #include "support/temp_files.h"
 

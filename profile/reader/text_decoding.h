@@ -1,9 +1,9 @@
-// How the portable reader turns a profile file's bytes into the text it
-// parses: the text in the portable build's 8-bit code page, UTF-8.
-#ifndef VEXMOR_PROFILE_PROFILE_TEXT_DECODING_PORTABLE_H
-#define VEXMOR_PROFILE_PROFILE_TEXT_DECODING_PORTABLE_H
+// How our own reader turns a profile file's bytes into the text it
+// parses: the text in the Linux build's 8-bit code page, UTF-8.
+#ifndef VEXMOR_PROFILE_READER_TEXT_DECODING_H
+#define VEXMOR_PROFILE_READER_TEXT_DECODING_H
 
-#include "profile/profile_bytes_portable.h"
+#include "profile/reader/profile_bytes.h"
 
 namespace vexmor {
 
