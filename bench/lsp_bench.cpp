@@ -147,14 +147,9 @@ void BM_CheckLint(benchmark::State& state) {
     const std::string& text = ProfileText(static_cast<int>(state.range(0)));
     // One lint first, untimed: the verdicts on numbers are kept per process,
     // and the server, measured after its first lint, has them too.
-    std::size_t findings =
-        tool::CheckProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(text)), tool::RuleSelection())
-            .size();
+    std::size_t findings = tool::CheckProfile(*tool::model::ModelOfBytes(text), tool::RuleSelection()).size();
     const auto start = Clock::now();
-    for (auto _ : state) {
-        const auto image = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(text));
-        findings = tool::CheckProfile(image, tool::RuleSelection()).size();
-    }
+    for (auto _ : state) findings = tool::CheckProfile(*tool::model::ModelOfBytes(text), tool::RuleSelection()).size();
     CheckSeconds()[state.range(0)] = SecondsPerIteration(state, start);
     state.counters["findings"] = static_cast<double>(findings);
     state.counters["bytes"] = static_cast<double>(text.size());

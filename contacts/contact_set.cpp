@@ -57,12 +57,12 @@ void ContactSet::MergeGroup(const CountryInfo& requested, const CountryInfo& off
 
 void ContactSet::TakeGroup(const CountryInfo& officeCountry, const OfficeRecord& office, const ContactRecord& group,
                            std::int32_t local, OfficeTextCopies& texts) {
-#define OFFICE_CONTACT(id, text, kind, member) member.Update(officeCountry, office, group.member, local, texts);
+#define OFFICE_CONTACT(id, text, kind, member, noun) member.Update(officeCountry, office, group.member, local, texts);
 #include "contacts/office_keys.inc"
 }
 
 void ContactSet::Clear() {
-#define OFFICE_CONTACT(id, text, kind, member) member.Clear();
+#define OFFICE_CONTACT(id, text, kind, member, noun) member.Clear();
 #include "contacts/office_keys.inc"
 }
 

@@ -77,7 +77,7 @@ struct AddressEntry : EntryOrigin {
 
 // One entry per contact of contacts/office_keys.inc, named as ContactRecord names it.
 struct ContactSet {
-#define OFFICE_CONTACT(id, text, kind, member) kind##Entry member;
+#define OFFICE_CONTACT(id, text, kind, member, noun) kind##Entry member;
 #include "contacts/office_keys.inc"
 
     // The service's groups in the table's order, each with its Local flag.
@@ -95,14 +95,14 @@ struct ContactSet {
     // profile can replace.
     bool IsSettled() const {
         return true
-#define OFFICE_CONTACT(id, text, kind, member) &&HoldsLocal(member)
+#define OFFICE_CONTACT(id, text, kind, member, noun) &&HoldsLocal(member)
 #include "contacts/office_keys.inc"
             ;
     }
     // Whether every entry is filled, so that no foreign contact can change it.
     bool IsFilled() const {
         return true
-#define OFFICE_CONTACT(id, text, kind, member) &&IsEntryFilled(member)
+#define OFFICE_CONTACT(id, text, kind, member, noun) &&IsEntryFilled(member)
 #include "contacts/office_keys.inc"
             ;
     }

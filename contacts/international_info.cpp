@@ -53,14 +53,14 @@ void CopyEntry(unsigned char* at, const AddressEntry& entry, const CountryInfo& 
 
 // Each contact of the table into the public record's field of its word, which
 // must be of its kind: a NumberInfo for a Number, an AddressInfo for an Address.
-#define OFFICE_CONTACT(id, text, kind, member)                           \
+#define OFFICE_CONTACT(id, text, kind, member, noun)                     \
     static_assert(std::is_same_v<decltype(ContactInfo::id), kind##Info>, \
                   "ContactInfo::" #id " in include/vexmor.h must be a " #kind "Info");
 #define OFFICE_SERVICE(id, text, member) static_assert(std::is_same_v<decltype(InternationalData::id), ContactInfo>);
 #include "contacts/office_keys.inc"
 
 void CopyContacts(unsigned char* at, const ContactSet& set, const CountryInfo& requested) {
-#define OFFICE_CONTACT(id, text, kind, member) CopyEntry(at + offsetof(ContactInfo, id), set.member, requested);
+#define OFFICE_CONTACT(id, text, kind, member, noun) CopyEntry(at + offsetof(ContactInfo, id), set.member, requested);
 #include "contacts/office_keys.inc"
 }
 

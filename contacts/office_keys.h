@@ -75,6 +75,7 @@ struct OfficeGroupInfo {
 struct OfficeContactInfo {
     OfficeWord word;
     ContactKind kind;
+    std::string_view noun;  // "telephone number": what the tool calls it in a sentence
 };
 
 struct OfficeSuffixInfo {
@@ -107,7 +108,7 @@ inline constexpr OfficeWord kOfficeListWord = kOfficeListWords[0];
 
 // A group's contacts, in the record's order.
 inline constexpr OfficeContactInfo kOfficeContacts[] = {
-#define OFFICE_CONTACT(id, text, kind, member) {OfficeWord::id, ContactKind::kind},
+#define OFFICE_CONTACT(id, text, kind, member, noun) {OfficeWord::id, ContactKind::kind, noun},
 #include "contacts/office_keys.inc"
 };
 

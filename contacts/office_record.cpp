@@ -63,7 +63,7 @@ constexpr OfficeText ContactRecord::*kListFields[] = {
 
 using ContactField = OfficeKeyField (*)(ContactRecord&, OfficeKeyKind);
 constexpr ContactField kContactFields[] = {
-#define OFFICE_CONTACT(id, text, kind, member) \
+#define OFFICE_CONTACT(id, text, kind, member, noun) \
     [](ContactRecord& group, OfficeKeyKind key) { return FieldOf(group.member, key); },
 #include "contacts/office_keys.inc"
 };

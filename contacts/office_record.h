@@ -83,7 +83,7 @@ struct OfficeRecord {
 // Each row of the table names a field of the type its kind asks for, and no
 // field is without a row: a field added alone changes a size below.
 #define OFFICE_LIST(id, text, member) static_assert(std::is_same_v<decltype(ContactRecord::member), OfficeText>);
-#define OFFICE_CONTACT(id, text, kind, member)                                                               \
+#define OFFICE_CONTACT(id, text, kind, member, noun)                                                         \
     static_assert(std::is_same_v<decltype(ContactRecord::member), kind##Record>, #member " must be a " #kind \
                                                                                          "Recor"             \
                                                                                          "d");
@@ -97,7 +97,7 @@ struct OfficeRecord {
 namespace office_record_detail {
 inline constexpr std::size_t kGroupFieldBytes[] = {
 #define OFFICE_LIST(id, text, member) sizeof(OfficeText),
-#define OFFICE_CONTACT(id, text, kind, member) sizeof(kind##Record),
+#define OFFICE_CONTACT(id, text, kind, member, noun) sizeof(kind##Record),
 #include "contacts/office_keys.inc"
 };
 constexpr std::size_t Sum(std::span<const std::size_t> sizes) {

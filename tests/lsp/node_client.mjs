@@ -105,7 +105,7 @@ async function session() {
   assert.match(key.contents.value, /telephone number/);
   assert.match(key.contents.value, /take their entry from this office: Germany \(1080\)$/);
   const site = await connection.sendRequest(HoverRequest.type, at(19, 3));
-  assert.match(site.contents.value, /Countries that get this address: Austria \(1014\) and Germany \(1080\)$/);
+  assert.match(site.contents.value, /Countries that get this address: Austria \(1014\), Germany \(1080\)$/);
 
   // Completion: keys a section lacks, countries by name, sections, offices.
   const keys = await connection.sendRequest(CompletionRequest.type, at(11, 0));

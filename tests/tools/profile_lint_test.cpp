@@ -124,9 +124,9 @@ std::vector<LintCase> Cases() {
          "[OfficeA]\nOffice=A\nCountry=1080abc\n[OfficeB]\nOffice=B\nCountry=+1080\n"
          "[OfficeC]\nOffice=C\nCountry=01080\n[OfficeD]\nOffice=D\nCountry=999\n"
          "[OfficeE]\nOffice=E\nCountry=Germany\n",
-         {{9, "country-read-as", "\"1080abc\" is read as 1080 (Germany); write 1080", 9},
-          {12, "country-read-as", "read as 1080", 9},
-          {15, "country-read-as", "read as 1080", 9},
+         {{9, "country-read-as", "\"1080abc\" is read as Germany (1080); write 1080", 9},
+          {12, "country-read-as", "read as Germany (1080)", 9},
+          {15, "country-read-as", "read as Germany (1080)", 9},
           {18, "unknown-country", "office D contributes nothing", 9},
           {21, "unknown-country", "write its identifier 1080", 9}}},
         {"list entries match a country's identifier as text only",
@@ -134,7 +134,7 @@ std::vector<LintCase> Cases() {
                 "RegistrationLocalPhoneNumber=1\n"),
          {{6, "unknown-country-entry",
            "\"01080\" matches no country: entries are compared as "
-           "text, so write 1080 (Germany)",
+           "text, so write 1080 for Germany",
            28},
           {6, "unknown-country-entry", "\"+1080\" matches no country", 34},
           {6, "unknown-country-entry", "\"1080abc\" matches no country", 40},
@@ -446,17 +446,17 @@ std::vector<LintCase> WholeProfileCases() {
                       "RegistrationForeignCountries=1220\nRegistrationForeignPhoneNumber=20 7946 0191\n"
                       "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=20 7946 0192\n"),
          {{9, "foreign-own-country",
-           "RegistrationForeignCountries lists 1080 (Germany), the office's own country: callers there get "
+           "RegistrationForeignCountries lists Germany (1080), the office's own country: callers there get "
            "RegistrationForeignFaxNumber from abroad, dialled with \"00 49\" ahead, though the office is local to "
            "them; give RegistrationLocal (which lists 1080) those numbers as dialled within Germany",
            35, "warning"},
           {12, "foreign-own-country",
-           "InstantSalesForeignCountries lists 1080 (Germany), the office's own country: callers there get the "
+           "InstantSalesForeignCountries lists Germany (1080), the office's own country: callers there get the "
            "address meant for callers abroad; list 1080 in InstantSalesLocalCountries, with the address meant for "
            "them",
            30, "note"},
           {19, "foreign-own-country",
-           "RegistrationForeignCountries lists 1220 (United Kingdom), the office's own country, where other groups "
+           "RegistrationForeignCountries lists United Kingdom (1220), the office's own country, where other groups "
            "answer every contact it gives",
            30, "note"}}},
     };
@@ -489,7 +489,7 @@ class ProfileLintCases : public ::testing::TestWithParam<LintCase> {};
 
 TEST_P(ProfileLintCases, GiveTheirFindings) {
     const LintCase& lintCase = GetParam();
-    const std::vector<Finding> found = LintProfileText(ProfileImage::FromBytes(lintCase.profile));
+    const std::vector<Finding> found = LintProfileText(*model::ModelOfBytes(lintCase.profile));
     ASSERT_TRUE(
         std::is_sorted(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; }));
     ExpectFindings(found, lintCase.findings);
@@ -501,8 +501,7 @@ class WholeProfileLintCases : public ::testing::TestWithParam<LintCase> {};
 
 TEST_P(WholeProfileLintCases, GiveTheirFindings) {
     const LintCase& lintCase = GetParam();
-    std::vector<Finding> found =
-        LintProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(lintCase.profile)));
+    std::vector<Finding> found = LintProfile(*model::ModelOfBytes(lintCase.profile));
     // By line and column, the findings on the profile as a whole last.
     ASSERT_TRUE(std::is_sorted(found.begin(), found.end(), [](const Finding& a, const Finding& b) {
         return std::tuple(a.line == 0, a.line, a.column) < std::tuple(b.line == 0, b.line, b.column);
@@ -523,8 +522,7 @@ TEST(ProfileLint, CleanProfileHasNoFindings) {
     const std::string path = VEXMOR_TOOL_PROFILES "/clean.ini";
     const std::string bytes = ReadFile(path);
     ASSERT_FALSE(bytes.empty());
-    const std::vector<Finding> found =
-        LintProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(bytes)));
+    const std::vector<Finding> found = LintProfile(*model::ModelOfBytes(bytes));
     for (const Finding& finding : found)
         ADD_FAILURE() << finding.line << " " << finding.code << ": " << finding.message;
 }
@@ -534,10 +532,10 @@ TEST(ProfileLint, EmptyContactsAreCountedPerContact) {
     // A telephone number for everyone, from abroad, stands in every country:
     // the built-in office's empty local one never replaces it. Help lines come
     // only from the built-in office, which has them for its own two countries.
-    const std::vector<Finding> found = LintResolvedContacts(std::make_shared<const ProfileImage>(
-        ProfileImage::FromBytes("[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n"
-                                "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=1\n"
-                                "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=3\n")));
+    const std::vector<Finding> found = LintResolvedContacts(
+        *model::ModelOfBytes("[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n"
+                             "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=1\n"
+                             "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=3\n"));
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].line, 0u);
     EXPECT_EQ(found[0].code, "empty-number");
@@ -556,7 +554,7 @@ std::size_t CountOf(const std::vector<Finding>& findings, std::string_view code)
 }
 
 std::vector<Finding> Checked(std::string_view profile) {
-    return CheckProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(profile)), RuleSelection());
+    return CheckProfile(*model::ModelOfBytes(profile), RuleSelection());
 }
 
 class RuleExamples : public ::testing::TestWithParam<RuleInfo> {};

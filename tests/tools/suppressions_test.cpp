@@ -157,8 +157,7 @@ TEST_P(Suppressions, LeaveTheirFindings) {
     const SuppressionCase& suppressionCase = GetParam();
     RuleSelection selection;
     for (Rule rule : suppressionCase.ignored) selection.Drop(rule);
-    const std::vector<Finding> found =
-        CheckProfile(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(suppressionCase.profile)), selection);
+    const std::vector<Finding> found = CheckProfile(*model::ModelOfBytes(suppressionCase.profile), selection);
 
     std::ostringstream all;
     for (const Finding& finding : found)

@@ -325,12 +325,12 @@ int RunCheck(const CheckOptions& options) {
             checked.findings = std::move(outcome->remaining);
             checked.fixed = outcome->fixed;
         } else {
-            const std::shared_ptr<const ProfileImage> image = LoadProfile(profile);
-            if (!image) {
+            const std::shared_ptr<const model::ProfileModel> loaded = LoadProfile(profile);
+            if (!loaded) {
                 status = kExitUsage;
                 continue;
             }
-            checked.findings = CheckProfile(image, settings.selection);
+            checked.findings = CheckProfile(*loaded, settings.selection);
         }
         const CheckedFile& kept = run.checked.emplace_back(std::move(checked));
         if (render.eachFile != nullptr) emit(render.eachFile(kept, color));

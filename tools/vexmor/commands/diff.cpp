@@ -91,12 +91,13 @@ constexpr OutputFormat<std::string (*)(const ProfileDiff&, bool color)> kDiffFor
 }  // namespace
 
 int RunDiff(const DiffOptions& options) {
-    const std::shared_ptr<const ProfileImage> oldImage = LoadProfile(options.oldProfile);
-    const std::shared_ptr<const ProfileImage> newImage = oldImage ? LoadProfile(options.newProfile) : nullptr;
-    if (!oldImage || !newImage) return kExitUsage;
+    const std::shared_ptr<const model::ProfileModel> oldProfile = LoadProfile(options.oldProfile);
+    const std::shared_ptr<const model::ProfileModel> newProfile =
+        oldProfile ? LoadProfile(options.newProfile) : nullptr;
+    if (!oldProfile || !newProfile) return kExitUsage;
     const ProfileDiff diff{options.oldProfile, options.newProfile,
-                           CompareMatrices(BuildContactMatrix(options.oldProfile, oldImage),
-                                           BuildContactMatrix(options.newProfile, newImage))};
+                           CompareMatrices(oldProfile->AnswersFor(options.oldProfile, {}),
+                                           newProfile->AnswersFor(options.newProfile, {}))};
     const int status = diff.changes.empty() ? kExitOk : kExitFindings;
     if (options.quiet) return status;
     const std::string report = RendererOf(kDiffFormats, options.format)(diff, UseColor(options.color, options.output));

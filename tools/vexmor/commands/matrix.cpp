@@ -45,9 +45,9 @@ bool MatrixCountries(const std::vector<std::string>& arguments, std::vector<cons
 int RunMatrix(const MatrixOptions& options) {
     std::vector<const CountryInfo*> countries;
     if (!MatrixCountries(options.countries, countries)) return kExitUsage;
-    const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
-    if (!image) return kExitUsage;
-    const ContactMatrix built = BuildContactMatrix(options.showPath ? options.profile : "", image, countries);
+    const std::shared_ptr<const model::ProfileModel> profile = LoadProfile(options.profile);
+    if (!profile) return kExitUsage;
+    const ContactMatrix built = profile->AnswersFor(options.showPath ? options.profile : "", countries);
     const std::string text = RendererOf(kMatrixFormats, options.format)(built);
     return WriteReport(options.output, {options.profile}, text) ? kExitOk : kExitUsage;
 }

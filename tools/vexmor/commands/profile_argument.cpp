@@ -92,10 +92,10 @@ std::optional<ProfileBytes> ReadProfileFile(const std::string& path) {
     return std::nullopt;
 }
 
-std::shared_ptr<const ProfileImage> LoadProfile(const std::string& path) {
+std::shared_ptr<const model::ProfileModel> LoadProfile(const std::string& path) {
     std::optional<ProfileBytes> bytes = ReadProfileFile(path);
     if (!bytes) return nullptr;
-    return std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes)));
+    return model::BuildProfileModel(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes))));
 }
 
 CLI::Option* AddProfileArgument(CLI::App& command, std::string& profile) {

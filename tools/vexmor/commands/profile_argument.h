@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "profile/reader/profile_image.h"
+#include "vexmor/model/profile_model.h"
 
 namespace vexmor::tool {
 
@@ -26,8 +27,9 @@ std::optional<ProfileBytes> ReadProfileFile(const std::string& path);
 CLI::Option* AddProfileArgument(CLI::App& command, std::string& profile);
 CLI::Option* AddProfileArgument(CLI::App& command, std::vector<std::string>& profiles);
 
-// ReadProfileFile, parsed as the library parses a profile.
-std::shared_ptr<const ProfileImage> LoadProfile(const std::string& path);
+// ReadProfileFile, parsed as the library parses a profile and walked as it
+// walks one; null after saying why on standard error.
+std::shared_ptr<const model::ProfileModel> LoadProfile(const std::string& path);
 
 }  // namespace vexmor::tool
 

@@ -89,11 +89,9 @@ int RunShow(const ShowOptions& options) {
     if (SaysArgumentsSwapped("show", options.profile, options.country)) return kExitUsage;
     const CountryInfo* country = ResolveCountry(options.country);
     if (country == nullptr) return kExitUsage;
-    const std::shared_ptr<const ProfileImage> image = LoadProfile(options.profile);
-    if (!image) return kExitUsage;
-    const CountryInfo* const countries[] = {country};
-    const std::vector<CountryAnswer> answers = AnswerCountries(image, countries);
-    const ShowReport report{options.profile, *country, answers.front().record};
+    const std::shared_ptr<const model::ProfileModel> profile = LoadProfile(options.profile);
+    if (!profile) return kExitUsage;
+    const ShowReport report{options.profile, *country, profile->AnswerFor(*country).record};
     const std::string text = RendererOf(kShowFormats, options.format)(report);
     return WriteReport(options.output, {options.profile}, text) ? kExitOk : kExitUsage;
 }

@@ -7,6 +7,7 @@
 
 #include "profile/token_list.h"
 #include "vexmor/lint/linter.h"
+#include "vexmor/model/office_answers.h"
 #include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool {
@@ -42,58 +43,15 @@ std::vector<Finding> EmptyContacts(const ContactMatrix& matrix) {
 
 namespace {
 
-// A contact that a group of an office gives: its key, and where the answers
-// show it.
-struct GivenContact {
-    int slot = 0;            // the Number or Address key
-    std::size_t column = 0;  // the matrix column of its service and contact
-    bool address = false;
-    std::string text;  // as the record keeps it
-};
-
-// A value as a keyed read hands it out, cut to what the record's field keeps.
-std::string_view RecordText(const ProfileImage& image, const ProfileEntry* entry, std::size_t field) {
-    if (entry == nullptr || !entry->HasValue()) return {};
-    return CutLikeReadString(image.Value(*entry)).substr(0, field);
-}
-
-// The name the office's records carry.
-std::string OfficeName(const ProfileImage& image, const ReadOffice& office) {
-    return std::string(RecordText(
-        image, office.read[static_cast<std::size_t>(OfficeOwnKeySlot(OfficeKeyKind::OfficeName))], kOfficeNameBytes));
-}
-
-// The contacts `group` gives, as records keep them.
-std::vector<GivenContact> GivenContacts(const ProfileImage& image, const ReadOffice& office, int group) {
-    std::vector<GivenContact> given;
-    const std::size_t service = static_cast<std::size_t>(group / kGroupsPerService);
-    for (int contact = 0; contact < kOfficeContactCount; ++contact) {
-        const bool address = kOfficeContacts[contact].kind == ContactKind::Address;
-        const int slot = ContactKeySlot(group, contact, address ? OfficeKeyKind::Address : OfficeKeyKind::Number);
-        const std::string_view text =
-            RecordText(image, office.read[static_cast<std::size_t>(slot)], address ? kAddressBytes : kNumberBytes);
-        if (text.empty()) continue;
-        given.push_back(
-            {slot, service * kContactsPerService + static_cast<std::size_t>(contact), address, std::string(text)});
-    }
-    return given;
-}
-
-// Whether the answer's cell is the office's contact, given by `group`.
-bool IsFrom(const MatrixCell& cell, const std::string& officeName, CountryId country, bool local,
-            const GivenContact& contact) {
-    return (cell.kind == CellKind::Local || cell.kind == CellKind::Abroad) && cell.local == local &&
-           cell.officeCountry == country && cell.office == officeName && cell.raw == contact.text;
-}
-
-bool GroupIsLocal(int group) {
-    return kOfficeGroupsOfService[static_cast<std::size_t>(group % kGroupsPerService)].local != 0;
-}
+using model::AnswerIsFrom;
+using model::GivenContact;
+using model::GivenContacts;
+using model::IsLocalGroup;
 
 // The group of `service` whose contacts are local.
 int LocalGroupOfService(int service) {
     int group = service * kGroupsPerService;
-    while (!GroupIsLocal(group)) ++group;
+    while (!IsLocalGroup(group)) ++group;
     return group;
 }
 
@@ -104,7 +62,8 @@ std::string OfficeOf(const MatrixCell& cell) {
 
 }  // namespace
 
-void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
+void ProfileLinter::CheckOfficesAnswered() {
+    const ContactMatrix& matrix = model_.Answers();
     // The row of each country, so that a group's few listed countries are
     // looked at rather than every row for each of its contacts.
     std::vector<const MatrixRow*> rowOf(static_cast<std::size_t>(kCountryCount), nullptr);
@@ -113,9 +72,8 @@ void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
         if (row.country >= kFirstCountryId && index < rowOf.size()) rowOf[index] = &row;
     }
     std::vector<const MatrixRow*> listedRows;
-    for (const ReadOffice& office : readOffices_) {
-        if (office.country == nullptr) continue;
-        const std::string officeName = OfficeName(image_, office);
+    for (const model::Office& office : model_.Offices()) {
+        if (office.IsRepeat() || office.country == nullptr) continue;
         bool gives = false;
         bool answered = false;
         // The other offices in the order met, for the message; the set keeps
@@ -124,9 +82,8 @@ void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
         std::unordered_set<std::string> met;
         for (int group = 0; group < kOfficeGroupCount && !answered; ++group) {
             const ListedCountries listed(
-                RecordText(image_, office.read[static_cast<std::size_t>(GroupListSlot(group))], kValueBytes),
-                kListSeparator);
-            const std::vector<GivenContact> given = GivenContacts(image_, office, group);
+                model_.ValueAsRead(office.read[static_cast<std::size_t>(GroupListSlot(group))]), kListSeparator);
+            const std::vector<GivenContact> given = GivenContacts(model_, office, group);
             if (given.empty()) continue;
             listedRows.clear();
             if (listed.HoldsEvery()) {
@@ -143,7 +100,7 @@ void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
                     const MatrixRow& row = *listedRow;
                     gives = true;
                     const MatrixCell& cell = row.cells[contact.column];
-                    if (IsFrom(cell, officeName, office.country->id, GroupIsLocal(group), contact)) {
+                    if (AnswerIsFrom(cell, model_, office, group, contact)) {
                         answered = true;
                         break;
                     }
@@ -162,24 +119,23 @@ void ProfileLinter::CheckOfficesAnswered(const ContactMatrix& matrix) {
                       (others.empty() ? std::string() : " (" + ListSome(others, kNamesShown) + ")") +
                       ", so no country gets one of its numbers or addresses");
         }
-        CheckOwnCountryAbroad(office, matrix);
+        CheckOwnCountryAbroad(office);
     }
 }
 
-void ProfileLinter::CheckOwnCountryAbroad(const ReadOffice& office, const ContactMatrix& matrix) {
+void ProfileLinter::CheckOwnCountryAbroad(const model::Office& office) {
     const CountryId own = office.country->id;
     const std::string ownText = std::to_string(own);
-    const MatrixRow& row = matrix.rows[static_cast<std::size_t>(own - kFirstCountryId)];
-    const std::string officeName = OfficeName(image_, office);
+    const MatrixRow& row = model_.Answers().rows[static_cast<std::size_t>(own - kFirstCountryId)];
     const std::vector<OfficeKey>& keys = OfficeKeys();
     for (int group = 0; group < kOfficeGroupCount; ++group) {
-        if (GroupIsLocal(group)) continue;
+        if (IsLocalGroup(group)) continue;
         const int listSlot = GroupListSlot(group);
         const ProfileEntry* list = office.read[static_cast<std::size_t>(listSlot)];
         const std::vector<std::string_view> tokens = TokenViews(CutLikeReadString(Value(list)));
         const auto token = std::find(tokens.begin(), tokens.end(), ownText);
         if (token == tokens.end()) continue;
-        const std::vector<GivenContact> given = GivenContacts(image_, office, group);
+        const std::vector<GivenContact> given = GivenContacts(model_, office, group);
         if (given.empty()) continue;  // a group without contacts has its own finding
 
         std::vector<std::string> numbersAbroad;
@@ -187,7 +143,7 @@ void ProfileLinter::CheckOwnCountryAbroad(const ReadOffice& office, const Contac
         std::string dialled;
         for (const GivenContact& contact : given) {
             const MatrixCell& cell = row.cells[contact.column];
-            if (!IsFrom(cell, officeName, own, false, contact)) continue;
+            if (!AnswerIsFrom(cell, model_, office, group, contact)) continue;
             if (contact.address) {
                 addressAbroad = true;
             } else {
@@ -229,8 +185,8 @@ void ProfileLinter::CheckOwnCountryAbroad(const ReadOffice& office, const Contac
 
 }  // namespace lint
 
-std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image) {
-    return lint::EmptyContacts(BuildContactMatrix("", image));
+std::vector<Finding> LintResolvedContacts(const model::ProfileModel& model) {
+    return lint::EmptyContacts(model.Answers());
 }
 
 }  // namespace vexmor::tool

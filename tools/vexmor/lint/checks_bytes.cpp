@@ -22,43 +22,6 @@ std::string NulAt(std::uint32_t column) {
 
 }  // namespace
 
-ProfileLinter::SectionRole ProfileLinter::RoleOf(const ProfileSection& section) const {
-    if (!readSections_.contains(&section)) return SectionRole::Unread;
-    if (&section == offices_) return SectionRole::Offices;
-    if (SameName(Name(section), kWebSitesSection)) return SectionRole::WebSites;
-    if (SameName(Name(section), kSalesSection)) return SectionRole::SalesInformation;
-    return SectionRole::Office;
-}
-
-bool ProfileLinter::ValueIsRead(SectionRole role, const ProfileSection& section, const ProfileEntry& entry) const {
-    if (!entry.HasValue() || !IsFirstOfName(section, entry)) return false;
-    switch (role) {
-        case SectionRole::Office: return FindOfficeKey(Name(entry)) != nullptr;
-        case SectionRole::WebSites: return IsListedKey(image_, entry) && !Name(entry).empty();
-        case SectionRole::SalesInformation: return SameName(Name(entry), kTaxRatesKey);
-        case SectionRole::Unread:
-        case SectionRole::Offices: return false;
-    }
-    return false;
-}
-
-std::optional<ProfileTextRange> ProfileLinter::HandedOut(SectionRole role, const ProfileSection& section,
-                                                         const ProfileEntry& entry) const {
-    if (!ValueIsRead(role, section, entry)) return std::nullopt;
-    if (role == SectionRole::WebSites) return entry.name;
-    if (role == SectionRole::SalesInformation) return entry.value;
-    switch (FindOfficeKey(Name(entry))->kind) {
-        case OfficeKeyKind::OfficeName:
-        case OfficeKeyKind::Number:
-        case OfficeKeyKind::Address: return entry.value;
-        case OfficeKeyKind::Country:
-        case OfficeKeyKind::Tax:
-        case OfficeKeyKind::Countries:
-        case OfficeKeyKind::Free: return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 void ProfileLinter::CheckNulBytes() {
     const std::string_view text = image_.WholeText();
     // UTF-16 read as 8-bit text has a NUL on every line: one finding says it.
@@ -74,8 +37,8 @@ void ProfileLinter::CheckNulBytes() {
                     NulAt(column) + " ends the section name there: the library reads " + Bracketed(Name(section)));
             }
         }
-        const SectionRole role = RoleOf(section);
-        if (role == SectionRole::Unread) continue;
+        const model::SectionRole role = model_.RoleOf(section);
+        if (role == model::SectionRole::Unread) continue;
         for (const ProfileEntry& entry : image_.Entries(section)) {
             if (IsComment(Name(entry))) continue;
             const RawLine line = RawLineAt(text, entry.name.offset);
@@ -86,7 +49,7 @@ void ProfileLinter::CheckNulBytes() {
             if (equals == std::string_view::npos || nul < equals) {
                 Add(Line(entry), column, Rule::NulByte,
                     NulAt(column) + " ends the key name there: the library reads " + Shown(Name(entry)));
-            } else if (ValueIsRead(role, section, entry)) {
+            } else if (model_.ValueIsRead(section, entry)) {
                 Add(Line(entry), column, Rule::NulByte,
                     std::string(Name(entry)) + ": " + NulAt(column) + " ends the value there: the library reads " +
                         Shown(image_.Value(entry)));
@@ -97,14 +60,14 @@ void ProfileLinter::CheckNulBytes() {
 
 void ProfileLinter::CheckControlCharacters() {
     for (const ProfileSection& section : image_.Sections()) {
-        const SectionRole role = RoleOf(section);
-        if (role == SectionRole::Unread) continue;
+        const model::SectionRole role = model_.RoleOf(section);
+        if (role == model::SectionRole::Unread) continue;
         for (const ProfileEntry& entry : image_.Entries(section)) {
-            const std::optional<ProfileTextRange> range = HandedOut(role, section, entry);
+            const std::optional<ProfileTextRange> range = model_.HandedOut(section, entry);
             if (!range) continue;
             std::string_view handed = image_.Text(*range);
             // A read by key keeps the value's first kValueBytes; a web address is handed out whole.
-            if (role != SectionRole::WebSites) handed = CutLikeReadString(handed);
+            if (role != model::SectionRole::WebSites) handed = CutLikeReadString(handed);
             std::size_t first = std::string_view::npos;
             std::size_t count = 0;
             for (std::size_t i = 0; i < handed.size(); ++i) {
@@ -114,10 +77,11 @@ void ProfileLinter::CheckControlCharacters() {
             if (count == 0) continue;
             const RawLine line = RawLineAt(image_.WholeText(), entry.name.offset);
             const std::uint32_t column = ColumnOf(line, range->offset + static_cast<std::uint32_t>(first));
-            const std::string what = role == SectionRole::WebSites ? "the web address" : std::string(Name(entry));
+            const std::string what =
+                role == model::SectionRole::WebSites ? "the web address" : std::string(Name(entry));
             Add(Line(entry), column, Rule::ControlCharacter,
                 what + " holds the control character " + TerminalSafe(handed.substr(first, 1)) + " at column " +
-                    std::to_string(column) + (count > 1 ? " and " + std::to_string(count - 1) + " more" : "") +
+                    std::to_string(column) + AndMore(count - 1) +
                     ": hosts get it as it stands, and show it as nothing or as garbage; remove it");
         }
     }

@@ -39,9 +39,8 @@ void ProfileLinter::CheckTopKeys() {
 // otherwise than the library reads it.
 void ProfileLinter::CheckQuotes() {
     for (const ProfileSection& section : image_.Sections()) {
-        const SectionRole role = RoleOf(section);
         for (const ProfileEntry& entry : image_.Entries(section)) {
-            if (!ValueIsRead(role, section, entry)) continue;
+            if (!model_.ValueIsRead(section, entry)) continue;
             const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
             // A NUL byte ends the value first; its finding says what is read.
             if (written.empty() || written.find('\0') != std::string_view::npos) continue;
@@ -82,16 +81,17 @@ std::size_t ProfileLinter::CommentAt(const ProfileEntry& entry) const {
 // profile functions, keeps it.
 void ProfileLinter::CheckSemicolons() {
     for (const ProfileSection& section : image_.Sections()) {
-        const SectionRole role = RoleOf(section);
+        const model::SectionRole role = model_.RoleOf(section);
         for (const ProfileEntry& entry : image_.Entries(section)) {
-            if (!ValueIsRead(role, section, entry)) continue;
+            if (!model_.ValueIsRead(section, entry)) continue;
             // The office's Tax is read and consulted by nothing.
-            if (role == SectionRole::Office && FindOfficeKey(Name(entry))->kind == OfficeKeyKind::Tax) continue;
+            if (role == model::SectionRole::Office && FindOfficeKey(Name(entry))->kind == OfficeKeyKind::Tax) continue;
             const std::size_t at = CommentAt(entry);
             if (at == std::string_view::npos) continue;
             const std::string_view comment = CutLikeReadString(image_.Value(entry)).substr(at);
-            const std::string what = role == SectionRole::WebSites ? "the country list of " + std::string(Name(entry))
-                                                                   : std::string(Name(entry));
+            const std::string what = role == model::SectionRole::WebSites
+                                         ? "the country list of " + std::string(Name(entry))
+                                         : std::string(Name(entry));
             Add(Line(entry), ColumnAt(entry, OffsetOf(comment)), Rule::SemicolonInValue,
                 what + ": the library keeps " + Shown(comment) +
                     " as part of the value, for only a line that starts with ';' is a comment; put the comment on a "
@@ -123,7 +123,7 @@ void ProfileLinter::CheckRepeatedSections() {
         const std::string_view name = Name(section);
         if (name.empty() || IsFirstOfName(section)) continue;
         const ProfileSection* first = image_.FindSection(name);
-        if (!readSections_.contains(first)) continue;
+        if (!IsRead(*first)) continue;
         AtHeader(section, Rule::RepeatedSection,
                  "[" + std::string(name) + "] repeats the section on line " + std::to_string(Line(*first)) +
                      ": only the first is read, so " +
@@ -141,7 +141,7 @@ void ProfileLinter::CheckUnknownSections() {
             AtHeader(section, Rule::UnknownSection, "a section header without a name: its keys are never read");
             continue;
         }
-        if (!IsFirstOfName(section) || readSections_.contains(&section)) continue;
+        if (!IsFirstOfName(section) || IsRead(section)) continue;
         if (IsOfficeSectionName(name)) continue;
         for (const char* known : {kOfficesSection, kWebSitesSection, kSalesSection}) {
             if (!SameName(name, known) && EditDistance(Lower(name), Lower(known)) <= 2) {

@@ -6,42 +6,26 @@
 
 namespace vexmor::tool::lint {
 
-WalkedList ProfileLinter::WalkList(const ProfileSection& section, const ListWording& wording) {
-    WalkedList list;
-    for (const ProfileEntry& entry : image_.Entries(section)) {
-        const std::string_view name = Name(entry);
-        if (!entry.HasValue()) {
-            if (!IsComment(name) && !IsBrokenHeader(entry)) {
-                list.withoutEquals.emplace_back(name);
-                LacksEquals(entry, name,
-                            wording.section + " does not list it, so " + wording.keyMeaning + "; write " +
-                                std::string(name) + "=" + CommentHint(name));
-            }
-            continue;
-        }
-        if (!IsListedKey(image_, entry)) continue;
-        if (list.end != nullptr) {
-            list.beyondEnd.push_back(&entry);
-        } else if (name.empty()) {
-            list.end = &entry;
-        } else {
-            list.walked.push_back(&entry);
-        }
+void ProfileLinter::CheckWalk(const model::ListWalk& walk, const ListWording& wording) {
+    for (const ProfileEntry* entry : walk.withoutEquals) {
+        const std::string_view name = Name(*entry);
+        if (IsBrokenHeader(*entry)) continue;
+        LacksEquals(*entry, name,
+                    wording.section + " does not list it, so " + wording.keyMeaning + "; write " + std::string(name) +
+                        "=" + CommentHint(name));
     }
-    if (list.end != nullptr) {
-        std::vector<std::string> names;
-        for (const ProfileEntry* entry : list.beyondEnd) names.emplace_back(Name(*entry));
-        // An error where it loses the keys after it; else the rule's warning.
-        if (names.empty()) {
-            AtKey(*list.end, Rule::EmptyKeyName, "a line with no name before '=' names nothing");
-        } else {
-            Add(Line(*list.end), KeyColumn(*list.end), Rule::EmptyKeyName, Severity::Error,
-                std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
-                    Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
-                    ListSome(names, kNamesShown) + ")");
-        }
+    if (walk.end == nullptr) return;
+    std::vector<std::string> names;
+    for (const ProfileEntry* entry : walk.beyondEnd) names.emplace_back(Name(*entry));
+    // An error where it loses the keys after it; else the rule's warning.
+    if (names.empty()) {
+        AtKey(*walk.end, Rule::EmptyKeyName, "a line with no name before '=' names nothing");
+    } else {
+        Add(Line(*walk.end), KeyColumn(*walk.end), Rule::EmptyKeyName, Severity::Error,
+            std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
+                Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
+                ListSome(names, kNamesShown) + ")");
     }
-    return list;
 }
 
 void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::string& label, std::string_view value) {

@@ -79,10 +79,12 @@ std::string MeantNumber(std::string_view text) {
 }  // namespace
 
 void ProfileLinter::CheckNumbers() {
-    for (const ReadOffice& office : readOffices_) CheckOfficeNumbers(office);
+    for (const model::Office& office : model_.Offices()) {
+        if (!office.IsRepeat() && office.section != nullptr) CheckOfficeNumbers(office);
+    }
 }
 
-void ProfileLinter::CheckOfficeNumbers(const ReadOffice& office) {
+void ProfileLinter::CheckOfficeNumbers(const model::Office& office) {
     // No region, or another calling code than libphonenumber's: the number
     // check cannot say what the library's dialling makes of a number there.
     if (office.country == nullptr) return;

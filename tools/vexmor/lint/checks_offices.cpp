@@ -5,64 +5,58 @@
 #include <map>
 
 #include "profile/reader/profile_rules.h"
+#include "vexmor/model/unread_wording.h"
 #include "vexmor/text/edit_distance.h"
 
 namespace vexmor::tool::lint {
 
 void ProfileLinter::CheckOffices() {
-    offices_ = image_.FindSection(kOfficesSection);
-    if (offices_ == nullptr) return;
-    readSections_.insert(offices_);
-    const WalkedList list = WalkList(*offices_, {Bracketed(kOfficesSection), "the office is never read"});
-    for (const ProfileEntry* entry : list.beyondEnd) unreachedOffices_.insert(Lower(Name(*entry)));
-    for (std::string_view name : list.withoutEquals) officesWithoutEquals_.insert(Lower(name));
-    // Folded name -> the line that first lists it.
-    std::map<std::string, std::uint32_t> firstListed;
-    std::vector<const ProfileEntry*> visited;
-    for (const ProfileEntry* entry : list.walked) {
-        const std::string_view name = Name(*entry);
-        const auto [earlier, fresh] = firstListed.emplace(Lower(name), Line(*entry));
-        if (!fresh) {
-            AtKey(*entry, Rule::RepeatedOffice,
-                  "office " + std::string(name) + " is listed again (first on line " + std::to_string(earlier->second) +
-                      "): reading it twice adds nothing");
-            continue;
-        }
-        visited.push_back(entry);
-        visitedOffices_.insert(Lower(name));
+    const model::ListWalk& walk = model_.OfficesWalk();
+    if (walk.section == nullptr) return;
+    CheckWalk(walk, {Bracketed(kOfficesSection), "the office is never read"});
+    for (const model::Office& office : model_.Offices()) {
+        if (!office.IsRepeat()) continue;
+        AtKey(*office.listing, Rule::RepeatedOffice,
+              "office " + std::string(office.name) + " is listed again (first on line " +
+                  std::to_string(Line(*office.first->listing)) + "): reading it twice adds nothing");
     }
-    for (const ProfileEntry* entry : visited) CheckOffice(Name(*entry), *entry);
+    for (const model::Office& office : model_.Offices()) {
+        if (!office.IsRepeat()) CheckOffice(office);
+    }
 }
 
-void ProfileLinter::CheckOffice(std::string_view office, const ProfileEntry& listing) {
-    const std::string sectionName = std::string(kOfficeSectionPrefix) + std::string(office);
-    const ProfileSection* section = image_.FindSection(TrimProfileBlanks(sectionName));
-    if (section == nullptr) {
-        const std::string similar = SimilarOfficeSection(sectionName);
-        AtKey(listing, Rule::MissingOfficeSection,
-              "office " + std::string(office) + " has no section [" + sectionName + "]: it contributes nothing" +
-                  similar + CommentHint(office));
-        // A section that was probably meant is mended by hand, not by adding another.
-        if (similar.empty() && CommentHint(office).empty()) FixByAppendingSection(sectionName);
+void ProfileLinter::CheckOffice(const model::Office& office) {
+    const std::string_view name = office.name;
+    const std::string& sectionName = office.sectionName;
+    if (office.sectionNameTooLong) {
+        AtKey(*office.listing, Rule::MissingOfficeSection,
+              "office " + Shown(name) + " has a name of " + std::to_string(name.size()) + " bytes, so its section [" +
+                  std::string(kOfficeSectionPrefix) + "...] would be named with " + std::to_string(sectionName.size()) +
+                  ", more than the " + std::to_string(kLongestProfileName) +
+                  " any read can ask for: it contributes nothing");
         return;
     }
-    readSections_.insert(section);
-    CheckOfficeKeys(*section);
-
-    std::array<const ProfileEntry*, kOfficeKeyCount> read{};
-    const std::vector<OfficeKey>& keys = OfficeKeys();
-    for (std::size_t i = 0; i < keys.size(); ++i) read[i] = image_.FindEntry(*section, keys[i].name);
-    CheckOfficeName(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::OfficeName)]);
-    const CountryInfo* country = CheckOfficeCountry(office, *section, read[OfficeOwnKeySlot(OfficeKeyKind::Country)]);
+    if (office.section == nullptr) {
+        const std::string similar = SimilarOfficeSection(sectionName);
+        AtKey(*office.listing, Rule::MissingOfficeSection,
+              "office " + std::string(name) + " has no section [" + sectionName + "]: it contributes nothing" +
+                  similar + CommentHint(name));
+        // A section that was probably meant is mended by hand, not by adding another.
+        if (similar.empty() && CommentHint(name).empty()) FixByAppendingSection(sectionName);
+        return;
+    }
+    CheckOfficeKeys(*office.section);
+    const auto& read = office.read;
+    CheckOfficeName(name, *office.section, read[OfficeOwnKeySlot(OfficeKeyKind::OfficeName)]);
+    CheckOfficeCountry(name, *office.section, read[OfficeOwnKeySlot(OfficeKeyKind::Country)]);
     for (int group = 0; group < kOfficeGroupCount; ++group) CheckGroup(group, read);
-    readOffices_.push_back(ReadOffice{office, &listing, section, read, country});
 }
 
 std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const {
     const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
     for (const ProfileSection& section : image_.Sections()) {
         const std::string_view name = Name(section);
-        if (!IsOfficeSectionName(name) || visitedOffices_.contains(Lower(name.substr(prefix)))) continue;
+        if (!IsOfficeSectionName(name) || model_.OfficeListed(name.substr(prefix)) != nullptr) continue;
         if (ExtraClosingBrackets(name, wanted)) {
             return " (its header [" + std::string(name) + "] has a ']' too many: write [" + wanted + "])";
         }
@@ -229,30 +223,18 @@ void ProfileLinter::CheckFree(const ProfileEntry* entry, const std::string& key,
 }
 
 void ProfileLinter::CheckUnlistedOffices() {
-    const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
     for (const ProfileSection& section : image_.Sections()) {
         const std::string_view name = Name(section);
-        if (!IsOfficeSectionName(name) || !IsFirstOfName(section) || readSections_.contains(&section)) continue;
-        const std::string office(name.substr(prefix));
-        std::string why;
-        if (office.ends_with(']')) {
-            std::string meant(name);
-            while (meant.ends_with(']')) meant.pop_back();
-            why = "its header has a ']' too many, and a section name runs to the last ']' of its line: write [" +
-                  meant + "]";
-        } else if (IsProfileBlank(office.front())) {
-            why = "an office name stands right after \"" + std::string(kOfficeSectionPrefix) +
-                  "\": " + Bracketed(kOfficesSection) + " drops the blanks around its key names";
-        } else if (offices_ == nullptr) {
-            why = "there is no " + Bracketed(kOfficesSection) + " section to list office " + office;
-        } else if (unreachedOffices_.contains(Lower(office))) {
-            why = Bracketed(kOfficesSection) + " lists " + office + " only after a line with no key name";
-        } else if (officesWithoutEquals_.contains(Lower(office))) {
-            why = Bracketed(kOfficesSection) + " names " + office + " on a line without '='";
-        } else {
-            why = Bracketed(kOfficesSection) + " does not list " + office + " (add " + office + "= there)";
+        if (!IsOfficeSectionName(name)) continue;
+        // A repeated section, and an office whose name is too long, have
+        // findings of their own.
+        const model::UnreadOffice why = model_.WhyUnread(section);
+        if (why == model::UnreadOffice::Read || why == model::UnreadOffice::NotFirstOfName ||
+            why == model::UnreadOffice::NameTooLong) {
+            continue;
         }
-        AtHeader(section, Rule::UnlistedOffice, "section [" + std::string(name) + "] is never read: " + why);
+        AtHeader(section, Rule::UnlistedOffice,
+                 "section [" + std::string(name) + "] is never read: " + model::WhyUnreadText(model_, section));
     }
 }
 

@@ -6,9 +6,8 @@
 namespace vexmor::tool::lint {
 
 void ProfileLinter::CheckSalesInformation() {
-    const ProfileSection* section = image_.FindSection(kSalesSection);
+    const ProfileSection* section = model_.SalesSection();
     if (section == nullptr) return;
-    readSections_.insert(section);
     for (const ProfileEntry& entry : image_.Entries(*section)) {
         const std::string_view name = Name(entry);
         if (IsComment(name) || IsBrokenHeader(entry)) continue;

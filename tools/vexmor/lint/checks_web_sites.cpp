@@ -9,14 +9,22 @@
 namespace vexmor::tool::lint {
 
 void ProfileLinter::CheckWebSites() {
-    const ProfileSection* section = image_.FindSection(kWebSitesSection);
-    if (section == nullptr) return;
-    readSections_.insert(section);
-    const WalkedList list = WalkList(*section, {Bracketed(kWebSitesSection), "the web address is never answered"});
+    const model::ListWalk& walk = model_.WebSitesWalk();
+    if (walk.section == nullptr) return;
+    const ProfileSection* section = walk.section;
+    CheckWalk(walk, {Bracketed(kWebSitesSection), "the web address is never answered"});
     std::array<bool, kCountryCount> covered{};
     std::uint32_t coveredAllOn = 0;  // the line from which every country is covered
-    for (const ProfileEntry* entry : list.walked) {
+    for (const model::WebSiteKey& key : model_.WebSiteKeys()) {
+        const ProfileEntry* entry = key.key;
         const std::string_view name = Name(*entry);
+        if (key.list == nullptr) {
+            AtKey(*entry, Rule::WebSiteUnreachable,
+                  "the web address is " + std::to_string(name.size()) + " bytes long, more than the " +
+                      std::to_string(kLongestProfileName) +
+                      " any read can ask for: its country list is never read, so it is never answered");
+            continue;
+        }
         if (RepeatsKey(*section, *entry, name, "the value there is read for both, so this line is never answered"))
             continue;
         if (name.size() > kWebSiteBytes) {

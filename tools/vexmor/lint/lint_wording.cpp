@@ -14,10 +14,6 @@ std::string Shown(std::string_view text, char quote) {
     return quote + std::string(text) + quote;
 }
 
-std::string CountryLabel(CountryId id) {
-    return std::to_string(id) + " (" + CountryName(id) + ")";
-}
-
 std::string Bracketed(std::string_view section) {
     return "[" + std::string(section) + "]";
 }
@@ -53,7 +49,8 @@ std::string TokenProblem(const std::string& token) {
     if (token.find_first_not_of('0') == std::string::npos)
         return Shown(token) + " is not 0, the entry for every country";
     if (const CountryInfo* row = FindCountryByText(token.c_str())) {
-        return Shown(token) + " matches no country: entries are compared as text, so write " + CountryLabel(row->id);
+        return Shown(token) + " matches no country: entries are compared as text, so write " + std::to_string(row->id) +
+               " for " + CountryName(row->id);
     }
     if (const CountryInfo* row = CountryByName(token))
         return Shown(token) + " is a name: write its identifier " + std::to_string(row->id);

@@ -22,33 +22,27 @@
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rules.h"
 #include "vexmor/matrix/contact_matrix.h"
+#include "vexmor/model/profile_model.h"
+#include "vexmor/model/record_fields.h"
 #include "vexmor/text/counted_words.h"
+#include "vexmor/text/country_wording.h"
 
 namespace vexmor::tool::lint {
 
 using namespace profile_names;
 
 // What survives of a value: ReadString's buffer, then the record's fields.
-constexpr std::size_t kOfficeNameBytes = sizeof(NumberInfo::OfficeName) - 1;
-constexpr std::size_t kNumberBytes = sizeof(NumberInfo::Number) - 1;
-constexpr std::size_t kAddressBytes = sizeof(AddressInfo::Address) - 1;
-constexpr std::size_t kWebSiteBytes = sizeof(InternationalData::WebSite) - 1;
-constexpr std::size_t kTaxBytes = sizeof(InternationalData::TaxInformation) - 1;
+using model::kAddressBytes;
+using model::kNumberBytes;
+using model::kOfficeNameBytes;
+using model::kTaxBytes;
+using model::kWebSiteBytes;
 
 // Texts quoted in a message are cut to keep it on one readable line.
 constexpr std::size_t kShownBytes = 40;
 
 // Names listed in a message, before "and N more".
 constexpr std::size_t kNamesShown = 3;
-
-// The keys of a section that the library walks ([Offices], [WebSites]): those
-// it lists, up to the first empty name, where its walk ends.
-struct WalkedList {
-    std::vector<const ProfileEntry*> walked;
-    std::vector<const ProfileEntry*> beyondEnd;   // listed after the empty name
-    const ProfileEntry* end = nullptr;            // the empty name
-    std::vector<std::string_view> withoutEquals;  // names on lines without '='
-};
 
 // What a list section's keys stand for, for its messages.
 struct ListWording {
@@ -58,8 +52,6 @@ struct ListWording {
 
 // A text quoted in a message, between `quote`s, cut to kShownBytes.
 std::string Shown(std::string_view text, char quote = '"');
-
-std::string CountryLabel(CountryId id);
 
 // "[Offices]": a section as messages name it.
 std::string Bracketed(std::string_view section);
@@ -122,25 +114,15 @@ std::string_view WrittenValue(const RawLine& line);
 // countries that end with an empty number or address.
 std::vector<Finding> EmptyContacts(const ContactMatrix& matrix);
 
-// An office that the library reads: the first listing of its name in
-// [Offices], whose section exists.
-struct ReadOffice {
-    std::string_view name;  // as [Offices] lists it
-    const ProfileEntry* listing = nullptr;
-    const ProfileSection* section = nullptr;
-    std::array<const ProfileEntry*, kOfficeKeyCount> read{};  // the entry each key reads, or null
-    const CountryInfo* country = nullptr;                     // null: its Country names none
-};
-
 class ProfileLinter {
 public:
-    explicit ProfileLinter(const ProfileImage& image) : image_(image) {}
+    explicit ProfileLinter(const model::ProfileModel& model) : model_(model), image_(model.Image()) {}
     // What the text says, by line and column.
     std::vector<Finding> Run();
     // The same, and what needs more than the text: the numbers as
     // libphonenumber reads them, and the offices in the library's answers
-    // for every country (`matrix`, from the same parse).
-    std::vector<Finding> RunWhole(const ContactMatrix& matrix);
+    // for every country (the model's).
+    std::vector<Finding> RunWhole();
 
 private:
     void RunTextChecks();
@@ -201,12 +183,18 @@ private:
     }
     static std::string ValueAsRead(std::string_view value) { return std::string(CutLikeReadString(value)); }
     bool IsFirstOfName(const ProfileSection& section) const { return image_.FindSection(Name(section)) == &section; }
+    bool IsFirstOfName(const ProfileSection& section, const ProfileEntry& entry) const {
+        return image_.FindEntry(section, Name(entry)) == &entry;
+    }
+    bool IsRead(const ProfileSection& section) const { return model_.RoleOf(section) != model::SectionRole::Unread; }
 
     // "[name" without its ']' is a key without a value of the section above.
     bool IsBrokenHeader(const ProfileEntry& entry) const { return !entry.HasValue() && Name(entry).starts_with('['); }
     void CheckBrokenHeaders();
     void CheckTopKeys();
-    WalkedList WalkList(const ProfileSection& section, const ListWording& wording);
+    // What a list section's walk loses: lines without '=', and a line with no
+    // key name that ends the walk.
+    void CheckWalk(const model::ListWalk& walk, const ListWording& wording);
 
     // A key that repeats one above it in `section`, shown as `key`: only the
     // first is read. True when it does, and said so.
@@ -218,7 +206,7 @@ private:
 
     // [Offices] and the section of every office it lists.
     void CheckOffices();
-    void CheckOffice(std::string_view office, const ProfileEntry& listing);
+    void CheckOffice(const model::Office& office);
 
     // An office section that no listed office reads, whose name is a slip away.
     std::string SimilarOfficeSection(const std::string& wanted) const;
@@ -243,22 +231,6 @@ private:
     void CheckWebSites();
     void CheckSalesInformation();
 
-    // What each section is to the library, and which of an entry's texts it
-    // reads and hands on.
-    enum class SectionRole { Unread, Offices, Office, WebSites, SalesInformation };
-    SectionRole RoleOf(const ProfileSection& section) const;
-    bool IsFirstOfName(const ProfileSection& section, const ProfileEntry& entry) const {
-        return image_.FindEntry(section, Name(entry)) == &entry;
-    }
-    // Whether the library reads the entry's value: the first of an office key,
-    // of a web address, of the tax text; not the values [Offices] lists.
-    bool ValueIsRead(SectionRole role, const ProfileSection& section, const ProfileEntry& entry) const;
-    // The text of the entry that hosts get as it stands: an office's name,
-    // numbers and addresses, the tax text, a web address (the key itself);
-    // nothing for the rest, which is parsed or not read at all.
-    std::optional<ProfileTextRange> HandedOut(SectionRole role, const ProfileSection& section,
-                                              const ProfileEntry& entry) const;
-
     // Quotes the library drops around a value, or keeps, where what the
     // line says could be read otherwise.
     void CheckQuotes();
@@ -273,12 +245,12 @@ private:
     // Every number of every office read, as libphonenumber reads it in the
     // office's country (checks_numbers.cpp).
     void CheckNumbers();
-    void CheckOfficeNumbers(const ReadOffice& office);
+    void CheckOfficeNumbers(const model::Office& office);
 
     // Offices that no country's answer names, and Foreign groups that list
     // the office's own country (checks_answers.cpp).
-    void CheckOfficesAnswered(const ContactMatrix& matrix);
-    void CheckOwnCountryAbroad(const ReadOffice& office, const ContactMatrix& matrix);
+    void CheckOfficesAnswered();
+    void CheckOwnCountryAbroad(const model::Office& office);
 
     // NUL bytes, which end a name or a value where they stand, and control
     // characters in the texts hosts get.
@@ -304,19 +276,9 @@ private:
     // The mend of a missing office section: the empty section `name` after
     // the last line.
     void FixByAppendingSection(const std::string& name);
+    const model::ProfileModel& model_;
     const ProfileImage& image_;
     std::vector<Finding> findings_;
-    const ProfileSection* offices_ = nullptr;
-    std::set<const ProfileSection*> readSections_;
-
-    // Office names, folded to lower case: those the library reads, those
-    // listed after the end of its walk, those on lines without '='.
-    std::set<std::string> visitedOffices_;
-    std::set<std::string> unreachedOffices_;
-    std::set<std::string> officesWithoutEquals_;
-
-    // The offices the library reads, in the order it reads them.
-    std::vector<ReadOffice> readOffices_;
 };
 
 }  // namespace vexmor::tool::lint

@@ -65,8 +65,8 @@ AppliedFixes ApplyFixes(std::string_view text, const std::vector<Finding>& findi
 FixedProfile FixProfileText(std::string_view text, const RuleSelection& selection, bool unsafe) {
     FixedProfile fixed{std::string(text), 0, {}};
     for (int round = 0;; ++round) {
-        const auto image = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(fixed.text));
-        std::vector<Finding> findings = CheckProfile(image, selection);
+        const model::ProfileModel model(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(fixed.text)));
+        std::vector<Finding> findings = CheckProfile(model, selection);
         AppliedFixes applied = round < kMaxRounds ? ApplyFixes(fixed.text, findings, unsafe) : AppliedFixes{};
         if (applied.fixed == 0 || applied.text == fixed.text) {
             fixed.remaining = std::move(findings);

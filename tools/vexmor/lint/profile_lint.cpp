@@ -46,11 +46,11 @@ std::vector<Finding> ProfileLinter::Run() {
     return std::move(findings_);
 }
 
-std::vector<Finding> ProfileLinter::RunWhole(const ContactMatrix& matrix) {
+std::vector<Finding> ProfileLinter::RunWhole() {
     RunTextChecks();
     CheckNumbers();
-    CheckOfficesAnswered(matrix);
-    for (Finding& finding : EmptyContacts(matrix)) findings_.push_back(std::move(finding));
+    CheckOfficesAnswered();
+    for (Finding& finding : EmptyContacts(model_.Answers())) findings_.push_back(std::move(finding));
     SortByLine(findings_, true);
     return std::move(findings_);
 }
@@ -66,12 +66,12 @@ const char* SeverityName(Severity severity) {
     return "error";
 }
 
-std::vector<Finding> LintProfileText(const ProfileImage& image) {
-    return lint::ProfileLinter(image).Run();
+std::vector<Finding> LintProfileText(const model::ProfileModel& model) {
+    return lint::ProfileLinter(model).Run();
 }
 
-std::vector<Finding> LintProfile(const std::shared_ptr<const ProfileImage>& image) {
-    return lint::ProfileLinter(*image).RunWhole(BuildContactMatrix("", image));
+std::vector<Finding> LintProfile(const model::ProfileModel& model) {
+    return lint::ProfileLinter(model).RunWhole();
 }
 
 }  // namespace vexmor::tool

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "profile/reader/profile_image.h"
+#include "vexmor/model/profile_model.h"
 
 namespace vexmor::tool {
 
@@ -55,13 +56,13 @@ bool LooksLikeUtf16WithoutBom(std::string_view wholeText);
 
 // What the text says: sections, keys and values as the library's own parse
 // and answering rules see them. Sorted by line and column.
-std::vector<Finding> LintProfileText(const ProfileImage& image);
+std::vector<Finding> LintProfileText(const model::ProfileModel& model);
 
 // What the library answers: for each of the ten contacts, the countries that
 // end with an empty number or address (the built-in office's present-empty
 // entries serve them), from the library's answers for every country. One
 // note per contact, on line 0: the built-in office leaves these empty itself.
-std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileImage>& image);
+std::vector<Finding> LintResolvedContacts(const model::ProfileModel& model);
 
 // Everything vexmor check reports for the profile whose parse is `image`:
 // what the text says, its numbers as libphonenumber reads them in each
@@ -69,7 +70,7 @@ std::vector<Finding> LintResolvedContacts(const std::shared_ptr<const ProfileIma
 // their office's own country, and the contacts countries end up without. By
 // line, the findings on the profile as a whole last. The text and the
 // answers come from the one parse.
-std::vector<Finding> LintProfile(const std::shared_ptr<const ProfileImage>& image);
+std::vector<Finding> LintProfile(const model::ProfileModel& model);
 
 }  // namespace vexmor::tool
 

@@ -228,8 +228,8 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
     return kept;
 }
 
-std::vector<Finding> CheckProfile(const std::shared_ptr<const ProfileImage>& image, const RuleSelection& selection) {
-    return ApplySuppressions(image->WholeText(), LintProfile(image), selection);
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection) {
+    return ApplySuppressions(model.Image().WholeText(), LintProfile(model), selection);
 }
 
 }  // namespace vexmor::tool

@@ -27,7 +27,7 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
 
 // What vexmor check reports for a profile: LintProfile, then its comments
 // and `selection`.
-std::vector<Finding> CheckProfile(const std::shared_ptr<const ProfileImage>& image, const RuleSelection& selection);
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection);
 
 }  // namespace vexmor::tool
 

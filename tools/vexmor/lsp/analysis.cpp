@@ -8,10 +8,10 @@ namespace vexmor::tool::lsp {
 Analysis::Analysis(std::string_view text, std::int64_t version, PositionEncoding encoding)
     : version_(version),
       encoding_(encoding),
-      image_(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(text))),
-      lines_(image_->WholeText()) {
+      model_(model::BuildProfileModel(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(text)))),
+      lines_(Image().WholeText()) {
     // The parse drops a UTF-8 byte-order mark: U+FEFF, one code unit in UTF-16.
-    const std::size_t dropped = text.size() - image_->WholeText().size();
+    const std::size_t dropped = text.size() - Image().WholeText().size();
     if (dropped != 0) markUnits_ = encoding == PositionEncoding::Utf8 ? static_cast<std::uint32_t>(dropped) : 1;
 }
 
@@ -31,12 +31,7 @@ Json Analysis::RangeOf(std::size_t begin, std::size_t end) const {
 }
 
 void Analysis::Lint() {
-    if (!findings_) findings_ = CheckProfile(image_, RuleSelection());
-}
-
-const ContactMatrix& Analysis::Matrix() const {
-    if (!matrix_) matrix_ = BuildContactMatrix("", image_);
-    return *matrix_;
+    if (!findings_) findings_ = CheckProfile(*model_, RuleSelection());
 }
 
 }  // namespace vexmor::tool::lsp

@@ -1,5 +1,6 @@
-// One version of a document as the library reads it: its parse, the lines a
-// client's positions count, and, once linted, vexmor check's findings. Made
+// One version of a document as the library reads it: its model (the parse
+// walked as the library walks it, and its answers), the lines a client's
+// positions count, and, once linted, vexmor check's findings. Made
 // on one thread and then handed to the one that answers requests; only that
 // thread touches it afterwards (a parse indexes itself on first use).
 #ifndef VEXMOR_TOOLS_LSP_ANALYSIS_H
@@ -17,6 +18,7 @@
 #include "vexmor/lsp/json_rpc.h"
 #include "vexmor/lsp/text_positions.h"
 #include "vexmor/matrix/contact_matrix.h"
+#include "vexmor/model/profile_model.h"
 
 namespace vexmor::tool::lsp {
 
@@ -26,9 +28,10 @@ public:
     Analysis(std::string_view text, std::int64_t version, PositionEncoding encoding);
 
     std::int64_t Version() const { return version_; }
-    const ProfileImage& Image() const { return *image_; }
-    const std::shared_ptr<const ProfileImage>& SharedImage() const { return image_; }
-    std::string_view Text() const { return image_->WholeText(); }
+    const model::ProfileModel& Model() const { return *model_; }
+    const ProfileImage& Image() const { return model_->Image(); }
+    const std::shared_ptr<const ProfileImage>& SharedImage() const { return model_->SharedImage(); }
+    std::string_view Text() const { return Image().WholeText(); }
 
     // Positions of offsets into the parsed text (Text()), and back; the
     // byte-order mark the parse drops counts on the document's first line.
@@ -44,16 +47,15 @@ public:
     const std::vector<Finding>& Findings() const { return *findings_; }
 
     // What the library answers every country, made on first use.
-    const ContactMatrix& Matrix() const;
+    const ContactMatrix& Matrix() const { return model_->Answers(); }
 
 private:
     std::int64_t version_;
     PositionEncoding encoding_;
-    std::shared_ptr<const ProfileImage> image_;
+    std::shared_ptr<const model::ProfileModel> model_;
     std::uint32_t markUnits_ = 0;  // the dropped byte-order mark, in code units
     LineIndex lines_;
     std::optional<std::vector<Finding>> findings_;
-    mutable std::optional<ContactMatrix> matrix_;
 };
 
 }  // namespace vexmor::tool::lsp

@@ -9,7 +9,10 @@
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/office_facts.h"
 #include "vexmor/lsp/profile_places.h"
+#include "vexmor/model/office_answers.h"
+#include "vexmor/model/unread_wording.h"
 #include "vexmor/text/contact_names.h"
+#include "vexmor/text/country_wording.h"
 #include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool::lsp {
@@ -51,32 +54,60 @@ Json HoverAnswer(const Analysis& analysis, const Place& place, const std::string
     return {{"contents", {{"kind", "markdown"}, {"value", text}}}, {"range", analysis.RangeOf(place.begin, place.end)}};
 }
 
-std::string OfficeHover(const Analysis& analysis, std::string_view office) {
-    const ProfileImage& image = analysis.Image();
-    std::string text = "Office " + Bold(office);
-    const ProfileSection* section = image.FindSection(std::string(kOfficeSectionPrefix) + std::string(office));
-    const ProfileSection* offices = image.FindSection(kOfficesSection);
-    const bool listed = offices != nullptr && image.FindEntry(*offices, office) != nullptr;
-    if (section == nullptr) {
-        return text + "\n\nThere is no section [" +
-               MarkdownText(std::string(kOfficeSectionPrefix) + std::string(office)) +
-               "]: the office contributes nothing.";
+// An office the library reads: its name and country, the countries each
+// group lists, and those whose answers take an entry from it.
+std::string ReadOfficeHover(const Analysis& analysis, const model::Office& office) {
+    const model::ProfileModel& profile = analysis.Model();
+    std::string text = "Office " + Bold(office.name);
+    if (office.section == nullptr) {
+        return text + "\n\n" +
+               (office.sectionNameTooLong
+                    ? "Its section's name is longer than the " + std::to_string(kLongestProfileName) +
+                          " bytes any read can ask for: the office contributes nothing."
+                    : "There is no section [" + MarkdownText(office.sectionName) +
+                          "]: the office contributes nothing.");
     }
-    const ProfileEntry* name = ReadEntry(image, *section, OfficeOwnKeySlot(OfficeKeyKind::OfficeName));
-    const ProfileEntry* country = ReadEntry(image, *section, OfficeOwnKeySlot(OfficeKeyKind::Country));
-    const CountryInfo* row = country == nullptr ? nullptr : FindCountryByText(CutLikeReadString(image.Value(*country)));
-    if (name != nullptr) text += ": " + MarkdownText(CutLikeReadString(image.Value(*name)));
-    text += row != nullptr ? ", in " + CountryLabel(row->id) : ", in no country of the table (it contributes nothing)";
-    text += listed ? "\n\n" : "\n\nNo [Offices] key lists it: the library never reads it.\n\n";
+    const std::string_view name =
+        profile.ValueAsRead(office.read[static_cast<std::size_t>(OfficeOwnKeySlot(OfficeKeyKind::OfficeName))]);
+    if (!name.empty()) text += ": " + MarkdownText(name);
+    if (office.country == nullptr) return text + ", in no country of the table: it contributes nothing.";
+    text += ", in " + CountryLabel(office.country->id) + "\n\n";
     for (int group = 0; group < kOfficeGroupCount; ++group) {
-        const ProfileEntry* list = ReadEntry(image, *section, GroupListSlot(group));
-        const std::vector<std::uint16_t> ids =
-            list == nullptr ? std::vector<std::uint16_t>{} : ListedCountryIds(CutLikeReadString(image.Value(*list)));
         const int slot = GroupListSlot(group);
+        const std::vector<std::uint16_t> ids =
+            ListedCountryIds(profile.ValueAsRead(office.read[static_cast<std::size_t>(slot)]));
         text += "- " + std::string(kOfficeKeys[static_cast<std::size_t>(slot)].Name()) + ": " +
                 CountryNames(ids, kNamesShown) + '\n';
     }
-    return text;
+    const int anyKey = OfficeOwnKeySlot(OfficeKeyKind::OfficeName);
+    return text + "\nCountries that take an entry from this office: " +
+           CountryNames(model::CountriesServedBy(profile, office, anyKey), kNamesShown);
+}
+
+// An office that no listing the library walks reads: why, and nothing it serves.
+std::string UnreadOfficeHover(std::string_view office, const std::string& why) {
+    return "Office " + Bold(office) + "\n\nThe library never reads it: " + MarkdownText(why) +
+           ". No country is served by it.";
+}
+
+// The office an [Offices] key lists.
+std::string ListingHover(const Analysis& analysis, const Place& place) {
+    const model::ProfileModel& profile = analysis.Model();
+    const std::string_view name = analysis.Image().Text(place.entry->name);
+    if (const model::Office* office = profile.OfficeOfListing(*place.entry)) {
+        if (office->IsRepeat()) {
+            return "Office " + Bold(name) + "\n\nListed again: the office is read twice, which adds nothing.";
+        }
+        return ReadOfficeHover(analysis, *office);
+    }
+    return UnreadOfficeHover(name, model::WhyListingUnreadText(profile, *place.section, *place.entry));
+}
+
+// The office of a section's header.
+std::string OfficeSectionHover(const Analysis& analysis, const ProfileSection& section, std::string_view office) {
+    const model::ProfileModel& profile = analysis.Model();
+    if (const model::Office* read = profile.OfficeReadFrom(section)) return ReadOfficeHover(analysis, *read);
+    return UnreadOfficeHover(office, model::WhyUnreadText(profile, section));
 }
 
 std::string SectionHover(const Analysis& analysis, std::string_view name) {
@@ -124,11 +155,12 @@ std::string KeyHover(const Analysis& analysis, const Place& place) {
     if (slot < 0) return {};
     const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
     std::string text = Bold(key.Name()) + ": " + KeyMeaning(key) + "\n\n";
-    if (ReadEntry(image, *place.section, slot) != place.entry) {
+    const model::Office* office = analysis.Model().OfficeReadFrom(*place.section);
+    if (office == nullptr) return text + "The library reads no office from this section.";
+    if (office->read[static_cast<std::size_t>(slot)] != place.entry) {
         return text + "This line is not read: an earlier line of the same key wins.";
     }
-    if (ReadOfficeOf(image, *place.section).empty()) return text + "The library reads no office from this section.";
-    const std::vector<std::uint16_t> served = CountriesServedBy(image, *place.section, slot, analysis.Matrix());
+    const std::vector<std::uint16_t> served = model::CountriesServedBy(analysis.Model(), *office, slot);
     const char* what = key.group < 0                          ? "Countries that take an entry from this office: "
                        : key.kind == OfficeKeyKind::Countries ? "Countries that take a contact from this group: "
                                                               : "Countries that take their entry from this office: ";
@@ -138,6 +170,9 @@ std::string KeyHover(const Analysis& analysis, const Place& place) {
 std::string WebSiteHover(const Analysis& analysis, const Place& place) {
     const ProfileImage& image = analysis.Image();
     const std::string_view address = image.Text(place.entry->name);
+    if (!analysis.Model().ValueIsRead(*place.section, *place.entry)) {
+        return Bold(address) + "\n\nThe library never reads this line's countries: no country gets it from here.";
+    }
     const ListedCountries listed(CutLikeReadString(image.Value(*place.entry)), kListSeparator);
     std::vector<std::uint16_t> countries;
     for (const MatrixRow& row : analysis.Matrix().rows) {
@@ -168,9 +203,10 @@ Json Hover(const Analysis& analysis, Position position) {
     std::string text;
     if (place.kind == Place::Kind::Header) {
         const std::string_view office = OfficeOfSection(sectionName);
-        text = office.empty() ? SectionHover(analysis, sectionName) : OfficeHover(analysis, office);
+        text =
+            office.empty() ? SectionHover(analysis, sectionName) : OfficeSectionHover(analysis, *place.section, office);
     } else if (place.kind == Place::Kind::Key && IsOfficesSection(sectionName)) {
-        text = OfficeHover(analysis, image.Text(place.entry->name));
+        text = ListingHover(analysis, place);
     } else if (place.kind == Place::Kind::Value && place.listEntry) {
         text = CountryHover(analysis, place);
     } else if (IsWebSitesSection(sectionName)) {

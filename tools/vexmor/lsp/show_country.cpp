@@ -33,9 +33,7 @@ Json ShowCountry(const Analysis& analysis, const Json& country, const std::strin
         }
         throw RpcError(ErrorCode::InvalidParams, message);
     }
-    const CountryInfo* const countries[] = {row};
-    const std::vector<CountryAnswer> answers = AnswerCountries(analysis.SharedImage(), countries);
-    return ShowRecordJson(uri, answers.front().record);
+    return ShowRecordJson(uri, analysis.Model().AnswerFor(*row).record);
 }
 
 }  // namespace vexmor::tool::lsp

@@ -40,7 +40,7 @@ constexpr ContactField FieldOf(const AddressInfo ContactInfo::*address) {
     return {nullptr, address};
 }
 constexpr ContactField kContactFields[] = {
-#define OFFICE_CONTACT(id, text, kind, member) FieldOf(&ContactInfo::id),
+#define OFFICE_CONTACT(id, text, kind, member, noun) FieldOf(&ContactInfo::id),
 #include "contacts/office_keys.inc"
 };
 

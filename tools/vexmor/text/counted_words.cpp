@@ -1,5 +1,7 @@
 #include "vexmor/text/counted_words.h"
 
+#include <algorithm>
+
 namespace vexmor::tool {
 
 std::string Plural(std::size_t count, std::string_view word, std::string_view plural) {
@@ -9,10 +11,14 @@ std::string Plural(std::size_t count, std::string_view word, std::string_view pl
 }
 
 std::string ListSome(const std::vector<std::string>& items, std::size_t shown) {
+    const std::size_t named = std::min(items.size(), shown);
     std::string text;
-    for (std::size_t i = 0; i < items.size() && i < shown; ++i) text += (i == 0 ? "" : ", ") + items[i];
-    if (items.size() > shown) text += " and " + std::to_string(items.size() - shown) + " more";
-    return text;
+    for (std::size_t i = 0; i < named; ++i) text += (i == 0 ? "" : ", ") + items[i];
+    return text + AndMore(items.size() - named);
+}
+
+std::string AndMore(std::size_t more) {
+    return more == 0 ? std::string() : " and " + std::to_string(more) + " more";
 }
 
 }  // namespace vexmor::tool

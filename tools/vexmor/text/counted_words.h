@@ -16,6 +16,9 @@ std::string Plural(std::size_t count, std::string_view word, std::string_view pl
 // "a, b, c and 4 more": the first `shown` items, and how many are left out.
 std::string ListSome(const std::vector<std::string>& items, std::size_t shown);
 
+// " and 4 more" after what is shown of a list; "" when nothing is left out.
+std::string AndMore(std::size_t more);
+
 }  // namespace vexmor::tool
 
 #endif
