@@ -43,8 +43,16 @@ cat > "$work/expect.el" <<'ELISP'
       (error (finish 1 (format "README config: %S" problem))))))
 ELISP
 cd "$work"
+# `script` sends the terminal's end-of-file character (C-d) once its own input
+# ends, and Emacs takes it as a key: delete-char, which took the profile's
+# first byte whenever it came after the file was shown. Its input stays open
+# and silent instead, until Emacs is done.
+exec {silence}< <(exec sleep 300)
+silencer=$!
 status=0
 PATH=$work/bin:$PATH HOME=$work TERM=xterm \
-  timeout 180 script -qec "emacs -nw profile.ini -l $work/expect.el" /dev/null </dev/null >/dev/null || status=$?
+  timeout 180 script -qec "emacs -nw profile.ini -l $work/expect.el" /dev/null <&"$silence" >/dev/null || status=$?
+exec {silence}<&-
+kill "$silencer" 2>/dev/null || true
 cat result >&2 2>/dev/null || echo "README config: Emacs ended (status $status) without a result" >&2
 exit $status
