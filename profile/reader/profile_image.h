@@ -100,6 +100,8 @@ public:
     // library's lookups pay nothing for them.
     std::uint32_t LineOf(const ProfileEntry& entry) const;
     std::uint32_t LineOf(const ProfileSection& section) const;
+    // The 1-based line on which the whole text's `offset` stands.
+    std::uint32_t LineOfOffset(std::uint32_t offset) const;
 
 private:
     ProfileImage() = default;

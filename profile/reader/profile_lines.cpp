@@ -153,6 +153,10 @@ ProfileImage ProfileImage::FromBytes(ProfileBytes fileBytes) {
 }
 
 std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
+    return LineOfOffset(entry.name.offset);
+}
+
+std::uint32_t ProfileImage::LineOfOffset(std::uint32_t offset) const {
     if (lineStarts_.empty()) {
         // A line starts at the text's start and after each line end; CR LF is one end.
         lineStarts_.push_back(0);
@@ -162,7 +166,7 @@ std::uint32_t ProfileImage::LineOf(const ProfileEntry& entry) const {
             if (text[i] == '\r' || text[i] == '\n') lineStarts_.push_back(static_cast<std::uint32_t>(i + 1));
         }
     }
-    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), entry.name.offset);
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
     return static_cast<std::uint32_t>(after - lineStarts_.begin());
 }
 

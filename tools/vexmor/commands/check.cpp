@@ -117,6 +117,7 @@ nlohmann::json JsonFile(const CheckedFile& checked, const Counts& counts) {
         nlohmann::json item = {{"file", path},
                                {"line", finding.line != 0 ? nlohmann::json(finding.line) : nullptr},
                                {"column", finding.column != 0 ? nlohmann::json(finding.column) : nullptr},
+                               {"endColumn", finding.column != 0 ? nlohmann::json(finding.endColumn) : nullptr},
                                {"severity", SeverityName(finding.severity)},
                                {"code", finding.code},
                                {"message", finding.message}};

@@ -77,8 +77,13 @@ std::string SarifLog(const CheckRun& run) {
         for (const Finding& finding : checked.findings) {
             nlohmann::json location = {{"physicalLocation", {{"artifactLocation", artifact}}}};
             if (finding.line != 0) location["physicalLocation"]["region"] = {{"startLine", finding.line}};
-            if (finding.line != 0 && finding.column != 0)
-                location["physicalLocation"]["region"]["startColumn"] = finding.column;
+            if (finding.line != 0 && finding.column != 0) {
+                nlohmann::json& region = location["physicalLocation"]["region"];
+                region["startColumn"] = finding.column;
+                // SARIF's end column is the one after the region, as ours is.
+                region["endLine"] = finding.line;
+                region["endColumn"] = finding.endColumn;
+            }
             results.push_back({{"ruleId", finding.code},
                                {"level", SeverityName(finding.severity)},
                                {"message", {{"text", finding.message}}},

@@ -153,8 +153,7 @@ void ProfileLinter::CheckOwnCountryAbroad(const model::Office& office) {
         }
         const std::string& listName = keys[static_cast<std::size_t>(listSlot)].name;
         const std::string lists = listName + " lists " + CountryLabel(own) + ", the office's own country";
-        const std::uint32_t line = Line(*list);
-        const std::uint32_t column = ColumnAt(*list, OffsetOf(*token));
+        const ProfileTextRange at = RangeOf(*token);
         // The mend: the service's Local group of this office, with the country in its list.
         const int localGroup = LocalGroupOfService(group / kGroupsPerService);
         const std::string& localList = keys[static_cast<std::size_t>(GroupListSlot(localGroup))].name;
@@ -166,19 +165,19 @@ void ProfileLinter::CheckOwnCountryAbroad(const model::Office& office) {
                               : "list " + ownText + " in " + localList + ", with " + what;
         };
         if (!numbersAbroad.empty()) {
-            Add(line, column, Rule::ForeignOwnCountry,
-                lists + ": callers there get " + ListSome(numbersAbroad, kNamesShown) + " from abroad, dialled with " +
-                    Shown(dialled) + " ahead, though the office is local to them; " +
-                    mend("those numbers as dialled within " + CountryName(own)));
+            AddAt(at, Rule::ForeignOwnCountry,
+                  lists + ": callers there get " + ListSome(numbersAbroad, kNamesShown) +
+                      " from abroad, dialled with " + Shown(dialled) + " ahead, though the office is local to them; " +
+                      mend("those numbers as dialled within " + CountryName(own)));
         } else if (addressAbroad) {
-            Add(line, column, Rule::ForeignOwnCountry, Severity::Note,
-                lists + ": callers there get the address meant for callers abroad; " +
-                    mend("the address meant for them"));
+            AddAt(at, Rule::ForeignOwnCountry, Severity::Note,
+                  lists + ": callers there get the address meant for callers abroad; " +
+                      mend("the address meant for them"));
         } else {
-            Add(line, column, Rule::ForeignOwnCountry, Severity::Note,
-                lists +
-                    ", where other groups answer every contact it gives (a Local group wins over a Foreign "
-                    "one): the entry changes nothing; remove it");
+            AddAt(at, Rule::ForeignOwnCountry, Severity::Note,
+                  lists +
+                      ", where other groups answer every contact it gives (a Local group wins over a Foreign "
+                      "one): the entry changes nothing; remove it");
         }
     }
 }

@@ -33,8 +33,8 @@ void ProfileLinter::CheckNulBytes() {
             const std::size_t nul = line.text.find('\0');
             if (nul != std::string_view::npos && nul < line.text.rfind(']')) {
                 const std::uint32_t column = ColumnOf(line, line.start + static_cast<std::uint32_t>(nul));
-                Add(Line(section), column, Rule::NulByte,
-                    NulAt(column) + " ends the section name there: the library reads " + Bracketed(Name(section)));
+                AddAt({line.start + static_cast<std::uint32_t>(nul), 1}, Rule::NulByte,
+                      NulAt(column) + " ends the section name there: the library reads " + Bracketed(Name(section)));
             }
         }
         const model::SectionRole role = model_.RoleOf(section);
@@ -45,14 +45,15 @@ void ProfileLinter::CheckNulBytes() {
             const std::size_t nul = line.text.find('\0');
             if (nul == std::string_view::npos) continue;
             const std::uint32_t column = ColumnOf(line, line.start + static_cast<std::uint32_t>(nul));
+            const ProfileTextRange at{line.start + static_cast<std::uint32_t>(nul), 1};
             const std::size_t equals = line.text.find('=');
             if (equals == std::string_view::npos || nul < equals) {
-                Add(Line(entry), column, Rule::NulByte,
-                    NulAt(column) + " ends the key name there: the library reads " + Shown(Name(entry)));
+                AddAt(at, Rule::NulByte,
+                      NulAt(column) + " ends the key name there: the library reads " + Shown(Name(entry)));
             } else if (model_.ValueIsRead(section, entry)) {
-                Add(Line(entry), column, Rule::NulByte,
-                    std::string(Name(entry)) + ": " + NulAt(column) + " ends the value there: the library reads " +
-                        Shown(image_.Value(entry)));
+                AddAt(at, Rule::NulByte,
+                      std::string(Name(entry)) + ": " + NulAt(column) + " ends the value there: the library reads " +
+                          Shown(image_.Value(entry)));
             }
         }
     }
@@ -79,10 +80,10 @@ void ProfileLinter::CheckControlCharacters() {
             const std::uint32_t column = ColumnOf(line, range->offset + static_cast<std::uint32_t>(first));
             const std::string what =
                 role == model::SectionRole::WebSites ? "the web address" : std::string(Name(entry));
-            Add(Line(entry), column, Rule::ControlCharacter,
-                what + " holds the control character " + TerminalSafe(handed.substr(first, 1)) + " at column " +
-                    std::to_string(column) + AndMore(count - 1) +
-                    ": hosts get it as it stands, and show it as nothing or as garbage; remove it");
+            AddAt({range->offset + static_cast<std::uint32_t>(first), 1}, Rule::ControlCharacter,
+                  what + " holds the control character " + TerminalSafe(handed.substr(first, 1)) + " at column " +
+                      std::to_string(column) + AndMore(count - 1) +
+                      ": hosts get it as it stands, and show it as nothing or as garbage; remove it");
         }
     }
 }

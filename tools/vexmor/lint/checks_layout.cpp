@@ -47,20 +47,20 @@ void ProfileLinter::CheckQuotes() {
             const char quote = written.front();
             if (!IsProfileQuote(quote)) continue;
             const std::string_view read = UnquoteProfileValue(written);
-            const std::uint32_t column = ColumnAt(entry, OffsetOf(written));
+            const ProfileTextRange at = RangeOf(written);
             if (read.size() != written.size()) {
                 if (read.find(quote) == std::string_view::npos) continue;
                 // Shown between quotes of the other kind: it holds some of this kind.
                 const char other = quote == '"' ? '\'' : '"';
-                Add(Line(entry), column, Rule::InnerQuote,
-                    std::string(Name(entry)) + " is read as " + Shown(read, other) +
-                        ": the library drops the quotes (" + quote +
-                        ") at the value's two ends and keeps those inside; to keep quotes inside, put " + other +
-                        " around the value, else quote it once as a whole");
+                AddAt(at, Rule::InnerQuote,
+                      std::string(Name(entry)) + " is read as " + Shown(read, other) +
+                          ": the library drops the quotes (" + quote +
+                          ") at the value's two ends and keeps those inside; to keep quotes inside, put " + other +
+                          " around the value, else quote it once as a whole");
             } else if (written.find(quote, 1) == std::string_view::npos) {
-                Add(Line(entry), column, Rule::UnbalancedQuote,
-                    std::string(Name(entry)) + " opens a quote (" + quote +
-                        ") that the line never closes: the quote is part of the value; close it, or drop it");
+                AddAt(at, Rule::UnbalancedQuote,
+                      std::string(Name(entry)) + " opens a quote (" + quote +
+                          ") that the line never closes: the quote is part of the value; close it, or drop it");
             }
         }
     }
@@ -92,10 +92,10 @@ void ProfileLinter::CheckSemicolons() {
             const std::string what = role == model::SectionRole::WebSites
                                          ? "the country list of " + std::string(Name(entry))
                                          : std::string(Name(entry));
-            Add(Line(entry), ColumnAt(entry, OffsetOf(comment)), Rule::SemicolonInValue,
-                what + ": the library keeps " + Shown(comment) +
-                    " as part of the value, for only a line that starts with ';' is a comment; put the comment on a "
-                    "line of its own");
+            AddAt(RangeOf(comment), Rule::SemicolonInValue,
+                  what + ": the library keeps " + Shown(comment) +
+                      " as part of the value, for only a line that starts with ';' is a comment; put the comment on a "
+                      "line of its own");
         }
     }
 }
@@ -107,14 +107,14 @@ bool ProfileLinter::LooksLikeUtf16WithoutBom() const {
 void ProfileLinter::CheckWholeFile() {
     const std::string_view text = image_.WholeText();
     if (TrimProfileBlanks(text).empty()) {
-        Add(0, Rule::EmptyProfile,
-            "the profile is empty: every country gets the built-in office and the default web address");
+        AddWhole(Rule::EmptyProfile,
+                 "the profile is empty: every country gets the built-in office and the default web address");
         return;
     }
     if (LooksLikeUtf16WithoutBom()) {
-        Add(0, Rule::Utf16WithoutBom,
-            "the file looks like UTF-16 without a byte-order mark: it is read as 8-bit text, whose names and "
-            "values end at the first NUL byte; save it as UTF-8, or as UTF-16 with its byte-order mark");
+        AddWhole(Rule::Utf16WithoutBom,
+                 "the file looks like UTF-16 without a byte-order mark: it is read as 8-bit text, whose names and "
+                 "values end at the first NUL byte; save it as UTF-8, or as UTF-16 with its byte-order mark");
     }
 }
 
@@ -164,12 +164,11 @@ void ProfileLinter::CheckTrailingBlanks() {
         // A line of blanks alone is skipped as a whole, and drops nothing.
         if (end == text.size() || end == 0) continue;
         const std::uint32_t offset = lines[i].start + static_cast<std::uint32_t>(end);
-        const auto line = static_cast<std::uint32_t>(i + 1);
-        const std::size_t count = text.size() - end;
-        Add(line, ColumnOf(lines[i], offset), Rule::TrailingBlanks,
-            "the line ends in " + Plural(count, "blank") +
-                ", which the library drops: remove them, or quote a value whose blanks are meant");
-        Fix(ProfileTextRange{offset, static_cast<std::uint32_t>(count)}, "");
+        const auto count = static_cast<std::uint32_t>(text.size() - end);
+        AddAt({offset, count}, Rule::TrailingBlanks,
+              "the line ends in " + Plural(count, "blank") +
+                  ", which the library drops: remove them, or quote a value whose blanks are meant");
+        Fix(ProfileTextRange{offset, count}, "");
     }
 }
 

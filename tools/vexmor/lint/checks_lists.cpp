@@ -21,10 +21,10 @@ void ProfileLinter::CheckWalk(const model::ListWalk& walk, const ListWording& wo
     if (names.empty()) {
         AtKey(*walk.end, Rule::EmptyKeyName, "a line with no name before '=' names nothing");
     } else {
-        Add(Line(*walk.end), KeyColumn(*walk.end), Rule::EmptyKeyName, Severity::Error,
-            std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
-                Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
-                ListSome(names, kNamesShown) + ")");
+        AddAt(KeyRange(*walk.end), Rule::EmptyKeyName, Severity::Error,
+              std::string("a line with no name before '=' ends the list of ") + wording.section + ": " +
+                  Plural(names.size(), "key") + " after it " + (names.size() == 1 ? "is" : "are") + " never read (" +
+                  ListSome(names, kNamesShown) + ")");
     }
 }
 
@@ -50,8 +50,8 @@ void ProfileLinter::CheckCountryList(const ProfileEntry& entry, const std::strin
         const std::string& token = tokens[i];
         if (token == "0" || IsCountryToken(token)) continue;
         const bool placed = views.size() == tokens.size() && views[i] == token;
-        const std::uint32_t column = placed ? ColumnAt(entry, OffsetOf(views[i])) : ValueColumn(entry);
-        Add(Line(entry), column, Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
+        AddAt(placed ? RangeOf(views[i]) : ValueRange(entry), Rule::UnknownCountryEntry,
+              label + ": " + TokenProblem(token));
         // 01080 is 1080 written with a zero in front: the one mend that
         // surely means the country. Not for an entry the cut may end early.
         const std::string unpadded = token.substr(std::min(token.find_first_not_of('0'), token.size()));

@@ -51,10 +51,9 @@ void ProfileLinter::CheckWebSites() {
         if (value.find('=') != std::string_view::npos) {
             // At the '=' that ends the key, which the address meant to hold.
             const RawLine line = RawLineAt(image_.WholeText(), entry->name.offset);
-            Add(Line(*entry), ColumnOf(line, line.start + static_cast<std::uint32_t>(line.text.find('='))),
-                Rule::WebSiteEquals,
-                "a key ends at the first '=', so this line gives the web address " + Shown(name) +
-                    " and the country list " + Shown(value) + ": a web address cannot hold '='");
+            AddAt({line.start + static_cast<std::uint32_t>(line.text.find('=')), 1}, Rule::WebSiteEquals,
+                  "a key ends at the first '=', so this line gives the web address " + Shown(name) +
+                      " and the country list " + Shown(value) + ": a web address cannot hold '='");
         }
         CheckCountryList(*entry, std::string(name), value);
         const TokenList countries(ValueAsRead(value).c_str(), kListSeparator);

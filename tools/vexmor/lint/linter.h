@@ -105,6 +105,10 @@ bool IsLineBlank(char c);
 // in characters as Finding::column is.
 std::uint32_t ColumnOf(const RawLine& line, std::uint32_t offset);
 
+// Puts `finding` at `range` of the whole text, which starts on `line`: its
+// columns and its range, cut at the line's end.
+void PlaceOnLine(Finding& finding, const RawLine& line, ProfileTextRange range);
+
 // What follows the line's first '=' (the one the parse splits at), without
 // the blanks around it: a value as written, with any NUL byte and what
 // follows it; empty when the line has no '='.
@@ -127,41 +131,43 @@ public:
 private:
     void RunTextChecks();
 
-    // A finding of `rule` at the rule's severity; with a column where it is
-    // about one place on its line.
-    void Add(std::uint32_t line, Rule rule, std::string message) { Add(line, 0, rule, std::move(message)); }
-    void Add(std::uint32_t line, std::uint32_t column, Rule rule, std::string message) {
-        findings_.push_back(RuleFinding(rule, line, std::move(message)));
-        findings_.back().column = column;
-    }
-    // At another severity than the rule's, where what the finding costs
-    // decides (a line with no key name that ends a list).
-    void Add(std::uint32_t line, std::uint32_t column, Rule rule, Severity severity, std::string message) {
-        Add(line, column, rule, std::move(message));
+    // A finding of `rule` about the text of `range` in the whole text, at the
+    // rule's severity or at `severity`, where what the finding costs decides
+    // (a line with no key name that ends a list).
+    void AddAt(ProfileTextRange range, Rule rule, std::string message);
+    void AddAt(ProfileTextRange range, Rule rule, Severity severity, std::string message) {
+        AddAt(range, rule, std::move(message));
         findings_.back().severity = severity;
     }
+    // A finding about the profile as a whole, on no line.
+    void AddWhole(Rule rule, std::string message) { findings_.push_back(RuleFinding(rule, 0, std::move(message))); }
     // The mend of the finding just added: `text` in place of the text's
     // bytes in `range` (an insertion when it is empty).
     void Fix(ProfileTextRange range, std::string text) {
         findings_.back().fix.push_back(TextEdit{range.offset, range.length, std::move(text)});
     }
     // At an entry's key name, at its value (the key's name on a line without
-    // '='), or at a section's header ('['; the keys above the first header
-    // have none).
+    // '='), or at a section's header, brackets and all.
     void AtKey(const ProfileEntry& entry, Rule rule, std::string message) {
-        Add(Line(entry), KeyColumn(entry), rule, std::move(message));
+        AddAt(KeyRange(entry), rule, std::move(message));
     }
     void AtValue(const ProfileEntry& entry, Rule rule, std::string message) {
-        Add(Line(entry), ValueColumn(entry), rule, std::move(message));
+        AddAt(ValueRange(entry), rule, std::move(message));
     }
     void AtHeader(const ProfileSection& section, Rule rule, std::string message) {
-        Add(Line(section), HeaderColumn(section), rule, std::move(message));
+        AddAt(HeaderRange(section), rule, std::move(message));
     }
-    std::uint32_t KeyColumn(const ProfileEntry& entry) const { return ColumnAt(entry, entry.name.offset); }
-    std::uint32_t ValueColumn(const ProfileEntry& entry) const {
-        return entry.HasValue() ? ColumnAt(entry, entry.value.offset) : KeyColumn(entry);
+    // What a finding at a key, a value or a header marks. A key with no name
+    // marks its line.
+    ProfileTextRange KeyRange(const ProfileEntry& entry) const;
+    ProfileTextRange ValueRange(const ProfileEntry& entry) const {
+        return entry.HasValue() && entry.value.length != 0 ? entry.value : KeyRange(entry);
     }
-    std::uint32_t HeaderColumn(const ProfileSection& section) const;
+    ProfileTextRange HeaderRange(const ProfileSection& section) const;
+    // The range of a view of the whole text.
+    ProfileTextRange RangeOf(std::string_view text) const {
+        return {OffsetOf(text), static_cast<std::uint32_t>(text.size())};
+    }
     // The column of the whole text's `offset`, on the line of `entry`.
     std::uint32_t ColumnAt(const ProfileEntry& entry, std::uint32_t offset) const {
         return ColumnOf(RawLineAt(image_.WholeText(), entry.name.offset), offset);

@@ -42,8 +42,13 @@ struct Finding {
     std::vector<std::uint16_t> countries;
     // 1-based, in characters (a tab is one) from the line's start: where on
     // its line the key, value, list entry, header or byte it is about stands;
-    // 0 for a finding without a line.
+    // 0 for a finding without a line. And the column just after it: the
+    // range ends on the line it starts on.
     std::uint32_t column = 0;
+    std::uint32_t endColumn = 0;
+    // The same in the parsed text (ProfileImage::WholeText), as the check
+    // that made the finding knew it: what an editor marks.
+    ProfileTextRange range;
     // What vexmor check --fix writes for it; empty when there is no mend.
     // Whether the mend is safe is its rule's (kRules).
     std::vector<TextEdit> fix;

@@ -47,12 +47,36 @@ bool IsLineBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-std::uint32_t ProfileLinter::HeaderColumn(const ProfileSection& section) const {
-    if (Line(section) == 0) return 0;
-    // A header's line starts with its '[', after blanks.
+void PlaceOnLine(Finding& finding, const RawLine& line, ProfileTextRange range) {
+    const std::uint32_t lineEnd = line.start + static_cast<std::uint32_t>(line.text.size());
+    const std::uint32_t begin = std::clamp(range.offset, line.start, lineEnd);
+    const std::uint32_t end = std::clamp(range.offset + range.length, begin, lineEnd);
+    finding.column = ColumnOf(line, begin);
+    finding.endColumn = ColumnOf(line, end);
+    finding.range = ProfileTextRange{begin, end - begin};
+}
+
+void ProfileLinter::AddAt(ProfileTextRange range, Rule rule, std::string message) {
+    Finding& finding = findings_.emplace_back(RuleFinding(rule, image_.LineOfOffset(range.offset), std::move(message)));
+    PlaceOnLine(finding, RawLineAt(image_.WholeText(), range.offset), range);
+}
+
+ProfileTextRange ProfileLinter::KeyRange(const ProfileEntry& entry) const {
+    if (entry.name.length != 0) return entry.name;
+    const RawLine line = RawLineAt(image_.WholeText(), entry.name.offset);
+    return RangeOf(TrimProfileBlanks(line.text));
+}
+
+ProfileTextRange ProfileLinter::HeaderRange(const ProfileSection& section) const {
+    // A header's line starts with its '[', after blanks; its name runs to the last ']'.
     const RawLine line = RawLineAt(image_.WholeText(), section.name.offset);
-    const std::size_t open = line.text.find('[');
-    return ColumnOf(line, line.start + static_cast<std::uint32_t>(open == std::string_view::npos ? 0 : open));
+    const std::string_view trimmed = TrimProfileBlanks(line.text);
+    const std::size_t open = std::min(line.text.find('['), line.text.size());
+    const std::size_t close = line.text.rfind(']');
+    const std::size_t end = close != std::string_view::npos && close > open
+                                ? close + 1
+                                : static_cast<std::size_t>(trimmed.data() - line.text.data()) + trimmed.size();
+    return {line.start + static_cast<std::uint32_t>(open), static_cast<std::uint32_t>(std::max(end, open) - open)};
 }
 
 }  // namespace vexmor::tool::lint

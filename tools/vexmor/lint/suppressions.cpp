@@ -21,7 +21,7 @@ constexpr std::string_view kIgnoreFile = "vexmor-ignore-file";
 
 struct NamedCode {
     std::string code;
-    std::uint32_t column = 0;
+    Finding place;                   // where the code stands: a finding's line, columns and range
     const RuleInfo* rule = nullptr;  // null: no rule's code
     bool used = false;
 };
@@ -62,9 +62,16 @@ public:
     std::vector<Finding>& Problems() { return problems_; }
 
 private:
-    void Problem(std::uint32_t line, std::uint32_t column, std::string message) {
-        problems_.push_back(RuleFinding(Rule::InvalidSuppression, line, std::move(message)));
-        problems_.back().column = column;
+    // A finding of the comment on `raw` (line `line`), at its bytes [at, end).
+    static Finding At(Rule rule, const lint::RawLine& raw, std::uint32_t line, std::size_t at, std::size_t end,
+                      std::string message) {
+        Finding finding = RuleFinding(rule, line, std::move(message));
+        lint::PlaceOnLine(finding, raw,
+                          {raw.start + static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(end - at)});
+        return finding;
+    }
+    void Problem(const lint::RawLine& raw, std::uint32_t line, std::size_t at, std::size_t end, std::string message) {
+        problems_.push_back(At(Rule::InvalidSuppression, raw, line, at, end, std::move(message)));
     }
 
     // True when the comment is a directive, said rightly or not, that names
@@ -77,12 +84,9 @@ private:
         std::size_t end = at;
         while (end < text.size() && !IsBlank(text[end])) ++end;
         const std::string_view word = text.substr(at, end - at);
-        auto column = [&](std::size_t offset) {
-            return lint::ColumnOf(raw, raw.start + static_cast<std::uint32_t>(offset));
-        };
         if (word != kIgnoreLine && word != kIgnoreFile) {
             const bool file = EditDistance(word, kIgnoreFile) < EditDistance(word, kIgnoreLine);
-            Problem(line, column(at),
+            Problem(raw, line, at, end,
                     Shown(word) + " is no vexmor directive, so the comment suppresses nothing: write " +
                         std::string(file ? kIgnoreFile : kIgnoreLine) + " CODE[,CODE...]");
             return false;
@@ -96,7 +100,7 @@ private:
             std::size_t codeEnd = at;
             while (codeEnd < text.size() && !IsBlank(text[codeEnd]) && text[codeEnd] != ',') ++codeEnd;
             if (codeEnd == at) {
-                Problem(line, column(at),
+                Problem(raw, line, at, at,
                         std::string(directive.Word()) +
                             (directive.codes.empty() ? " names no code" : " has an empty code") + ": write " +
                             std::string(directive.Word()) + " CODE[,CODE...]");
@@ -104,7 +108,7 @@ private:
             }
             NamedCode named;
             named.code = std::string(text.substr(at, codeEnd - at));
-            named.column = column(at);
+            named.place = At(Rule::InvalidSuppression, raw, line, at, codeEnd, "");
             named.rule = RuleByCode(named.code);
             directive.codes.push_back(std::move(named));
             at = codeEnd;
@@ -150,7 +154,9 @@ Finding Unused(const Directive& directive, const NamedCode& named) {
     Finding finding =
         RuleFinding(Rule::UnusedSuppression, directive.line,
                     std::string(directive.Word()) + " " + named.code + " suppresses nothing: " + why + "; remove it");
-    finding.column = named.column;
+    finding.column = named.place.column;
+    finding.endColumn = named.place.endColumn;
+    finding.range = named.place.range;
     return finding;
 }
 
@@ -161,7 +167,9 @@ Finding UnknownCode(const Directive& directive, const NamedCode& named) {
                     std::string(directive.Word()) + " names " + Shown(named.code) +
                         ", which is no rule's code, so it suppresses nothing" +
                         (near.empty() ? "; see 'vexmor check --list-rules'" : ": did you mean " + near + "?"));
-    finding.column = named.column;
+    finding.column = named.place.column;
+    finding.endColumn = named.place.endColumn;
+    finding.range = named.place.range;
     return finding;
 }
 
