@@ -83,14 +83,17 @@ std::string DiffJson(const ProfileDiff& diff) {
 
 // Text may be colored (--color); the other formats never are.
 constexpr OutputFormat<std::string (*)(const ProfileDiff&, bool color)> kDiffFormats[] = {
-    {"text", "", &RenderDiffText},
-    {"json", "the fields of each side, every country", [](const ProfileDiff& diff, bool) { return DiffJson(diff); }},
-    {"html", "one page", [](const ProfileDiff& diff, bool) { return RenderDiffHtml(diff); }},
+    {"text", "", ToTerminal::Yes, &RenderDiffText},
+    {"json", "the fields of each side, every country", ToTerminal::Yes,
+     [](const ProfileDiff& diff, bool) { return DiffJson(diff); }},
+    {"html", "one page", ToTerminal::Yes, [](const ProfileDiff& diff, bool) { return RenderDiffHtml(diff); }},
 };
 
 }  // namespace
 
 int RunDiff(const DiffOptions& options) {
+    const auto* render = RendererFor(kDiffFormats, options.format, options.output);
+    if (render == nullptr) return kExitUsage;
     const std::shared_ptr<const ProfileImage> oldImage = LoadProfile(options.oldProfile);
     const std::shared_ptr<const ProfileImage> newImage = oldImage ? LoadProfile(options.newProfile) : nullptr;
     if (!oldImage || !newImage) return kExitUsage;
@@ -99,7 +102,7 @@ int RunDiff(const DiffOptions& options) {
                                            BuildContactMatrix(options.newProfile, newImage))};
     const int status = diff.changes.empty() ? kExitOk : kExitFindings;
     if (options.quiet) return status;
-    const std::string report = RendererOf(kDiffFormats, options.format)(diff, UseColor(options.color, options.output));
+    const std::string report = (*render)(diff, UseColor(options.color, options.output));
     return WriteReport(options.output, {options.oldProfile, options.newProfile}, report) ? status : kExitUsage;
 }
 
