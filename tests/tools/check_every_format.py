@@ -2,14 +2,17 @@
 """Every --format row of every command, as the tool itself lists them
 (`vexmor --format-rows`: "COMMAND FORMAT yes|no"), over the profile of each
 hostile byte sequence of check_terminal_safety.py, named by it too. A row that
-may reach a terminal (yes) passes no control character, bidirectional control
-or byte that is no UTF-8 to standard output or standard error; a row that
-never does (no) is refused a terminal and writes nothing to it. A row added to
-a table is run here without this file being edited; a command whose --help
-names an argument this file has no value for fails.
+may reach a terminal (yes) passes no control character (but LF, CR before LF
+and tab, a format's own layout), bidirectional control or byte that is no
+UTF-8 to standard output or standard error; a row that never does (no) is
+refused a terminal, says so and writes nothing to it. A row added to a table
+is run here without this file being edited; a command that has --format but
+no rows listed, or whose --help names an argument this file has no value for,
+fails.
   check_every_format.py TOOL TEMPLATE
 TEMPLATE is tests/tools/profiles/terminal.ini.
 """
+import collections
 import os
 import re
 import subprocess
@@ -24,15 +27,21 @@ def format_rows(tool):
     listing = subprocess.run([tool, b"--format-rows"], capture_output=True, check=True).stdout.decode()
     rows = []
     for line in listing.splitlines():
-        command, name, terminal = line.split(" ")
-        if terminal not in ("yes", "no"):
+        fields = line.split(" ")
+        if len(fields) != 3 or fields[2] not in ("yes", "no"):
             sys.exit("vexmor --format-rows: %r is no row" % line)
-        rows.append((command, name, terminal == "yes"))
+        rows.append((fields[0], fields[1], fields[2] == "yes"))
     return rows
 
 
-def command_help(tool, command):
-    return subprocess.run([tool, command, b"--help"], capture_output=True, check=True).stdout.decode()
+def command_help(tool, command=None):
+    args = [tool] + ([os.fsencode(command)] if command else []) + [b"--help"]
+    return subprocess.run(args, capture_output=True, check=True).stdout.decode()
+
+
+def subcommands(help_text):
+    block = re.search(r"^Subcommands:\n(.*?)(\n\n|\Z)", help_text, re.M | re.S)
+    return re.findall(r"^  ([a-z][a-z0-9-]*)", block.group(1), re.M) if block else []
 
 
 def accepted_formats(help_text):
@@ -44,6 +53,12 @@ def accepted_formats(help_text):
 def positionals(help_text):
     block = re.search(r"^Positionals:\n(.*?)\n\n", help_text, re.M | re.S)
     return re.findall(r"^  ([A-Z][A-Z_]*) ", block.group(1), re.M) if block else []
+
+
+def counted(raw):
+    """raw_controls' descriptions as "478 U+001B, 239 U+0007"."""
+    counts = collections.Counter(description.split(" at ")[0] for description in raw)
+    return ", ".join("%d %s" % (count, what) for what, count in counts.most_common())
 
 
 def on_terminal(tool, args):
@@ -72,17 +87,21 @@ def main(tool, template_path):
     with open(template_path, "rb") as f:
         template = f.read()
     rows = format_rows(tool)
-    failures = []
+    failures = [] if rows else ["vexmor --format-rows lists no row"]
     commands = list(dict.fromkeys(command for command, _, _ in rows))
-    helps = {command: command_help(tool, command) for command in commands}
+    helps = {command: command_help(tool, command) for command in subcommands(command_help(tool))}
     # The listing is the tables that --format takes its names from: a row
-    # listed that --format refuses, or one taken that is not listed, is a slip
-    # of the listing itself.
-    for command in commands:
+    # listed that --format refuses, one taken that is not listed, or a command
+    # with a --format of its own, is a slip of the listing itself.
+    for command, help_text in helps.items():
         listed = [name for listed_command, name, _ in rows if listed_command == command]
-        if accepted_formats(helps[command]) != listed:
+        if (accepted_formats(help_text) or []) != listed:
             failures.append("vexmor %s --format takes %s, --format-rows lists %s" %
-                            (command, accepted_formats(helps[command]), listed))
+                            (command, accepted_formats(help_text), listed))
+    for command in commands:
+        if command not in helps:
+            failures.append("vexmor --format-rows lists %s, which vexmor --help does not" % command)
+    commands = [command for command in commands if command in helps]
     # What each positional gets: the hostile profile wherever one is read, the
     # clean one as the old side of a diff, and the country whose offices the
     # hostile texts serve.
@@ -115,9 +134,9 @@ def main(tool, template_path):
                 runs += 1
                 if not terminal:
                     status, out, err = on_terminal(tool, args)
-                    if status != 2 or out:
-                        failures.append("%s: not for a terminal, yet on one it exits %d and writes %d bytes"
-                                        % (label, status, len(out)))
+                    if status != 2 or out or not err:
+                        failures.append("%s: not for a terminal, yet on one it exits %d, writes %d bytes and says %r"
+                                        % (label, status, len(out), err[:200]))
                     continue
                 run = Run(tool, args)
                 problems = []
@@ -125,16 +144,18 @@ def main(tool, template_path):
                 if run.status not in (0, 1):
                     problems.append("exit status %d: %s" % (run.status, run.err[:200]))
                 for stream, data in (("standard output", run.out), ("standard error", run.err)):
-                    # CR LF (a CSV's line end) ends a line on a terminal as LF does.
-                    raw = raw_controls(data, crlf=True)
+                    # A format's own layout: CR LF (a CSV's line end) ends a
+                    # line on a terminal as LF does, a tab (a TSV's field
+                    # end) moves along it. Neither starts a sequence.
+                    raw = raw_controls(data, crlf=True, tab=True)
                     if raw:
-                        problems.append("%s passes on %d: %s" % (stream, len(raw), ", ".join(raw[:5])))
+                        problems.append("%s passes on %s (the first: %s)" % (stream, counted(raw), raw[0]))
                 if problems:
                     failures.append("%s: %s" % (label, "; ".join(problems)))
     for failure in failures:
         print("FAILED: " + failure, file=sys.stderr)
     print("%d runs of %d format rows over the hostile sequences, %d failures" % (runs, len(rows), len(failures)))
-    sys.exit(1 if failures or not rows else 0)
+    sys.exit(1 if failures else 0)
 
 
 if __name__ == "__main__":

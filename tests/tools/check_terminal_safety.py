@@ -53,15 +53,15 @@ def is_control(code):
     return code < 0x20 or 0x7F <= code <= 0x9F or 0x202A <= code <= 0x202E or 0x2066 <= code <= 0x2069
 
 
-def raw_controls(data, crlf):
-    """What in `data` would reach a terminal raw: a list of descriptions."""
+def raw_controls(data, crlf, tab=False):
+    """What in `data` would reach a terminal raw: a list of descriptions, "U+001B at character 7"."""
     try:
         text = data.decode("utf-8")
     except UnicodeDecodeError as error:
         return ["byte 0x%02x at %d is no UTF-8" % (data[error.start], error.start)]
     found = []
     for at, char in enumerate(text):
-        if char == "\n" or (crlf and char == "\r" and text[at + 1:at + 2] == "\n"):
+        if char == "\n" or (tab and char == "\t") or (crlf and char == "\r" and text[at + 1:at + 2] == "\n"):
             continue
         if is_control(ord(char)):
             found.append("U+%04X at character %d" % (ord(char), at))
