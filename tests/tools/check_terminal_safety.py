@@ -5,7 +5,9 @@ checks the bytes that come out: no control character (C0 but LF, DEL, C1) and
 no bidirectional control reaches standard output or standard error raw, no
 byte that is no UTF-8 either; the sequence shows escaped where it is quoted;
 JSON and SARIF stay valid JSON that holds the text itself; CSV stays RFC 4180
-with CRLF line ends, and no cell of it starts a spreadsheet formula.
+with CRLF line ends, and no cell of it starts a spreadsheet formula. Every
+--format row, this file's or not, is also run over the same sequences by
+check_every_format.py, which takes the rows from the tool.
   check_terminal_safety.py TOOL TEMPLATE
 TEMPLATE is tests/tools/profiles/terminal.ini: @HOSTILE@ marks where a
 profile's texts get the sequence.
@@ -51,15 +53,15 @@ def is_control(code):
     return code < 0x20 or 0x7F <= code <= 0x9F or 0x202A <= code <= 0x202E or 0x2066 <= code <= 0x2069
 
 
-def raw_controls(data, crlf):
-    """What in `data` would reach a terminal raw: a list of descriptions."""
+def raw_controls(data, crlf, tab=False):
+    """What in `data` would reach a terminal raw: a list of descriptions, "U+001B at character 7"."""
     try:
         text = data.decode("utf-8")
     except UnicodeDecodeError as error:
         return ["byte 0x%02x at %d is no UTF-8" % (data[error.start], error.start)]
     found = []
     for at, char in enumerate(text):
-        if char == "\n" or (crlf and char == "\r" and text[at + 1:at + 2] == "\n"):
+        if char == "\n" or (tab and char == "\t") or (crlf and char == "\r" and text[at + 1:at + 2] == "\n"):
             continue
         if is_control(ord(char)):
             found.append("U+%04X at character %d" % (ord(char), at))
@@ -96,6 +98,19 @@ def html_escaped(text):
 def github_property(text):
     """A workflow command's property value: '%', ':' and ',' percent-encoded."""
     return text.replace("%", "%25").replace(":", "%3A").replace(",", "%2C")
+
+
+def in_file_name(hostile):
+    """`hostile` as it can stand in a file name: no '/' and no NUL."""
+    return hostile.replace(b"/", b"_").replace(b"\x00", b"_")
+
+
+def hostile_profile(work, template, hostile):
+    """The profile of TEMPLATE with `hostile` at each @HOSTILE@, in a file whose name holds it too."""
+    path = os.path.join(work, b"profile " + in_file_name(hostile) + b".ini")
+    with open(path, "wb") as f:
+        f.write(template.replace(b"@HOSTILE@", hostile))
+    return path
 
 
 class Run:
@@ -175,7 +190,7 @@ def main(tool, template_path):
         with open(clean, "wb") as f:
             f.write(template.replace(b"@HOSTILE@", b"x"))
         for name, hostile, in_profile in HOSTILE:
-            safe_name = hostile.replace(b"/", b"_").replace(b"\x00", b"_")
+            safe_name = in_file_name(hostile)
             shown = escaped(safe_name)
             missing = b"/nonexistent/" + safe_name + b".ini"
             # label, arguments, the stream that carries the text, its format, and
@@ -196,9 +211,7 @@ def main(tool, template_path):
                  "err", "text", shown),
             ]
             if in_profile:
-                profile = os.path.join(work, b"profile " + safe_name + b".ini")
-                with open(profile, "wb") as f:
-                    f.write(template.replace(b"@HOSTILE@", hostile))
+                profile = hostile_profile(work, template, hostile)
                 # Blanks at the tax text's end, for --diff to show its line.
                 fixable = os.path.join(work, b"fixable " + safe_name + b".ini")
                 with open(fixable, "wb") as f:

@@ -5,9 +5,11 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vexmor/commands/commands.h"
+#include "vexmor/commands/output_format.h"
 #include "vexmor/lsp/lsp_command.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/terminal_text.h"
@@ -53,6 +55,12 @@ int main(int argc, char** argv) {
     vexmor::tool::AddCheckCommand(app, status);
     vexmor::tool::AddDiffCommand(app, status);
     vexmor::tool::AddLspCommand(app, status);
+    // Asked before CLI11 parses, so that no --help lists it: the build's bash
+    // completion and the tests read the format rows from here.
+    if (argc == 2 && std::string_view(argv[1]) == "--format-rows") {
+        vexmor::tool::WriteFormatRows(std::cout);
+        return FlushStandardOutput() ? vexmor::tool::kExitOk : vexmor::tool::kExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

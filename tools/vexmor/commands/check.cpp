@@ -173,10 +173,10 @@ struct CheckRender {
 };
 
 constexpr OutputFormat<CheckRender> kCheckFormats[] = {
-    {"text", "", &CheckText},
-    {"json", "{files, summary}, for one file or many", &CheckJson},
-    {"github", "workflow annotations", &GithubFile},
-    {"sarif", "one SARIF 2.1.0 log", &SarifLog},
+    {"text", "", ToTerminal::Yes, &CheckText},
+    {"json", "{files, summary}, for one file or many", ToTerminal::Yes, &CheckJson},
+    {"github", "workflow annotations", ToTerminal::Yes, &GithubFile},
+    {"sarif", "one SARIF 2.1.0 log", ToTerminal::Yes, &SarifLog},
 };
 
 // Says why on standard error; the exit status of misuse.
@@ -284,7 +284,8 @@ int RunCheck(const CheckOptions& options) {
     if (!options.failOn.empty()) given.failOn = SeverityNamed(options.failOn);
     ConfigFiles configs(options.config);
 
-    const CheckRender& render = RendererOf(kCheckFormats, options.format);
+    const CheckRender* render = RendererFor(kCheckFormats, options.format, options.output);
+    if (render == nullptr) return kExitUsage;
     const bool color = UseColor(options.color, options.output);
     // Standard output gets each file's report as it comes; a file named by -o
     // gets the whole report once, after the last.
@@ -334,14 +335,14 @@ int RunCheck(const CheckOptions& options) {
             checked.findings = CheckProfile(*loaded, settings.selection);
         }
         const CheckedFile& kept = run.checked.emplace_back(std::move(checked));
-        if (render.eachFile != nullptr) emit(render.eachFile(kept, color));
+        if (render->eachFile != nullptr) emit(render->eachFile(kept, color));
         const bool failed = std::any_of(kept.findings.begin(), kept.findings.end(),
                                         [&](const Finding& finding) { return finding.severity >= settings.failOn; });
         if (failed && status == kExitOk) status = kExitFindings;
     }
     // --diff answers whether anything would change, as diff does.
     if (options.diff && anyChange && status == kExitOk) status = kExitFindings;
-    if (render.wholeRun != nullptr && !options.diff) emit(render.wholeRun(run));
+    if (render->wholeRun != nullptr && !options.diff) emit(render->wholeRun(run));
     if (!toStandardOutput && !options.quiet && !WriteReport(options.output, options.profiles, report))
         return kExitUsage;
     return status;

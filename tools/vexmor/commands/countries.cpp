@@ -43,14 +43,15 @@ std::string CountriesText() {
 }
 
 constexpr OutputFormat<std::string (*)()> kCountriesFormats[] = {
-    {"text", "", &CountriesText},
-    {"json", "", &CountriesJson},
+    {"text", "", ToTerminal::Yes, &CountriesText},
+    {"json", "", ToTerminal::Yes, &CountriesJson},
 };
 
 }  // namespace
 
 int RunCountries(const CountriesOptions& options) {
-    return WriteReport(options.output, {}, RendererOf(kCountriesFormats, options.format)()) ? kExitOk : kExitUsage;
+    const auto* render = RendererFor(kCountriesFormats, options.format, options.output);
+    return render != nullptr && WriteReport(options.output, {}, (*render)()) ? kExitOk : kExitUsage;
 }
 
 int RunName(const NameOptions& options) {

@@ -83,14 +83,17 @@ std::string DiffJson(const ProfileDiff& diff) {
 
 // Text may be colored (--color); the other formats never are.
 constexpr OutputFormat<std::string (*)(const ProfileDiff&, bool color)> kDiffFormats[] = {
-    {"text", "", &RenderDiffText},
-    {"json", "the fields of each side, every country", [](const ProfileDiff& diff, bool) { return DiffJson(diff); }},
-    {"html", "one page", [](const ProfileDiff& diff, bool) { return RenderDiffHtml(diff); }},
+    {"text", "", ToTerminal::Yes, &RenderDiffText},
+    {"json", "the fields of each side, every country", ToTerminal::Yes,
+     [](const ProfileDiff& diff, bool) { return DiffJson(diff); }},
+    {"html", "one page", ToTerminal::Yes, [](const ProfileDiff& diff, bool) { return RenderDiffHtml(diff); }},
 };
 
 }  // namespace
 
 int RunDiff(const DiffOptions& options) {
+    const auto* render = RendererFor(kDiffFormats, options.format, options.output);
+    if (render == nullptr) return kExitUsage;
     const std::shared_ptr<const model::ProfileModel> oldProfile = LoadProfile(options.oldProfile);
     const std::shared_ptr<const model::ProfileModel> newProfile =
         oldProfile ? LoadProfile(options.newProfile) : nullptr;
@@ -100,7 +103,7 @@ int RunDiff(const DiffOptions& options) {
                                            newProfile->AnswersFor(options.newProfile, {}))};
     const int status = diff.changes.empty() ? kExitOk : kExitFindings;
     if (options.quiet) return status;
-    const std::string report = RendererOf(kDiffFormats, options.format)(diff, UseColor(options.color, options.output));
+    const std::string report = (*render)(diff, UseColor(options.color, options.output));
     return WriteReport(options.output, {options.oldProfile, options.newProfile}, report) ? status : kExitUsage;
 }
 

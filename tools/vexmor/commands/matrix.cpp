@@ -18,11 +18,11 @@ namespace vexmor::tool {
 namespace {
 
 constexpr OutputFormat<std::string (*)(const ContactMatrix&)> kMatrixFormats[] = {
-    {"text", "", &RenderMatrixText},
-    {"csv", "every field of the record", &RenderMatrixCsv},
-    {"html", "one page", &RenderMatrixHtml},
-    {"facts", "one answer per line, for git's diff driver", &RenderMatrixFacts},
-    {"json", "every country's record, each as show --format json gives it", &RenderMatrixJson},
+    {"text", "", ToTerminal::Yes, &RenderMatrixText},
+    {"csv", "every field of the record", ToTerminal::Yes, &RenderMatrixCsv},
+    {"html", "one page", ToTerminal::Yes, &RenderMatrixHtml},
+    {"facts", "one answer per line, for git's diff driver", ToTerminal::Yes, &RenderMatrixFacts},
+    {"json", "every country's record, each as show --format json gives it", ToTerminal::Yes, &RenderMatrixJson},
 };
 
 // The countries of --country, in the order given, each once; every country
@@ -45,10 +45,12 @@ bool MatrixCountries(const std::vector<std::string>& arguments, std::vector<cons
 int RunMatrix(const MatrixOptions& options) {
     std::vector<const CountryInfo*> countries;
     if (!MatrixCountries(options.countries, countries)) return kExitUsage;
+    const auto* render = RendererFor(kMatrixFormats, options.format, options.output);
+    if (render == nullptr) return kExitUsage;
     const std::shared_ptr<const model::ProfileModel> profile = LoadProfile(options.profile);
     if (!profile) return kExitUsage;
     const ContactMatrix built = profile->AnswersFor(options.showPath ? options.profile : "", countries);
-    const std::string text = RendererOf(kMatrixFormats, options.format)(built);
+    const std::string text = (*render)(built);
     return WriteReport(options.output, {options.profile}, text) ? kExitOk : kExitUsage;
 }
 

@@ -166,6 +166,18 @@ bool WriteReport(const std::string& output, const std::vector<std::string>& inpu
     return ReplaceFile(output, resolved.get(), existing.st_mode, report);
 }
 
+bool OutputIsTerminal(const std::string& output) {
+    if (output.empty() || output == "-") return isatty(STDOUT_FILENO) == 1;
+    // Only a device can be one: nothing else is opened (a FIFO would wait for a reader).
+    struct stat status {};
+    if (stat(output.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return false;
+    const int fd = open(output.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool terminal = isatty(fd) == 1;
+    close(fd);
+    return terminal;
+}
+
 bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     struct stat existing {};
     if (stat(path.c_str(), &existing) != 0) return CannotWrite(path, errno);

@@ -23,6 +23,9 @@ bool WriteReport(const std::string& output, const std::vector<std::string>& inpu
 // before it writes its report, to refuse before it changes anything.
 bool OutputSparesInputs(const std::string& output, const std::vector<std::string>& inputs);
 
+// Whether `output` (for -o; "" or "-" for standard output) is a terminal.
+bool OutputIsTerminal(const std::string& output);
+
 // Replaces the regular file `path` (through a symbolic link: the file it
 // names) with `bytes` as WriteReport replaces a report: a new file beside it
 // with its permission bits, renamed over it once whole. False after saying

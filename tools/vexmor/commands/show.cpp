@@ -73,8 +73,8 @@ std::string ShowJson(const ShowReport& report) {
 }
 
 constexpr OutputFormat<std::string (*)(const ShowReport&)> kShowFormats[] = {
-    {"text", "", &ShowText},
-    {"json", "the whole record, as matrix --format json gives a country", &ShowJson},
+    {"text", "", ToTerminal::Yes, &ShowText},
+    {"json", "the whole record, as matrix --format json gives a country", ToTerminal::Yes, &ShowJson},
 };
 
 }  // namespace
@@ -89,10 +89,12 @@ int RunShow(const ShowOptions& options) {
     if (SaysArgumentsSwapped("show", options.profile, options.country)) return kExitUsage;
     const CountryInfo* country = ResolveCountry(options.country);
     if (country == nullptr) return kExitUsage;
+    const auto* render = RendererFor(kShowFormats, options.format, options.output);
+    if (render == nullptr) return kExitUsage;
     const std::shared_ptr<const model::ProfileModel> profile = LoadProfile(options.profile);
     if (!profile) return kExitUsage;
     const ShowReport report{options.profile, *country, profile->AnswerFor(*country).record};
-    const std::string text = RendererOf(kShowFormats, options.format)(report);
+    const std::string text = (*render)(report);
     return WriteReport(options.output, {options.profile}, text) ? kExitOk : kExitUsage;
 }
 
