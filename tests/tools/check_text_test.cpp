@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vexmor/commands/check_toml.h"
+#include "vexmor/config/check_toml.h"
 #include "vexmor/text/path_glob.h"
 #include "vexmor/text/unified_diff.h"
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "profile/reader/profile_image.h"
 #include "vexmor/commands/check_ci_formats.h"
-#include "vexmor/commands/check_config.h"
 #include "vexmor/commands/check_fix.h"
 #include "vexmor/commands/check_rules.h"
 #include "vexmor/commands/color_choice.h"
@@ -23,6 +23,7 @@
 #include "vexmor/commands/output_format.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
+#include "vexmor/config/check_config.h"
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rule_lookup.h"
@@ -221,8 +222,7 @@ std::optional<std::vector<Rule>> RulesOf(const std::vector<std::string>& codes, 
 // What the command line says of the rules and the exit status: each of these
 // given overrides the configuration file's.
 struct CommandLineSettings {
-    std::optional<std::vector<Rule>> select;
-    std::optional<std::vector<Rule>> ignore;
+    RuleChoice rules;
     std::optional<Severity> failOn;
 };
 
@@ -233,14 +233,7 @@ struct FileSettings {
 
 FileSettings SettingsFor(const CommandLineSettings& given, const CheckConfig* config, const std::string& profile) {
     FileSettings settings;
-    const std::optional<std::vector<Rule>>& select = given.select || config == nullptr ? given.select : config->select;
-    if (select) settings.selection.Only(*select);
-    const std::vector<Rule> noRules;
-    const std::vector<Rule>& ignore = given.ignore ? *given.ignore : config != nullptr ? config->ignore : noRules;
-    for (Rule rule : ignore) settings.selection.Drop(rule);
-    if (config != nullptr) {
-        for (Rule rule : PerFileIgnores(*config, profile)) settings.selection.Drop(rule);
-    }
+    settings.selection = SelectionFor(given.rules, config, profile);
     settings.failOn = given.failOn                          ? *given.failOn
                       : config != nullptr && config->failOn ? *config->failOn
                                                             : Severity::Warning;
@@ -260,13 +253,22 @@ public:
         config = nullptr;
         if (!file) return true;
         auto [loaded, fresh] = loaded_.try_emplace(file->string());
-        if (fresh) loaded->second = LoadCheckConfig(*file);
+        if (fresh) loaded->second = Load(*file);
         if (!loaded->second) return false;
         config = &*loaded->second;
         return true;
     }
 
 private:
+    // Nothing, said on standard error, when the file cannot be read or understood.
+    static std::optional<CheckConfig> Load(const std::filesystem::path& file) {
+        std::string text;
+        std::variant<CheckConfig, ConfigProblem> read = ReadCheckConfig(file, text);
+        if (auto* config = std::get_if<CheckConfig>(&read)) return std::move(*config);
+        std::cerr << ConfigProblemText(file, std::get<ConfigProblem>(read)) << '\n';
+        return std::nullopt;
+    }
+
     std::string named_;
     std::map<std::string, std::optional<CheckConfig>> loaded_;
 };
@@ -279,8 +281,8 @@ int RunCheck(const CheckOptions& options) {
     if (options.unsafeFixes && !fixing) return Misuse("--unsafe-fixes goes with --fix or --diff");
     if (options.diff && options.format != "text") return Misuse("--diff writes a unified diff, and takes no --format");
     CommandLineSettings given;
-    if (!options.select.empty() && !(given.select = RulesOf(options.select, "--select"))) return kExitUsage;
-    if (!options.ignore.empty() && !(given.ignore = RulesOf(options.ignore, "--ignore"))) return kExitUsage;
+    if (!options.select.empty() && !(given.rules.select = RulesOf(options.select, "--select"))) return kExitUsage;
+    if (!options.ignore.empty() && !(given.rules.ignore = RulesOf(options.ignore, "--ignore"))) return kExitUsage;
     if (!options.failOn.empty()) given.failOn = SeverityNamed(options.failOn);
     ConfigFiles configs(options.config);
 

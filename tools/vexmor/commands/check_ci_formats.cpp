@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "vexmor/commands/check_paths.h"
 #include "vexmor/commands/check_rules.h"
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/json_output.h"
+#include "vexmor/config/check_paths.h"
 #include "vexmor/lint/rules.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "profile/reader/profile_image.h"
-#include "vexmor/commands/check_paths.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
+#include "vexmor/config/check_paths.h"
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/text/terminal_text.h"

@@ -30,8 +30,8 @@ Json Analysis::RangeOf(std::size_t begin, std::size_t end) const {
     return RangeJson(PositionAt(begin), PositionAt(end));
 }
 
-void Analysis::Lint() {
-    if (!findings_) findings_ = CheckProfile(*model_, RuleSelection());
+void Analysis::Lint(const RuleSelection& selection) {
+    if (!findings_) findings_ = CheckProfile(*model_, selection);
 }
 
 }  // namespace vexmor::tool::lsp

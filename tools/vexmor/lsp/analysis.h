@@ -15,6 +15,7 @@
 
 #include "profile/reader/profile_image.h"
 #include "vexmor/lint/profile_lint.h"
+#include "vexmor/lint/rule_selection.h"
 #include "vexmor/lsp/json_rpc.h"
 #include "vexmor/lsp/text_positions.h"
 #include "vexmor/matrix/contact_matrix.h"
@@ -40,9 +41,9 @@ public:
     Json RangeOf(std::size_t begin, std::size_t end) const;
     const LineIndex& Lines() const { return lines_; }
 
-    // vexmor check's findings, with every rule and the document's own
-    // suppression comments; run once.
-    void Lint();
+    // vexmor check's findings, of the rules `selection` leaves on (those of
+    // its vexmor.toml), with the document's own suppression comments; run once.
+    void Lint(const RuleSelection& selection = RuleSelection());
     bool Linted() const { return findings_.has_value(); }
     const std::vector<Finding>& Findings() const { return *findings_; }
 

@@ -73,6 +73,14 @@ void DocumentStore::LintSoon(const std::string& uri) {
     wake_.notify_all();
 }
 
+void DocumentStore::LintAllSoon(const std::string& except) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [uri, document] : documents_) {
+        if (uri != except && !document.lintAt) document.lintAt = Clock::now();
+    }
+    wake_.notify_all();
+}
+
 bool DocumentStore::Close(const std::string& uri, const std::function<void()>& whileLocked) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (documents_.erase(uri) == 0) return false;

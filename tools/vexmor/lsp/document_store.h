@@ -42,6 +42,9 @@ public:
     bool Change(const std::string& uri, const Json& changes, std::int64_t version, Clock::duration debounce);
     // didSave: a lint still waiting for a pause in typing runs now.
     void LintSoon(const std::string& uri);
+    // A vexmor.toml changed: every document but `except` is linted again, now
+    // or after the pause it waits for.
+    void LintAllSoon(const std::string& except);
     // didClose: `whileLocked` runs before any later publication can.
     bool Close(const std::string& uri, const std::function<void()>& whileLocked);
 

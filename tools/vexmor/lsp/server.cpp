@@ -203,8 +203,11 @@ void Server::Request(const Json& id, const std::string& method, const Json& para
 void Server::Notify(const std::string& method, const Json& params) {
     using Notification = void (Server::*)(const Json& params);
     static const std::map<std::string, Notification> kNotifications = {
-        {"textDocument/didOpen", &Server::DidOpen}, {"textDocument/didChange", &Server::DidChange},
-        {"textDocument/didSave", &Server::DidSave}, {"textDocument/didClose", &Server::DidClose},
+        {"textDocument/didOpen", &Server::DidOpen},
+        {"textDocument/didChange", &Server::DidChange},
+        {"textDocument/didSave", &Server::DidSave},
+        {"textDocument/didClose", &Server::DidClose},
+        {"workspace/didChangeWatchedFiles", &Server::DidChangeWatchedFiles},
         {"$/cancelRequest", &Server::Cancel},
     };
     if (method == "exit") {
@@ -227,8 +230,11 @@ void Server::Notify(const std::string& method, const Json& params) {
 void Server::LintLoop() {
     while (const std::optional<LintJob> job = store_.NextJob()) {
         try {
+            // Its vexmor.toml as it is on disk now, read again when it changed.
+            const ConfigTracker::Rules rules = configs_.For(job->uri, store_.Encoding());
+            if (rules.changed) store_.LintAllSoon(job->uri);
             auto analysis = std::make_shared<Analysis>(*job->text, job->version, store_.Encoding());
-            analysis->Lint();
+            analysis->Lint(rules.selection);
             const std::string published = PublishDiagnosticsText(job->uri, analysis.get());
             store_.Finish(*job, std::move(analysis), [&] { writer_.Write(published); });
         } catch (const std::exception& error) {
@@ -333,6 +339,13 @@ void Server::DidClose(const Json& params) {
     const std::string& uri = DocumentUri(params);
     const std::string cleared = PublishDiagnosticsText(uri, nullptr);
     if (!store_.Close(uri, [&] { writer_.Write(cleared); })) Log("closing a document that is not open: " + uri);
+    configs_.Forget(uri);
+}
+
+void Server::DidChangeWatchedFiles(const Json& params) {
+    if (!Member(params, "changes").is_array()) throw RpcError(ErrorCode::InvalidParams, "\"changes\" is not an array");
+    // Whichever files the client names, what matters is how the vexmor.toml files stand now.
+    if (configs_.Refresh(store_.Encoding())) store_.LintAllSoon("");
 }
 
 void Server::Cancel(const Json& params) {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "vexmor/lsp/config_tracker.h"
 #include "vexmor/lsp/document_store.h"
 #include "vexmor/lsp/framing.h"
 #include "vexmor/lsp/json_rpc.h"
@@ -56,11 +57,13 @@ private:
     void DidChange(const Json& params);
     void DidSave(const Json& params);
     void DidClose(const Json& params);
+    void DidChangeWatchedFiles(const Json& params);
     void Cancel(const Json& params);
 
     FrameReader reader_;
     FrameWriter writer_;
     DocumentStore store_{PositionEncoding::Utf16};
+    ConfigTracker configs_{[this](const std::string& text) { writer_.Write(text); }};
     std::chrono::milliseconds debounce_;
     std::deque<Frame> ahead_;
     std::set<std::string> cancelled_;  // request ids, as JSON text

@@ -1,7 +1,7 @@
 // Where vexmor check's files are, for the paths it shows and looks from:
 // absolute and lexically normal, and as URIs for SARIF.
-#ifndef VEXMOR_TOOLS_COMMANDS_CHECK_PATHS_H
-#define VEXMOR_TOOLS_COMMANDS_CHECK_PATHS_H
+#ifndef VEXMOR_TOOLS_CONFIG_CHECK_PATHS_H
+#define VEXMOR_TOOLS_CONFIG_CHECK_PATHS_H
 
 #include <filesystem>
 #include <string>

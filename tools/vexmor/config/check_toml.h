@@ -3,8 +3,8 @@
 // (basic or literal) or arrays of them (over several lines too), and [table]
 // headers. Anything else is refused with its line, never read as something
 // it is not.
-#ifndef VEXMOR_TOOLS_COMMANDS_CHECK_TOML_H
-#define VEXMOR_TOOLS_COMMANDS_CHECK_TOML_H
+#ifndef VEXMOR_TOOLS_CONFIG_CHECK_TOML_H
+#define VEXMOR_TOOLS_CONFIG_CHECK_TOML_H
 
 #include <cstdint>
 #include <stdexcept>

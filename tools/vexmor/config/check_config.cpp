@@ -1,15 +1,14 @@
-#include "vexmor/commands/check_config.h"
+#include "vexmor/config/check_config.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <system_error>
 
-#include "vexmor/commands/check_paths.h"
-#include "vexmor/commands/check_toml.h"
+#include "vexmor/config/check_paths.h"
+#include "vexmor/config/check_toml.h"
 #include "vexmor/lint/rule_lookup.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/path_glob.h"
@@ -137,35 +136,40 @@ std::optional<Severity> SeverityNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> FindCheckConfig(const std::string& profile) {
-    std::filesystem::path folder = IsRegularProfile(profile) ? AbsolutePath(profile).parent_path() : AbsolutePath(".");
-    for (;;) {
-        const std::filesystem::path candidate = folder / kCheckConfigName;
+std::optional<std::filesystem::path> FindCheckConfigFrom(const std::filesystem::path& folder) {
+    for (std::filesystem::path at = folder;; at = at.parent_path()) {
+        const std::filesystem::path candidate = at / kCheckConfigName;
         if (Exists(candidate)) return candidate;
         // The top of a repository (.git, a folder or a worktree's file) or of the file system.
-        if (Exists(folder / ".git") || folder == folder.root_path() || !folder.has_parent_path()) return std::nullopt;
-        folder = folder.parent_path();
+        if (Exists(at / ".git") || at == at.root_path() || !at.has_parent_path()) return std::nullopt;
     }
 }
 
-std::optional<CheckConfig> LoadCheckConfig(const std::filesystem::path& file) {
-    const std::string shown = TerminalSafe(ShownPath(file));
-    const std::optional<std::string> text = ReadWhole(file);
-    if (!text) {
-        std::cerr << "vexmor: " << shown << ": cannot be read: " << std::strerror(errno) << '\n';
-        return std::nullopt;
-    }
+std::optional<std::filesystem::path> FindCheckConfig(const std::string& profile) {
+    return FindCheckConfigFrom(IsRegularProfile(profile) ? AbsolutePath(profile).parent_path() : AbsolutePath("."));
+}
+
+std::variant<CheckConfig, ConfigProblem> ReadCheckConfig(const std::filesystem::path& file, std::string& text) {
+    text.clear();
+    std::optional<std::string> read = ReadWhole(file);
+    if (!read) return ConfigProblem{0, std::string("cannot be read: ") + std::strerror(errno)};
+    text = std::move(*read);
     try {
-        CheckConfig config = Interpret(ParseTomlSubset(*text));
+        CheckConfig config = Interpret(ParseTomlSubset(text));
         config.file = AbsolutePath(file);
         config.folder = config.file.parent_path();
         return config;
     } catch (const TomlError& error) {
-        std::cerr << "vexmor: " << shown << ':' << error.Line() << ": " << TerminalSafe(error.what()) << '\n';
+        return ConfigProblem{error.Line(), error.what()};
     } catch (const ConfigError& error) {
-        std::cerr << "vexmor: " << shown << ':' << error.Line() << ": " << TerminalSafe(error.What()) << '\n';
+        return ConfigProblem{error.Line(), error.What()};
     }
-    return std::nullopt;
+}
+
+std::string ConfigProblemText(const std::filesystem::path& file, const ConfigProblem& problem) {
+    std::string text = "vexmor: " + TerminalSafe(ShownPath(file));
+    if (problem.line != 0) text += ':' + std::to_string(problem.line);
+    return text + ": " + TerminalSafe(problem.message);
 }
 
 std::vector<Rule> PerFileIgnores(const CheckConfig& config, const std::string& profile) {
@@ -180,6 +184,19 @@ std::vector<Rule> PerFileIgnores(const CheckConfig& config, const std::string& p
         if (matches) rules.insert(rules.end(), ignored.begin(), ignored.end());
     }
     return rules;
+}
+
+RuleSelection SelectionFor(const RuleChoice& given, const CheckConfig* config, const std::string& profile) {
+    RuleSelection selection;
+    const std::optional<std::vector<Rule>>& select = given.select || config == nullptr ? given.select : config->select;
+    if (select) selection.Only(*select);
+    const std::vector<Rule> noRules;
+    const std::vector<Rule>& ignore = given.ignore ? *given.ignore : config != nullptr ? config->ignore : noRules;
+    for (Rule rule : ignore) selection.Drop(rule);
+    if (config != nullptr) {
+        for (Rule rule : PerFileIgnores(*config, profile)) selection.Drop(rule);
+    }
+    return selection;
 }
 
 }  // namespace vexmor::tool

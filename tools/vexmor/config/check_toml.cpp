@@ -1,8 +1,8 @@
-#include "vexmor/commands/check_toml.h"
+#include "vexmor/config/check_toml.h"
 
 #include <algorithm>
 
-#include "vexmor/commands/check_config.h"
+#include "vexmor/config/check_config.h"
 
 namespace vexmor::tool {
 namespace {

@@ -1,4 +1,4 @@
-#include "vexmor/commands/check_paths.h"
+#include "vexmor/config/check_paths.h"
 
 #include <sys/stat.h>
 
