@@ -39,12 +39,6 @@ std::size_t FindSeparator(std::string_view rest, char separator) {
     return std::string_view::npos;
 }
 
-std::string_view Trim(std::string_view token) {
-    while (!token.empty() && IsSpaceOrTab(token.front())) token.remove_prefix(1);
-    while (!token.empty() && IsSpaceOrTab(token.back())) token.remove_suffix(1);
-    return token;
-}
-
 // Takes the next non-empty token off the front of `rest`; false when none is left.
 bool NextToken(std::string_view& rest, char separator, std::string_view& token) {
     do {
@@ -56,7 +50,7 @@ bool NextToken(std::string_view& rest, char separator, std::string_view& token) 
             token = rest.substr(0, at);
             rest.remove_prefix(at + 1);
         }
-        token = Trim(token);
+        token = TrimListToken(token);
     } while (token.empty() && !rest.empty());
     return !token.empty();
 }
@@ -231,6 +225,19 @@ bool TokenList::ContainsCountry(CountryId id) const {
     char text[8];
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(id));
     return Contains(text);
+}
+
+std::string_view TrimListToken(std::string_view token) {
+    while (!token.empty() && IsSpaceOrTab(token.front())) token.remove_prefix(1);
+    while (!token.empty() && IsSpaceOrTab(token.back())) token.remove_suffix(1);
+    return token;
+}
+
+std::vector<std::string_view> ListTokenViews(std::string_view list, char separator) {
+    std::vector<std::string_view> views;
+    std::string_view token;
+    while (NextToken(list, separator, token)) views.push_back(token);
+    return views;
 }
 
 }  // namespace vexmor

@@ -70,6 +70,14 @@ std::uint32_t TokenIdentifier(std::string_view token);
 // ContainsCountry of TokenList(list, separator), without making the list.
 bool ListHoldsCountry(std::string_view list, char separator, CountryId id);
 
+// An entry of a list as the lists take it: without the spaces and tabs
+// around it.
+std::string_view TrimListToken(std::string_view token);
+
+// The non-empty entries of `list` split at `separator` as the lists split
+// it, each a view of `list`, so that a reader can tell where each stands.
+std::vector<std::string_view> ListTokenViews(std::string_view list, char separator);
+
 // Which countries of the table a list holds: all of them for a "0" token,
 // else those whose identifier a token spells in decimal.
 class ListedCountries {

@@ -301,6 +301,15 @@ std::vector<LintCase> Cases() {
           {4, "missing-office-section", "", 1},
           {5, "missing-office-section", "", 1},
           {7, "missing-office-section", "", 1}}},
+        // Each blank the library drops at a line's end is one: the linter's
+        // blanks are the reader's own.
+        {"every blank the library drops at a line's end",
+         "[Offices]\nA=\n[OfficeA]\nOffice=A \nCountry=1080\t\nRegistrationLocalCountries=1080\v\n"
+         "RegistrationLocalPhoneNumber=030\f\n",
+         {{4, "trailing-blanks", "1 blank", 9},
+          {5, "trailing-blanks", "1 blank", 13},
+          {6, "trailing-blanks", "1 blank", 32},
+          {7, "trailing-blanks", "1 blank", 33}}},
         // A column counts from the line's start, blanks and tabs included.
         {"a finding's column is where its header, key or value stands",
          "  [Offices]\n  A = \n\t[ OfficeB ]\n[OfficeA]\nOffice=A\n  Country =  1080abc\n"

@@ -127,7 +127,6 @@ void ProfileLinter::CheckOwnCountryAbroad(const model::Office& office) {
     const CountryId own = office.country->id;
     const std::string ownText = std::to_string(own);
     const MatrixRow& row = model_.Answers().rows[static_cast<std::size_t>(own - kFirstCountryId)];
-    const std::vector<OfficeKey>& keys = OfficeKeys();
     for (int group = 0; group < kOfficeGroupCount; ++group) {
         if (IsLocalGroup(group)) continue;
         const int listSlot = GroupListSlot(group);
@@ -147,16 +146,16 @@ void ProfileLinter::CheckOwnCountryAbroad(const model::Office& office) {
             if (contact.address) {
                 addressAbroad = true;
             } else {
-                numbersAbroad.push_back(keys[static_cast<std::size_t>(contact.slot)].name);
+                numbersAbroad.push_back(KeyName(contact.slot));
                 dialled = std::string(TrimProfileBlanks(cell.dialPrefix));
             }
         }
-        const std::string& listName = keys[static_cast<std::size_t>(listSlot)].name;
+        const std::string listName = KeyName(listSlot);
         const std::string lists = listName + " lists " + CountryLabel(own) + ", the office's own country";
         const ProfileTextRange at = RangeOf(*token);
         // The mend: the service's Local group of this office, with the country in its list.
         const int localGroup = LocalGroupOfService(group / kGroupsPerService);
-        const std::string& localList = keys[static_cast<std::size_t>(GroupListSlot(localGroup))].name;
+        const std::string localList = KeyName(GroupListSlot(localGroup));
         const std::vector<std::string_view> localTokens =
             TokenViews(CutLikeReadString(Value(office.read[static_cast<std::size_t>(GroupListSlot(localGroup))])));
         const bool localLists = std::find(localTokens.begin(), localTokens.end(), ownText) != localTokens.end();

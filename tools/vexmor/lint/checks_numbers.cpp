@@ -91,7 +91,6 @@ void ProfileLinter::CheckOfficeNumbers(const model::Office& office) {
     const std::string region(CheckedRegion(*office.country));
     if (region.empty()) return;
     const std::string callingCode = office.country->callingCode;
-    const std::vector<OfficeKey>& keys = OfficeKeys();
     // The words of the messages, made only for a number that gets one.
     const auto countryName = [&office] { return CountryName(office.country->id); };
 
@@ -104,7 +103,7 @@ void ProfileLinter::CheckOfficeNumbers(const model::Office& office) {
         const std::string number = MeantNumber(
             CutLikeReadString(Value(entry)).substr(0, std::min<std::size_t>(CommentAt(*entry), kNumberBytes)));
         if (number.empty()) continue;
-        const std::string& name = keys[static_cast<std::size_t>(slot)].name;
+        const std::string name = KeyName(slot);
         const bool local = kOfficeGroupsOfService[static_cast<std::size_t>(key.group % kGroupsPerService)].local != 0;
         const auto where = [&] {
             return local ? "in " + countryName() + " (" + region + ")"
@@ -135,7 +134,7 @@ void ProfileLinter::CheckOfficeNumbers(const model::Office& office) {
         const PhoneNumberUtil::PhoneNumberType type = verdict.type;
         const bool tollFree = type == PhoneNumberUtil::TOLL_FREE;
         if (flagged == tollFree) continue;
-        const std::string& freeName = keys[static_cast<std::size_t>(freeSlot)].name;
+        const std::string freeName = KeyName(freeSlot);
         const std::string is = name + " " + Shown(number) + " is " + TypeName(type) + " " + where();
         if (tollFree) {
             const std::string message = is + ", but " + freeName + " is not 1: hosts show it as a charged number";

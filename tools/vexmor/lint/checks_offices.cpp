@@ -95,14 +95,14 @@ void ProfileLinter::CheckOfficeKeys(const ProfileSection& section) {
             // Not a line meant as a comment, nor a rename to a key the section
             // holds already, or that a line above is renamed to: a repeat.
             const OfficeKey* meant = CommentHint(name).empty() ? MeantOfficeKey(name) : nullptr;
-            if (meant != nullptr && image_.FindEntry(section, meant->name) == nullptr &&
+            if (meant != nullptr && image_.FindEntry(section, meant->Name()) == nullptr &&
                 renamedTo.insert(meant).second) {
-                Fix(entry.name, meant->name);
+                Fix(entry.name, std::string(meant->Name()));
             }
             continue;
         }
-        if (RepeatsKey(section, entry, key->name)) continue;
-        LacksEquals(entry, key->name, key->kind == OfficeKeyKind::Free ? "it reads as 0" : "it reads as empty");
+        if (RepeatsKey(section, entry, key->Name())) continue;
+        LacksEquals(entry, key->Name(), key->kind == OfficeKeyKind::Free ? "it reads as 0" : "it reads as empty");
     }
 }
 
@@ -153,9 +153,8 @@ const CountryInfo* ProfileLinter::CheckOfficeCountry(std::string_view office, co
 }
 
 void ProfileLinter::CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read) {
-    const std::vector<OfficeKey>& keys = OfficeKeys();
     const int listSlot = GroupListSlot(group);
-    auto keyAt = [&](int slot) -> const std::string& { return keys[static_cast<std::size_t>(slot)].name; };
+    auto keyAt = [](int slot) { return KeyName(slot); };
 
     const ProfileEntry* firstContact = nullptr;
     // A number or an address: the earliest one given, and what a record cuts.

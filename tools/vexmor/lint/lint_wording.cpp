@@ -2,8 +2,6 @@
 // country labels and why a list token names no country.
 #include "vexmor/lint/linter.h"
 
-#include <algorithm>
-
 #include "profile/token_list.h"
 #include "vexmor/text/library_texts.h"
 
@@ -58,16 +56,7 @@ std::string TokenProblem(const std::string& token) {
 }
 
 std::vector<std::string_view> TokenViews(std::string_view list) {
-    std::vector<std::string_view> views;
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(kListSeparator), list.size());
-        std::string_view token = list.substr(0, end);
-        list.remove_prefix(std::min(end + 1, list.size()));
-        while (!token.empty() && (token.front() == ' ' || token.front() == '\t')) token.remove_prefix(1);
-        while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.remove_suffix(1);
-        if (!token.empty()) views.push_back(token);
-    }
-    return views;
+    return ListTokenViews(list, kListSeparator);
 }
 
 std::vector<std::string> Tokens(const std::string& text) {

@@ -25,19 +25,17 @@ constexpr std::size_t WordIndex(OfficeWord word) {
 
 using Words = std::vector<std::size_t>;  // indices into kWords
 
+// Each key's words (the library's table's), in key order, as word indices.
 struct KeyTable {
-    std::vector<OfficeKey> keys;
-    std::vector<Words> words;  // each key's words, in key order
+    std::vector<Words> words;
 };
 
 const KeyTable& Table() {
     static const KeyTable kTable = [] {
         KeyTable built;
-        // The linter speaks of the keys the library reads, in its order.
         for (const OfficeKeyInfo& info : kOfficeKeys) {
             Words words;
             for (std::size_t w = 0; w < info.wordCount; ++w) words.push_back(WordIndex(info.words[w]));
-            built.keys.push_back(OfficeKey{std::string(info.Name()), info.kind});
             built.words.push_back(std::move(words));
         }
         return built;
@@ -63,8 +61,8 @@ std::size_t WordDifference(Words a, Words b) {
 const OfficeKey* KeyOfWords(const Words& words) {
     const KeyTable& table = Table();
     const Words wanted = Sorted(words);
-    for (std::size_t i = 0; i < table.keys.size(); ++i) {
-        if (Sorted(table.words[i]) == wanted) return &table.keys[i];
+    for (std::size_t i = 0; i < table.words.size(); ++i) {
+        if (Sorted(table.words[i]) == wanted) return &kOfficeKeys[i];
     }
     return nullptr;
 }
@@ -231,16 +229,16 @@ const OfficeKey& ClosestKey(std::string_view name, const Words& words) {
     const bool officeWords = HasOfficeWord(words);
     std::size_t best = 0;
     std::pair<std::size_t, std::size_t> bestScore{std::numeric_limits<std::size_t>::max(), 0};
-    for (std::size_t i = 0; i < table.keys.size(); ++i) {
+    for (std::size_t i = 0; i < table.words.size(); ++i) {
         if (HasOfficeWord(table.words[i]) != officeWords) continue;
         const std::pair<std::size_t, std::size_t> score{WordDifference(words, table.words[i]),
-                                                        EditDistance(lower, Lower(table.keys[i].name))};
+                                                        EditDistance(lower, Lower(kOfficeKeys[i].Name()))};
         if (score < bestScore) {
             bestScore = score;
             best = i;
         }
     }
-    return table.keys[best];
+    return kOfficeKeys[best];
 }
 
 // What is wrong with a name, and the one key it was probably meant as, where
@@ -253,10 +251,10 @@ struct KeyAdvice {
 KeyAdvice ExplainWords(std::string_view name, const Words& words, bool exact) {
     if (const OfficeKey* key = KeyOfWords(words)) {
         if (exact)
-            return {"its words are in the wrong order: write " + key->name + " (service, group, item, then " + kNumber +
-                        " or " + kFree + ")",
+            return {"its words are in the wrong order: write " + std::string(key->Name()) +
+                        " (service, group, item, then " + kNumber + " or " + kFree + ")",
                     key};
-        return {"did you mean " + key->name + "?", key};
+        return {"did you mean " + std::string(key->Name()) + "?", key};
     }
     const auto number = std::find(words.begin(), words.end(), WordIndex(OfficeWord::Number));
     const auto free = std::find(words.begin(), words.end(), WordIndex(OfficeWord::Free));
@@ -264,8 +262,8 @@ KeyAdvice ExplainWords(std::string_view name, const Words& words, bool exact) {
         const OfficeKey* numberKey = KeyOfWords(Without(words, WordIndex(OfficeWord::Free)));
         const OfficeKey* freeKey = KeyOfWords(Without(words, WordIndex(OfficeWord::Number)));
         if (numberKey != nullptr && freeKey != nullptr) {
-            return {std::string(kNumber) + " and " + kFree + " make two keys: " + numberKey->name +
-                    " holds the number, " + freeKey->name + " is 1 when it is toll-free"};
+            return {std::string(kNumber) + " and " + kFree + " make two keys: " + std::string(numberKey->Name()) +
+                    " holds the number, " + std::string(freeKey->Name()) + " is 1 when it is toll-free"};
         }
     }
     // A telephone-type item without its suffix most likely meant the number.
@@ -274,7 +272,7 @@ KeyAdvice ExplainWords(std::string_view name, const Words& words, bool exact) {
     const OfficeKey* completed = KeyOfWords(withNumber);
     const OfficeKey& meant = completed != nullptr ? *completed : ClosestKey(name, words);
     const std::string wrong = WhatIsWrong(words);
-    const std::string didYouMean = "did you mean " + meant.name + "?";
+    const std::string didYouMean = "did you mean " + std::string(meant.Name()) + "?";
     return {wrong.empty() ? didYouMean : wrong + ": " + didYouMean, &meant};
 }
 
@@ -284,15 +282,15 @@ KeyAdvice AdviseOnKey(std::string_view name) {
     const std::string lower = Lower(name);
     const OfficeKey* nearest = nullptr;
     std::size_t nearestDistance = std::numeric_limits<std::size_t>::max();
-    for (const OfficeKey& key : Table().keys) {
-        const std::size_t distance = EditDistance(lower, Lower(key.name));
+    for (const OfficeKey& key : kOfficeKeys) {
+        const std::size_t distance = EditDistance(lower, Lower(key.Name()));
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = &key;
         }
     }
     if (nearest != nullptr && nearestDistance <= std::max<std::size_t>(2, name.size() / 6))
-        return {"did you mean " + nearest->name + "?", nearest};
+        return {"did you mean " + std::string(nearest->Name()) + "?", nearest};
     // Slips and words out of order at once.
     if (const std::optional<Words> words = GuessWords(name)) return ExplainWords(name, *words, false);
     return {};
@@ -300,8 +298,8 @@ KeyAdvice AdviseOnKey(std::string_view name) {
 
 }  // namespace
 
-const std::vector<OfficeKey>& OfficeKeys() {
-    return Table().keys;
+std::string KeyName(int slot) {
+    return std::string(kOfficeKeys[static_cast<std::size_t>(slot)].Name());
 }
 
 std::string GroupName(int group) {
@@ -311,7 +309,7 @@ std::string GroupName(int group) {
 
 const OfficeKey* FindOfficeKey(std::string_view name) {
     const int slot = OfficeKeySlot(name);
-    return slot < 0 ? nullptr : &Table().keys[static_cast<std::size_t>(slot)];
+    return slot < 0 ? nullptr : &kOfficeKeys[static_cast<std::size_t>(slot)];
 }
 
 std::string ExplainUnknownOfficeKey(std::string_view name) {

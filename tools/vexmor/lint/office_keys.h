@@ -13,13 +13,11 @@
 
 namespace vexmor::tool {
 
-struct OfficeKey {
-    std::string name;  // "RegistrationLocalPhoneNumber"
-    OfficeKeyKind kind = OfficeKeyKind::OfficeName;
-};
+// A key of the library's own table (kOfficeKeys), which the linter speaks of.
+using OfficeKey = OfficeKeyInfo;
 
-// The keys in the order the library reads them (kOfficeKeys).
-const std::vector<OfficeKey>& OfficeKeys();
+// The name of the key in `slot`, as a message quotes it.
+std::string KeyName(int slot);
 
 // The name of a group (0 to kOfficeGroupCount - 1): "RegistrationLocal", ...,
 // "InstantSalesForeign".

@@ -44,7 +44,8 @@ std::string_view LineEndOf(std::string_view wholeText) {
 }
 
 bool IsLineBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    // The library's blanks, but for the line ends, which end the line first.
+    return IsProfileBlank(c) && c != '\n' && c != '\r';
 }
 
 void PlaceOnLine(Finding& finding, const RawLine& line, ProfileTextRange range) {

@@ -35,7 +35,7 @@ struct Directive {
 };
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    return lint::IsLineBlank(c);
 }
 
 // What a suppression comment says, and what is wrong with the ones that

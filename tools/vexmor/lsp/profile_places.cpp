@@ -5,6 +5,7 @@
 #include "contacts/office_keys.h"
 #include "contacts/profile_names.h"
 #include "profile/reader/profile_syntax.h"
+#include "profile/token_list.h"
 #include "vexmor/text/line_breaks.h"
 
 namespace vexmor::tool::lsp {
@@ -106,11 +107,9 @@ std::vector<ListToken> ListTokens(const ProfileImage& image, const ProfileEntry&
     for (std::size_t at = 0; at <= value.size();) {
         std::size_t end = value.find(kListSeparator, at);
         if (end == std::string_view::npos) end = value.size();
-        std::size_t begin = at;
-        std::size_t last = end;
-        while (begin < last && (value[begin] == ' ' || value[begin] == '\t')) ++begin;
-        while (last > begin && (value[last - 1] == ' ' || value[last - 1] == '\t')) --last;
-        tokens.push_back(ListToken{base + begin, base + last});
+        const std::string_view token = TrimListToken(value.substr(at, end - at));
+        const auto begin = static_cast<std::size_t>(token.data() - value.data());
+        tokens.push_back(ListToken{base + begin, base + begin + token.size()});
         at = end + 1;
     }
     return tokens;
