@@ -15,7 +15,7 @@ printf '%s\n' "${sources[@]}" |
 # The naming style over everything we compile natively, headers included;
 # include/vexmor.h is left out: the C ABI's names are fixed.
 mapfile -t named < <(ls api/*.cpp country/*.cpp profile/*.cpp profile/reader/*.cpp contacts/*.cpp resources/*.cpp \
-  tools/vexmor/*.cpp tools/vexmor/*/*.cpp tests/*/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
+  tools/vexmor/*.cpp tools/vexmor/*/*.cpp tools/vexmor/*/*/*.cpp tests/*/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
   grep -v '^tests/windows/')
 echo "naming: ${#named[@]} files"
 printf '%s\n' "${named[@]}" |

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""vexmor check --list-rules and --explain say what kRules says, for every
+"""vexmor check --list-rules and --explain say what the rules' files say, for every
 rule: the text list is the JSON list's rows in aligned columns; each rule's
 --explain shows its summary, why, both examples (terminal-safe, line by line),
 how to mend it and what --fix does, with every line within 78 columns but

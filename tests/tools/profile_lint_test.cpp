@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -589,7 +590,23 @@ TEST_P(RuleExamples, FailAndPassAsTheySay) {
     EXPECT_EQ(CountOf(fixed.remaining, rule.code), 0u) << fixed.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRule, RuleExamples, ::testing::ValuesIn(kRules),
+std::vector<RuleInfo> EveryRule() {
+    return {AllRules().begin(), AllRules().end()};
+}
+
+// Each rule has a code of its own, and stands in the registry at its place.
+TEST(RuleRegistry, EachRuleOnceInItsPlace) {
+    std::set<std::string_view> codes;
+    for (std::size_t i = 0; i < RuleDefinitions().size(); ++i) {
+        const RuleDefinition& definition = *RuleDefinitions()[i];
+        EXPECT_EQ(definition.info.rule, static_cast<Rule>(i)) << definition.info.code;
+        EXPECT_TRUE(codes.insert(definition.info.code).second) << definition.info.code << " twice";
+        EXPECT_EQ(definition.check == nullptr, definition.scope == RuleScope::Comments) << definition.info.code;
+    }
+    EXPECT_EQ(RuleDefinitions().size(), static_cast<std::size_t>(Rule::Count));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRule, RuleExamples, ::testing::ValuesIn(EveryRule()),
                          [](const ::testing::TestParamInfo<RuleInfo>& info) {
                              std::string name(info.param.code);
                              std::replace(name.begin(), name.end(), '-', '_');

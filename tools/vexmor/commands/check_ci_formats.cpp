@@ -93,7 +93,7 @@ std::string SarifLog(const CheckRun& run) {
     // Every rule, also those that found nothing: a code-scanning service
     // learns each one once, and closes its alerts when it no longer fires.
     nlohmann::json rules = nlohmann::json::array();
-    for (const RuleInfo& rule : kRules) {
+    for (const RuleInfo& rule : AllRules()) {
         nlohmann::json descriptor = {{"id", std::string(rule.code)},
                                      {"shortDescription", {{"text", std::string(rule.summary)}}},
                                      {"fullDescription", {{"text", std::string(rule.why)}}},

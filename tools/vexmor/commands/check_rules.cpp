@@ -92,7 +92,7 @@ std::string RuleListText() {
     const std::string severityHeading = "SEVERITY";
     const std::string fixHeading = "FIX";
     std::size_t codeWidth = codeHeading.size();
-    for (const RuleInfo& rule : kRules) codeWidth = std::max(codeWidth, rule.code.size());
+    for (const RuleInfo& rule : AllRules()) codeWidth = std::max(codeWidth, rule.code.size());
     const std::size_t severityWidth = std::max(severityHeading.size(), std::string_view("warning").size());
     const std::size_t fixWidth = std::string_view("unsafe").size();
     auto row = [&](std::string_view code, std::string_view severity, std::string_view fix, std::string_view summary) {
@@ -105,14 +105,14 @@ std::string RuleListText() {
         return line + std::string(summary) + '\n';
     };
     std::string out = row(codeHeading, severityHeading, fixHeading, "SUMMARY");
-    for (const RuleInfo& rule : kRules)
+    for (const RuleInfo& rule : AllRules())
         out += row(rule.code, SeverityName(rule.severity), NameOf(rule.fix), rule.summary);
     return out;
 }
 
 std::string RuleListJson() {
     nlohmann::json rules = nlohmann::json::array();
-    for (const RuleInfo& rule : kRules) rules.push_back(RuleJson(rule));
+    for (const RuleInfo& rule : AllRules()) rules.push_back(RuleJson(rule));
     return JsonText(rules);
 }
 

@@ -1,4 +1,4 @@
-// vexmor check --list-rules and --explain CODE: the rules as kRules says them,
+// vexmor check --list-rules and --explain CODE: the rules as their files say them,
 // for the people who meet their findings.
 #ifndef VEXMOR_TOOLS_COMMANDS_CHECK_RULES_H
 #define VEXMOR_TOOLS_COMMANDS_CHECK_RULES_H

@@ -1,7 +1,6 @@
-// The profile linter's inside: one class whose checks are spread over one file
-// per family (the file's layout, keys, list sections, offices, web sites, the
-// sales information, the bytes on a line, the numbers, the library's answers),
-// and the wording its messages share.
+// The profile linter's inside: what every rule's check (one file each, in
+// rules/) is handed, the profile's model with the helpers that place a
+// finding at what it is about, and the wording its messages share.
 #ifndef VEXMOR_TOOLS_LINT_LINTER_H
 #define VEXMOR_TOOLS_LINT_LINTER_H
 
@@ -16,7 +15,11 @@
 #include "contacts/profile_names.h"
 #include "country/country_table.h"
 #include "profile/profile_reader.h"
+#include "profile/profile_values.h"
 #include "profile/reader/profile_image.h"
+#include "profile/reader/profile_rules.h"
+#include "profile/reader/profile_syntax.h"
+#include "profile/token_list.h"
 #include "vexmor.h"
 #include "vexmor/lint/office_keys.h"
 #include "vexmor/lint/profile_lint.h"
@@ -26,6 +29,7 @@
 #include "vexmor/model/record_fields.h"
 #include "vexmor/text/counted_words.h"
 #include "vexmor/text/country_wording.h"
+#include "vexmor/text/library_texts.h"
 
 namespace vexmor::tool::lint {
 
@@ -43,12 +47,6 @@ constexpr std::size_t kShownBytes = 40;
 
 // Names listed in a message, before "and N more".
 constexpr std::size_t kNamesShown = 3;
-
-// What a list section's keys stand for, for its messages.
-struct ListWording {
-    std::string section;     // "[Offices]"
-    const char* keyMeaning;  // "the office is never read"
-};
 
 // A text quoted in a message, between `quote`s, cut to kShownBytes.
 std::string Shown(std::string_view text, char quote = '"');
@@ -115,21 +113,22 @@ void PlaceOnLine(Finding& finding, const RawLine& line, ProfileTextRange range);
 std::string_view WrittenValue(const RawLine& line);
 
 // What the library answers every country for each contact: per contact, the
-// countries that end with an empty number or address.
-std::vector<Finding> EmptyContacts(const ContactMatrix& matrix);
+// countries that end with an empty number (or, with `addresses`, address).
+std::vector<Finding> EmptyContacts(const ContactMatrix& matrix, bool addresses);
 
+// "[OfficeBerlin]" and the like: a section named "Office" + a name.
+bool IsOfficeSectionName(std::string_view name);
+
+// What a rule's check works with: the profile's model, and the findings it
+// adds, each placed at the text it is about. One per run of the rules.
 class ProfileLinter {
 public:
     explicit ProfileLinter(const model::ProfileModel& model) : model_(model), image_(model.Image()) {}
-    // What the text says, by line and column.
-    std::vector<Finding> Run();
-    // The same, and what needs more than the text: the numbers as
-    // libphonenumber reads them, and the offices in the library's answers
-    // for every country (the model's).
-    std::vector<Finding> RunWhole();
+    // Every rule of `scope` (and, for Answers, of Text too), sorted by line and column.
+    std::vector<Finding> Run(RuleScope scope);
 
-private:
-    void RunTextChecks();
+    const model::ProfileModel& Model() const { return model_; }
+    const ProfileImage& Image() const { return image_; }
 
     // A finding of `rule` about the text of `range` in the whole text, at the
     // rule's severity or at `severity`, where what the finding costs decides
@@ -146,6 +145,9 @@ private:
     void Fix(ProfileTextRange range, std::string text) {
         findings_.back().fix.push_back(TextEdit{range.offset, range.length, std::move(text)});
     }
+    // The mend of a missing office section: the empty section `name` after
+    // the last line.
+    void FixByAppendingSection(const std::string& name);
     // At an entry's key name, at its value (the key's name on a line without
     // '='), or at a section's header, brackets and all.
     void AtKey(const ProfileEntry& entry, Rule rule, std::string message) {
@@ -157,6 +159,9 @@ private:
     void AtHeader(const ProfileSection& section, Rule rule, std::string message) {
         AddAt(HeaderRange(section), rule, std::move(message));
     }
+    // The notes of the contacts that countries end without (numbers, or addresses).
+    void AddEmptyContacts(bool addresses);
+
     // What a finding at a key, a value or a header marks. A key with no name
     // marks its line.
     ProfileTextRange KeyRange(const ProfileEntry& entry) const;
@@ -164,128 +169,80 @@ private:
         return entry.HasValue() && entry.value.length != 0 ? entry.value : KeyRange(entry);
     }
     ProfileTextRange HeaderRange(const ProfileSection& section) const;
-    // The range of a view of the whole text.
+    // The range of a view of the whole text, and where it starts.
     ProfileTextRange RangeOf(std::string_view text) const {
         return {OffsetOf(text), static_cast<std::uint32_t>(text.size())};
     }
-    // The column of the whole text's `offset`, on the line of `entry`.
-    std::uint32_t ColumnAt(const ProfileEntry& entry, std::uint32_t offset) const {
-        return ColumnOf(RawLineAt(image_.WholeText(), entry.name.offset), offset);
-    }
-    // Where a view of the image's text starts in it.
     std::uint32_t OffsetOf(std::string_view text) const {
         return static_cast<std::uint32_t>(text.data() - image_.WholeText().data());
     }
+
     std::string_view Name(const ProfileSection& section) const { return image_.Text(section.name); }
+    std::string_view Name(const ProfileEntry& entry) const { return image_.Text(entry.name); }
     std::uint32_t Line(const ProfileSection& section) const { return image_.LineOf(section); }
     std::uint32_t Line(const ProfileEntry& entry) const { return image_.LineOf(entry); }
-    std::string_view Name(const ProfileEntry& entry) const { return image_.Text(entry.name); }
-
     // The text a keyed read hands out, before ReadString cuts it; empty for a
     // missing entry or one without '='.
-    std::string_view Value(const ProfileEntry* entry) const {
-        if (entry == nullptr || !entry->HasValue()) return {};
-        return image_.Value(*entry);
-    }
+    std::string_view Value(const ProfileEntry* entry) const { return model_.Value(entry); }
     static std::string ValueAsRead(std::string_view value) { return std::string(CutLikeReadString(value)); }
+
     bool IsFirstOfName(const ProfileSection& section) const { return image_.FindSection(Name(section)) == &section; }
     bool IsFirstOfName(const ProfileSection& section, const ProfileEntry& entry) const {
         return image_.FindEntry(section, Name(entry)) == &entry;
     }
     bool IsRead(const ProfileSection& section) const { return model_.RoleOf(section) != model::SectionRole::Unread; }
-
     // "[name" without its ']' is a key without a value of the section above.
     bool IsBrokenHeader(const ProfileEntry& entry) const { return !entry.HasValue() && Name(entry).starts_with('['); }
-    void CheckBrokenHeaders();
-    void CheckTopKeys();
-    // What a list section's walk loses: lines without '=', and a line with no
-    // key name that ends the walk.
-    void CheckWalk(const model::ListWalk& walk, const ListWording& wording);
 
-    // A key that repeats one above it in `section`, shown as `key`: only the
-    // first is read. True when it does, and said so.
-    bool RepeatsKey(const ProfileSection& section, const ProfileEntry& entry, std::string_view key,
-                    std::string_view consequence = "the first is read, this one is ignored");
-    // A key whose line has no '=', shown as `key`, with what that makes of
-    // it. True when it has none, and said so.
-    bool LacksEquals(const ProfileEntry& entry, std::string_view key, std::string_view consequence);
+    // The offices the library reads, each once: the first listing of a
+    // name, whose section there is.
+    const std::vector<const model::Office*>& ReadOffices() const { return readOffices_; }
+    // The [WebSites] keys whose country lists the library reads, in its
+    // order: walked, no repeat, and short enough to be asked for.
+    const std::vector<const ProfileEntry*>& ReadWebSites() const { return readWebSites_; }
+    // Each country list the library reads that holds something: the groups'
+    // of the offices read, then the web addresses', with the name a message
+    // gives it (the key, or the web address).
+    template <typename OnList>
+    void ForEachReadList(OnList onList) const;
+    // The earliest number or address that `group` of the office gives, by
+    // line; null when it gives none.
+    const ProfileEntry* FirstContact(const model::Office& office, int group) const;
 
-    // [Offices] and the section of every office it lists.
-    void CheckOffices();
-    void CheckOffice(const model::Office& office);
-
-    // An office section that no listed office reads, whose name is a slip away.
+    // An office section that no listed office reads, whose name is a slip
+    // away from `wanted`: " (did you mean [...]?)", or "".
     std::string SimilarOfficeSection(const std::string& wanted) const;
-
-    // "[OfficeBerlin]]": the name runs to the last ']', so it is "OfficeBerlin]".
-    static bool ExtraClosingBrackets(std::string_view name, std::string_view wanted);
-    static bool IsOfficeSectionName(std::string_view name);
-    void CheckOfficeKeys(const ProfileSection& section);
-    void CheckOfficeName(std::string_view office, const ProfileSection& section, const ProfileEntry* entry);
-    // The office's country row, or null when its Country names none.
-    const CountryInfo* CheckOfficeCountry(std::string_view office, const ProfileSection& section,
-                                          const ProfileEntry* entry);
-    void CheckGroup(int group, const std::array<const ProfileEntry*, kOfficeKeyCount>& read);
-    void CheckFree(const ProfileEntry* entry, const std::string& key, const std::string& numberKey, bool noNumber);
-
-    // The entries of a country list that match no country, and those that a
-    // cut value loses.
-    void CheckCountryList(const ProfileEntry& entry, const std::string& label, std::string_view value);
-
-    // Offices whose sections nothing reads.
-    void CheckUnlistedOffices();
-    void CheckWebSites();
-    void CheckSalesInformation();
-
-    // Quotes the library drops around a value, or keeps, where what the
-    // line says could be read otherwise.
-    void CheckQuotes();
-
-    // A ';' where an end-of-line comment may have been meant: the library
-    // keeps it and what follows as part of the value.
-    void CheckSemicolons();
-    // Where in the entry's value as read such a ';' stands: at its start or
-    // after a blank, in a value not quoted as a whole; npos when none does.
+    // Where in the entry's value as read a ';' that looks like an
+    // end-of-line comment stands: at its start or after a blank, in a value
+    // not quoted as a whole; npos when none does.
     std::size_t CommentAt(const ProfileEntry& entry) const;
-
-    // Every number of every office read, as libphonenumber reads it in the
-    // office's country (checks_numbers.cpp).
-    void CheckNumbers();
-    void CheckOfficeNumbers(const model::Office& office);
-
-    // Offices that no country's answer names, and Foreign groups that list
-    // the office's own country (checks_answers.cpp).
-    void CheckOfficesAnswered();
-    void CheckOwnCountryAbroad(const model::Office& office);
-
-    // NUL bytes, which end a name or a value where they stand, and control
-    // characters in the texts hosts get.
-    void CheckNulBytes();
-    void CheckControlCharacters();
-
     // 16-bit text without the byte-order mark that would have it read as such.
     bool LooksLikeUtf16WithoutBom() const;
 
-    // What the file as a whole says: nothing at all, or 16-bit text that lacks
-    // the byte-order mark that would have it read as such.
-    void CheckWholeFile();
-
-    // Only the first section of a name is ever read; nothing is merged.
-    void CheckRepeatedSections();
-
-    // Sections that are a slip away from one the library reads.
-    void CheckUnknownSections();
-
-    // Blanks at a line's end, which the library drops.
-    void CheckTrailingBlanks();
-
-    // The mend of a missing office section: the empty section `name` after
-    // the last line.
-    void FixByAppendingSection(const std::string& name);
+private:
     const model::ProfileModel& model_;
     const ProfileImage& image_;
+    std::vector<const model::Office*> readOffices_ = ReadOfficesOf(model_);
+    std::vector<const ProfileEntry*> readWebSites_ = ReadWebSitesOf(model_);
     std::vector<Finding> findings_;
+
+    static std::vector<const model::Office*> ReadOfficesOf(const model::ProfileModel& model);
+    static std::vector<const ProfileEntry*> ReadWebSitesOf(const model::ProfileModel& model);
 };
+
+template <typename OnList>
+void ProfileLinter::ForEachReadList(OnList onList) const {
+    for (const model::Office* office : readOffices_) {
+        for (int group = 0; group < kOfficeGroupCount; ++group) {
+            const int slot = GroupListSlot(group);
+            const ProfileEntry* list = office->read[static_cast<std::size_t>(slot)];
+            if (!Value(list).empty()) onList(*list, KeyName(slot), Value(list));
+        }
+    }
+    for (const ProfileEntry* entry : readWebSites_) {
+        if (!Value(entry).empty()) onList(*entry, std::string(Name(*entry)), Value(entry));
+    }
+}
 
 }  // namespace vexmor::tool::lint
 

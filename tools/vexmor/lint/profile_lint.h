@@ -35,7 +35,7 @@ struct TextEdit {
 struct Finding {
     std::uint32_t line = 0;  // 1-based; 0 when it concerns the profile as a whole
     Severity severity = Severity::Warning;
-    std::string code;     // its rule's code (kRules), stable for scripts: "unknown-key"
+    std::string code;     // its rule's code (lint/rules/), stable for scripts: "unknown-key"
     std::string message;  // one line
     // The countries a finding on the answers concerns, all of them (the
     // message names a few).
@@ -50,7 +50,7 @@ struct Finding {
     // that made the finding knew it: what an editor marks.
     ProfileTextRange range;
     // What vexmor check --fix writes for it; empty when there is no mend.
-    // Whether the mend is safe is its rule's (kRules).
+    // Whether the mend is safe is its rule's (lint/rules/).
     std::vector<TextEdit> fix;
 };
 

@@ -20,7 +20,7 @@ std::size_t Distance(std::string_view text, std::string_view code) {
 
 std::vector<std::string> ClosestRuleCodes(std::string_view text, std::size_t count) {
     std::vector<std::pair<std::size_t, std::string_view>> scored;
-    for (const RuleInfo& info : kRules) scored.emplace_back(Distance(text, info.code), info.code);
+    for (const RuleInfo& info : AllRules()) scored.emplace_back(Distance(text, info.code), info.code);
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> codes;
     for (std::size_t i = 0; i < scored.size() && i < count; ++i) codes.emplace_back(scored[i].second);

@@ -11,7 +11,7 @@
 
 namespace vexmor::tool {
 
-// The `count` codes of kRules closest to `text`, the closest first.
+// The `count` rule codes closest to `text`, the closest first.
 std::vector<std::string> ClosestRuleCodes(std::string_view text, std::size_t count);
 
 // The code `text` is most likely a slip of, when one is near; else "".

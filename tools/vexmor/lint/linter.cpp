@@ -1,0 +1,156 @@
+// What the rules' checks share: the offices and web addresses the library
+// reads, the earliest contact of a group, an office section a slip away,
+// where a ';' comment seems meant, and the appended section of a mend.
+#include "vexmor/lint/linter.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "vexmor/text/edit_distance.h"
+
+namespace vexmor::tool::lint {
+namespace {
+
+// "[OfficeBerlin]]": the name runs to the last ']', so it is "OfficeBerlin]".
+bool ExtraClosingBrackets(std::string_view name, std::string_view wanted) {
+    std::string_view meant = name;
+    while (meant.ends_with(']')) meant.remove_suffix(1);
+    return meant.size() < name.size() && SameName(meant, wanted);
+}
+
+}  // namespace
+
+bool IsOfficeSectionName(std::string_view name) {
+    const std::string_view prefix = kOfficeSectionPrefix;
+    return name.size() > prefix.size() && SameName(name.substr(0, prefix.size()), prefix) &&
+           !SameName(name, kOfficesSection);
+}
+
+std::vector<Finding> ProfileLinter::Run(RuleScope scope) {
+    for (const RuleDefinition* rule : RuleDefinitions()) {
+        const bool runs = rule->scope == RuleScope::Text || (scope == RuleScope::Answers && rule->scope == scope);
+        if (runs && rule->check != nullptr) rule->check(*this);
+    }
+    // By line and on a line by column, the findings on the profile as a
+    // whole last when the answers are checked too.
+    const bool wholeProfileLast = scope == RuleScope::Answers;
+    std::stable_sort(findings_.begin(), findings_.end(), [wholeProfileLast](const Finding& a, const Finding& b) {
+        return std::tuple(wholeProfileLast && a.line == 0, a.line, a.column) <
+               std::tuple(wholeProfileLast && b.line == 0, b.line, b.column);
+    });
+    return std::move(findings_);
+}
+
+std::vector<const model::Office*> ProfileLinter::ReadOfficesOf(const model::ProfileModel& model) {
+    std::vector<const model::Office*> offices;
+    for (const model::Office& office : model.Offices()) {
+        if (!office.IsRepeat() && office.section != nullptr) offices.push_back(&office);
+    }
+    return offices;
+}
+
+std::vector<const ProfileEntry*> ProfileLinter::ReadWebSitesOf(const model::ProfileModel& model) {
+    std::vector<const ProfileEntry*> read;
+    for (const model::WebSiteKey& key : model.WebSiteKeys()) {
+        if (key.list == key.key) read.push_back(key.key);
+    }
+    return read;
+}
+
+const ProfileEntry* ProfileLinter::FirstContact(const model::Office& office, int group) const {
+    const ProfileEntry* first = nullptr;
+    for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
+        const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
+        if (key.group != group || (key.kind != OfficeKeyKind::Number && key.kind != OfficeKeyKind::Address)) continue;
+        const ProfileEntry* entry = office.read[static_cast<std::size_t>(slot)];
+        if (Value(entry).empty()) continue;
+        if (first == nullptr || Line(*entry) < Line(*first)) first = entry;
+    }
+    return first;
+}
+
+std::string ProfileLinter::SimilarOfficeSection(const std::string& wanted) const {
+    const std::size_t prefix = std::string_view(kOfficeSectionPrefix).size();
+    for (const ProfileSection& section : image_.Sections()) {
+        const std::string_view name = Name(section);
+        if (!IsOfficeSectionName(name) || model_.OfficeListed(name.substr(prefix)) != nullptr) continue;
+        if (ExtraClosingBrackets(name, wanted)) {
+            return " (its header [" + std::string(name) + "] has a ']' too many: write [" + wanted + "])";
+        }
+        if (EditDistance(Lower(name), Lower(wanted)) <= 2) return " (did you mean [" + std::string(name) + "]?)";
+    }
+    return "";
+}
+
+std::size_t ProfileLinter::CommentAt(const ProfileEntry& entry) const {
+    const std::string_view value = CutLikeReadString(image_.Value(entry));
+    std::size_t at = value.find(';');
+    while (at != std::string_view::npos && at != 0 && value[at - 1] != ' ' && value[at - 1] != '\t')
+        at = value.find(';', at + 1);
+    if (at == std::string_view::npos) return at;
+    // A value quoted as a whole says that it means its ';'.
+    const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
+    return UnquoteProfileValue(written).size() != written.size() ? std::string_view::npos : at;
+}
+
+bool ProfileLinter::LooksLikeUtf16WithoutBom() const {
+    return tool::LooksLikeUtf16WithoutBom(image_.WholeText());
+}
+
+void ProfileLinter::FixByAppendingSection(const std::string& name) {
+    const std::string_view text = image_.WholeText();
+    const std::string lineEnd(LineEndOf(text));
+    // After a blank line; a file without a last line end keeps none, so that
+    // several sections appended at once stand alike.
+    const bool endsWithLineEnd = text.ends_with('\n') || text.ends_with('\r');
+    const std::string header = "[" + name + "]";
+    Fix(ProfileTextRange{static_cast<std::uint32_t>(text.size()), 0},
+        endsWithLineEnd ? lineEnd + header + lineEnd : lineEnd + lineEnd + header);
+}
+
+void ProfileLinter::AddEmptyContacts(bool addresses) {
+    for (Finding& finding : EmptyContacts(model_.Answers(), addresses)) findings_.push_back(std::move(finding));
+}
+
+std::vector<Finding> EmptyContacts(const ContactMatrix& matrix, bool addresses) {
+    std::vector<Finding> findings;
+    for (std::size_t column = 0; column < kContactCount; ++column) {
+        if (IsAddressColumn(column) != addresses) continue;
+        std::vector<std::string> names;
+        std::vector<std::uint16_t> countries;
+        for (const MatrixRow& row : matrix.rows) {
+            if (row.cells[column].kind != CellKind::Empty) continue;
+            names.push_back(row.name);
+            countries.push_back(row.country);
+        }
+        if (names.empty()) continue;
+        const std::string counted =
+            names.size() == matrix.rows.size()
+                ? "all " + std::to_string(names.size()) + " countries"
+                : std::to_string(names.size()) + " of " + std::to_string(matrix.rows.size()) + " countries";
+        findings.push_back(RuleFinding(addresses ? Rule::EmptyAddress : Rule::EmptyNumber, 0,
+                                       std::string(kContactColumns[column]) + ": " + counted + " end with an empty " +
+                                           (addresses ? "address" : "number") + " (" + ListSome(names, kNamesShown) +
+                                           "): no office of the profile gives one for them, and the built-in "
+                                           "office's own entry is empty"));
+        findings.back().countries = std::move(countries);
+    }
+    return findings;
+}
+
+}  // namespace vexmor::tool::lint
+
+namespace vexmor::tool {
+
+bool LooksLikeUtf16WithoutBom(std::string_view wholeText) {
+    const auto nuls = static_cast<std::size_t>(std::count(wholeText.begin(), wholeText.end(), '\0'));
+    return wholeText.size() >= 4 && nuls * 4 >= wholeText.size();
+}
+
+std::vector<Finding> LintResolvedContacts(const model::ProfileModel& model) {
+    std::vector<Finding> findings = lint::EmptyContacts(model.Answers(), false);
+    for (Finding& finding : lint::EmptyContacts(model.Answers(), true)) findings.push_back(std::move(finding));
+    return findings;
+}
+
+}  // namespace vexmor::tool

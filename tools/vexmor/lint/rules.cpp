@@ -1,0 +1,56 @@
+// The rules' registry: each rule's definition, from the file of its code, in
+// the order rules/rule_list.inc gives.
+#include "vexmor/lint/rules.h"
+
+#include <array>
+#include <vector>
+
+namespace vexmor::tool {
+namespace {
+
+constexpr std::size_t kRuleCount = static_cast<std::size_t>(Rule::Count);
+
+const std::array<const RuleDefinition*, kRuleCount> kDefinitions = {
+#define VEXMOR_RULE(id) &k##id##Rule,
+#include "vexmor/lint/rules/rule_list.inc"
+#undef VEXMOR_RULE
+};
+
+const std::vector<std::reference_wrapper<const RuleInfo>> kInfos = [] {
+    std::vector<std::reference_wrapper<const RuleInfo>> infos;
+    for (const RuleDefinition* definition : kDefinitions) infos.emplace_back(definition->info);
+    return infos;
+}();
+
+}  // namespace
+
+std::span<const RuleDefinition* const> RuleDefinitions() {
+    return kDefinitions;
+}
+
+std::span<const std::reference_wrapper<const RuleInfo>> AllRules() {
+    return kInfos;
+}
+
+const RuleInfo& RuleOf(Rule rule) {
+    return kDefinitions[static_cast<std::size_t>(rule)]->info;
+}
+
+const RuleInfo* RuleByCode(std::string_view code) {
+    for (const RuleInfo& info : kInfos) {
+        if (info.code == code) return &info;
+    }
+    return nullptr;
+}
+
+Finding RuleFinding(Rule rule, std::uint32_t line, std::string message) {
+    const RuleInfo& info = RuleOf(rule);
+    Finding finding;
+    finding.line = line;
+    finding.severity = info.severity;
+    finding.code = std::string(info.code);
+    finding.message = std::move(message);
+    return finding;
+}
+
+}  // namespace vexmor::tool

@@ -1,0 +1,67 @@
+// inner-quote: the quotes at a value's two ends are dropped but those of their kind inside are kept, so the value reads
+// otherwise than it looks.
+#include "vexmor/lint/linter.h"
+
+namespace vexmor::tool {
+namespace {
+
+using namespace lint;
+
+// The value of a read entry as its line writes it, when it starts with a
+// quote: the library drops one pair of matching quotes at a value's two ends,
+// and only those. A value with a NUL byte is left to nul-byte, which says
+// what is read.
+struct QuotedValue {
+    std::string_view written;
+    std::string_view read;
+    char quote = 0;
+};
+
+template <typename OnValue>
+void ForEachQuotedValue(ProfileLinter& lint, OnValue onValue) {
+    const ProfileImage& image = lint.Image();
+    for (const ProfileSection& section : image.Sections()) {
+        for (const ProfileEntry& entry : image.Entries(section)) {
+            if (!lint.Model().ValueIsRead(section, entry)) continue;
+            const std::string_view written = WrittenValue(RawLineAt(image.WholeText(), entry.name.offset));
+            if (written.empty() || written.find('\0') != std::string_view::npos) continue;
+            if (!IsProfileQuote(written.front())) continue;
+            onValue(entry, QuotedValue{written, UnquoteProfileValue(written), written.front()});
+        }
+    }
+}
+
+void Check(ProfileLinter& lint) {
+    ForEachQuotedValue(lint, [&](const ProfileEntry& entry, const QuotedValue& value) {
+        if (value.read.size() == value.written.size() || value.read.find(value.quote) == std::string_view::npos) return;
+        // Shown between quotes of the other kind: it holds some of this kind.
+        const char other = value.quote == '"' ? '\'' : '"';
+        lint.AddAt(lint.RangeOf(value.written), Rule::InnerQuote,
+                   std::string(lint.Name(entry)) + " is read as " + Shown(value.read, other) +
+                       ": the library drops the quotes (" + value.quote +
+                       ") at the value's two ends and keeps those inside; to keep quotes inside, put " + other +
+                       " around the value, else quote it once as a whole");
+    });
+}
+
+}  // namespace
+
+extern const RuleDefinition kInnerQuoteRule{
+    Documented(
+        {.rule = Rule::InnerQuote,
+         .code = "inner-quote",
+         .severity = Severity::Warning,
+         .summary =
+             "The quotes at a value's two ends are dropped but those of their kind inside are kept, so the value "
+             "reads otherwise than it looks.",
+         .help = "Put quotes of the other kind around the value, or quote it once as a whole.",
+         .why = "The library drops one pair of matching quotes that stand at both ends of a value, and keeps every "
+                "other quote. A country list written \"1080\"|\"1014\" looks like two quoted entries but is read as "
+                "1080\"|\"1014, whose two entries match no country.",
+         .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+                "RegistrationLocalCountries=\"1080\"|\"1014\"\nRegistrationLocalPhoneNumber=030 5550 181\n",
+         .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
+                 "RegistrationLocalCountries=1080|1014\nRegistrationLocalPhoneNumber=030 5550 181\n"}),
+    RuleScope::Text, &Check};
+
+}  // namespace vexmor::tool

@@ -1,0 +1,84 @@
+// invalid-number: a number is no valid number of its office's country to libphonenumber.
+#include <phonenumbers/phonenumberutil.h>
+
+#include "vexmor/lint/linter.h"
+#include "vexmor/lint/office_numbers.h"
+
+namespace vexmor::tool {
+namespace {
+
+using namespace lint;
+using i18n::phonenumbers::PhoneNumberUtil;
+
+// Why a text is no number at all.
+std::string ParseProblem(PhoneNumberUtil::ErrorType error) {
+    switch (error) {
+        case PhoneNumberUtil::INVALID_COUNTRY_CODE_ERROR: return "it has no valid calling code";
+        case PhoneNumberUtil::NOT_A_NUMBER: return "it is not a telephone number";
+        case PhoneNumberUtil::TOO_SHORT_AFTER_IDD: return "it is too short after its international prefix";
+        case PhoneNumberUtil::TOO_SHORT_NSN: return "it is too short";
+        case PhoneNumberUtil::TOO_LONG_NSN: return "it is too long";
+        case PhoneNumberUtil::NO_PARSING_ERROR: break;
+    }
+    return "it cannot be read as a number";
+}
+
+// Why a number read is not valid, by its length.
+std::string LengthProblem(PhoneNumberUtil::ValidationResult result) {
+    switch (result) {
+        case PhoneNumberUtil::IS_POSSIBLE: return "no range of numbers in use there matches it";
+        case PhoneNumberUtil::IS_POSSIBLE_LOCAL_ONLY:
+            return "it is too short for a whole number: it could only be dialled within its area";
+        case PhoneNumberUtil::INVALID_COUNTRY_CODE: return "its calling code is no country's";
+        case PhoneNumberUtil::TOO_SHORT: return "it is too short";
+        case PhoneNumberUtil::INVALID_LENGTH: return "no number there has its length";
+        case PhoneNumberUtil::TOO_LONG: return "it is too long";
+    }
+    return "it is no valid number";
+}
+
+void Check(ProfileLinter& lint) {
+    ForEachJudgedNumber(lint, [&](const JudgedNumber& judged) {
+        const auto invalid = [&] {
+            return judged.name + " " + Shown(judged.number) + " is no valid number " + judged.Where() + ": ";
+        };
+        switch (judged.verdict.kind) {
+            case NumberVerdict::Kind::NotANumber:
+                lint.AtValue(*judged.entry, Rule::InvalidNumber, invalid() + ParseProblem(judged.verdict.error));
+                break;
+            case NumberVerdict::Kind::Invalid:
+                lint.AtValue(*judged.entry, Rule::InvalidNumber, invalid() + LengthProblem(judged.verdict.possibility));
+                break;
+            case NumberVerdict::Kind::NationalPrefix:
+                lint.AtValue(*judged.entry, Rule::InvalidNumber,
+                             judged.name + " " + Shown(judged.number) + " starts with " + judged.verdict.prefix +
+                                 ", the prefix that only callers inside " + judged.CountryName() +
+                                 " dial: callers abroad get it behind +" + judged.callingCode +
+                                 " as it stands; leave it out");
+                break;
+            case NumberVerdict::Kind::Valid: break;
+        }
+    });
+}
+
+}  // namespace
+
+extern const RuleDefinition kInvalidNumberRule{
+    Documented(
+        {.rule = Rule::InvalidNumber,
+         .code = "invalid-number",
+         .severity = Severity::Warning,
+         .summary = "A number is no valid number of its office's country to libphonenumber.",
+         .help = "Correct the number; for a number that is real but newer than libphonenumber's metadata, put a line "
+                 "'; vexmor-ignore invalid-number' right above it.",
+         .why = "The numbers are what customers dial. A Local group's number is read as dialled inside the office's "
+                "country, a Foreign group's as dialled behind the country's calling code, with libphonenumber's "
+                "metadata (the system's, Debian 12's 8.12). Offices whose country has no region in the country "
+                "table, or another calling code there than libphonenumber's, are not checked.",
+         .bad = "[Offices]\nLondon=\n\n[OfficeLondon]\nOffice=Example Ltd\nCountry=1220\n"
+                "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 019\n",
+         .good = "[Offices]\nLondon=\n\n[OfficeLondon]\nOffice=Example Ltd\nCountry=1220\n"
+                 "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 0190\n"}),
+    RuleScope::Answers, &Check};
+
+}  // namespace vexmor::tool
