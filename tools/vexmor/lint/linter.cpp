@@ -108,6 +108,20 @@ void ProfileLinter::FixByAppendingSection(const std::string& name) {
         endsWithLineEnd ? lineEnd + header + lineEnd : lineEnd + lineEnd + header);
 }
 
+void AddCutFields(ProfileLinter& lint, OfficeKeyKind kind, std::size_t limit, Rule rule) {
+    for (const model::Office* office : lint.ReadOffices()) {
+        for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
+            if (kOfficeKeys[static_cast<std::size_t>(slot)].kind != kind) continue;
+            const ProfileEntry* entry = office->read[static_cast<std::size_t>(slot)];
+            const std::string_view value = lint.Value(entry);
+            if (value.size() <= limit) continue;
+            lint.AtValue(*entry, rule,
+                         KeyName(slot) + " is " + std::to_string(value.size()) +
+                             " bytes long: records keep its first " + std::to_string(limit));
+        }
+    }
+}
+
 void ProfileLinter::AddEmptyContacts(bool addresses) {
     for (Finding& finding : EmptyContacts(model_.Answers(), addresses)) findings_.push_back(std::move(finding));
 }

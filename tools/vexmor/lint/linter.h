@@ -119,6 +119,20 @@ std::vector<Finding> EmptyContacts(const ContactMatrix& matrix, bool addresses);
 // "[OfficeBerlin]" and the like: a section named "Office" + a name.
 bool IsOfficeSectionName(std::string_view name);
 
+// The entry of one of an office's own keys (Office, Country, Tax), or null.
+inline const ProfileEntry* OwnKey(const model::Office& office, OfficeKeyKind kind) {
+    return office.read[static_cast<std::size_t>(OfficeOwnKeySlot(kind))];
+}
+
+// The value of a read entry as its line writes it, when it starts with a
+// quote, and as the library reads it: it drops one pair of matching quotes at
+// a value's two ends, and only those.
+struct QuotedValue {
+    std::string_view written;
+    std::string_view read;
+    char quote = 0;
+};
+
 // What a rule's check works with: the profile's model, and the findings it
 // adds, each placed at the text it is about. One per run of the rules.
 class ProfileLinter {
@@ -208,6 +222,18 @@ public:
     // The earliest number or address that `group` of the office gives, by
     // line; null when it gives none.
     const ProfileEntry* FirstContact(const model::Office& office, int group) const;
+    // The office's Country as a keyed read hands it out.
+    std::string CountryText(const model::Office& office) const {
+        return ValueAsRead(Value(OwnKey(office, OfficeKeyKind::Country)));
+    }
+    // Each read value that starts with a quote. A value with a NUL byte is
+    // left out: nul-byte says what is read of it.
+    template <typename OnValue>
+    void ForEachQuotedValue(OnValue onValue) const;
+    // Each toll-free flag an office read gives with '=': onFree(entry, its
+    // slot, its number's slot, whether that number is empty).
+    template <typename OnFree>
+    void ForEachFree(OnFree onFree) const;
 
     // An office section that no listed office reads, whose name is a slip
     // away from `wanted`: " (did you mean [...]?)", or "".
@@ -229,6 +255,37 @@ private:
     static std::vector<const model::Office*> ReadOfficesOf(const model::ProfileModel& model);
     static std::vector<const ProfileEntry*> ReadWebSitesOf(const model::ProfileModel& model);
 };
+
+// The findings of `rule` on each field of `kind` of the offices read that is
+// longer than the record's `limit` keeps.
+void AddCutFields(ProfileLinter& lint, OfficeKeyKind kind, std::size_t limit, Rule rule);
+
+template <typename OnValue>
+void ProfileLinter::ForEachQuotedValue(OnValue onValue) const {
+    for (const ProfileSection& section : image_.Sections()) {
+        for (const ProfileEntry& entry : image_.Entries(section)) {
+            if (!model_.ValueIsRead(section, entry)) continue;
+            const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
+            if (written.empty() || written.find('\0') != std::string_view::npos) continue;
+            if (!IsProfileQuote(written.front())) continue;
+            onValue(entry, QuotedValue{written, UnquoteProfileValue(written), written.front()});
+        }
+    }
+}
+
+template <typename OnFree>
+void ProfileLinter::ForEachFree(OnFree onFree) const {
+    for (const model::Office* office : readOffices_) {
+        for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
+            const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
+            if (key.kind != OfficeKeyKind::Free) continue;
+            const ProfileEntry* entry = office->read[static_cast<std::size_t>(slot)];
+            if (entry == nullptr || !entry->HasValue()) continue;
+            const int number = ContactKeySlot(key.group, key.item, OfficeKeyKind::Number);
+            onFree(*entry, slot, number, Value(office->read[static_cast<std::size_t>(number)]).empty());
+        }
+    }
+}
 
 template <typename OnList>
 void ProfileLinter::ForEachReadList(OnList onList) const {

@@ -6,23 +6,8 @@ namespace {
 
 using namespace lint;
 
-// Each toll-free flag an office gives with '=', with the key of its number.
-template <typename OnFree>
-void ForEachFree(ProfileLinter& lint, OnFree onFree) {
-    for (const model::Office* office : lint.ReadOffices()) {
-        for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
-            const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
-            if (key.kind != OfficeKeyKind::Free) continue;
-            const ProfileEntry* entry = office->read[static_cast<std::size_t>(slot)];
-            if (entry == nullptr || !entry->HasValue()) continue;
-            const int number = ContactKeySlot(key.group, key.item, OfficeKeyKind::Number);
-            onFree(*entry, slot, number, lint.Value(office->read[static_cast<std::size_t>(number)]).empty());
-        }
-    }
-}
-
 void Check(ProfileLinter& lint) {
-    ForEachFree(lint, [&](const ProfileEntry& entry, int slot, int number, bool noNumber) {
+    lint.ForEachFree([&](const ProfileEntry& entry, int slot, int number, bool noNumber) {
         if (!noNumber) return;
         lint.AtKey(entry, Rule::FreeWithoutNumber,
                    KeyName(slot) + " is set, but there is no " + KeyName(number) + " for it to apply to");

@@ -6,20 +6,9 @@ namespace {
 
 using namespace lint;
 
-// The entry of an office's own key, when its line has '=' (one without has
-// its no-equals finding).
-const ProfileEntry* OwnKey(const model::Office& office, OfficeKeyKind kind) {
-    return office.read[static_cast<std::size_t>(OfficeOwnKeySlot(kind))];
-}
-
-// The office's Country as a keyed read hands it out.
-std::string CountryText(ProfileLinter& lint, const model::Office& office) {
-    return ProfileLinter::ValueAsRead(lint.Value(OwnKey(office, OfficeKeyKind::Country)));
-}
-
 void Check(ProfileLinter& lint) {
     for (const model::Office* office : lint.ReadOffices()) {
-        if (!CountryText(lint, *office).empty()) continue;
+        if (!lint.CountryText(*office).empty()) continue;
         const ProfileEntry* entry = OwnKey(*office, OfficeKeyKind::Country);
         const std::string message =
             "office " + std::string(office->name) + " has no " + kCountryKey + ": it contributes nothing";

@@ -6,12 +6,6 @@ namespace {
 
 using namespace lint;
 
-// The entry of an office's own key, when its line has '=' (one without has
-// its no-equals finding).
-const ProfileEntry* OwnKey(const model::Office& office, OfficeKeyKind kind) {
-    return office.read[static_cast<std::size_t>(OfficeOwnKeySlot(kind))];
-}
-
 void Check(ProfileLinter& lint) {
     for (const model::Office* office : lint.ReadOffices()) {
         const ProfileEntry* entry = OwnKey(*office, OfficeKeyKind::OfficeName);

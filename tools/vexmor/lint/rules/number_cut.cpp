@@ -6,22 +6,8 @@ namespace {
 
 using namespace lint;
 
-void CheckCut(ProfileLinter& lint, OfficeKeyKind kind, std::size_t limit, Rule rule) {
-    for (const model::Office* office : lint.ReadOffices()) {
-        for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
-            if (kOfficeKeys[static_cast<std::size_t>(slot)].kind != kind) continue;
-            const ProfileEntry* entry = office->read[static_cast<std::size_t>(slot)];
-            const std::string_view value = lint.Value(entry);
-            if (value.size() <= limit) continue;
-            lint.AtValue(*entry, rule,
-                         KeyName(slot) + " is " + std::to_string(value.size()) +
-                             " bytes long: records keep its first " + std::to_string(limit));
-        }
-    }
-}
-
 void Check(ProfileLinter& lint) {
-    CheckCut(lint, OfficeKeyKind::Number, kNumberBytes, Rule::NumberCut);
+    AddCutFields(lint, OfficeKeyKind::Number, kNumberBytes, Rule::NumberCut);
 }
 
 }  // namespace

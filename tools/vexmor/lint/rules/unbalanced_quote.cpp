@@ -6,32 +6,8 @@ namespace {
 
 using namespace lint;
 
-// The value of a read entry as its line writes it, when it starts with a
-// quote: the library drops one pair of matching quotes at a value's two ends,
-// and only those. A value with a NUL byte is left to nul-byte, which says
-// what is read.
-struct QuotedValue {
-    std::string_view written;
-    std::string_view read;
-    char quote = 0;
-};
-
-template <typename OnValue>
-void ForEachQuotedValue(ProfileLinter& lint, OnValue onValue) {
-    const ProfileImage& image = lint.Image();
-    for (const ProfileSection& section : image.Sections()) {
-        for (const ProfileEntry& entry : image.Entries(section)) {
-            if (!lint.Model().ValueIsRead(section, entry)) continue;
-            const std::string_view written = WrittenValue(RawLineAt(image.WholeText(), entry.name.offset));
-            if (written.empty() || written.find('\0') != std::string_view::npos) continue;
-            if (!IsProfileQuote(written.front())) continue;
-            onValue(entry, QuotedValue{written, UnquoteProfileValue(written), written.front()});
-        }
-    }
-}
-
 void Check(ProfileLinter& lint) {
-    ForEachQuotedValue(lint, [&](const ProfileEntry& entry, const QuotedValue& value) {
+    lint.ForEachQuotedValue([&](const ProfileEntry& entry, const QuotedValue& value) {
         if (value.read.size() != value.written.size() || value.written.find(value.quote, 1) != std::string_view::npos)
             return;
         lint.AddAt(lint.RangeOf(value.written), Rule::UnbalancedQuote,
