@@ -75,9 +75,9 @@ enum class Rule {
     Count,  // no rule: how many there are
 };
 
-// Whether vexmor check --fix mends a rule's findings: a safe fix changes
-// only what the finding is about; an unsafe one, which needs --unsafe-fixes,
-// guesses what was meant.
+// Whether a rule's findings come with a mend. Safe or Unsafe is what the
+// rule's author expected of it; whether --fix makes a mend is measured on
+// each profile instead (fix_safety.h), and only None counts here.
 enum class FixKind { None, Safe, Unsafe };
 
 struct RuleInfo {
