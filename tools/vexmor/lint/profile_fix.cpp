@@ -41,7 +41,10 @@ FixedProfile FixProfileText(std::string_view text, const RuleSelection& selectio
     FixedProfile fixed{std::string(text), 0, {}};
     std::shared_ptr<const model::ProfileModel> model = model::ModelOfBytes(fixed.text);
     for (int round = 0;; ++round) {
-        std::vector<Finding> findings = CheckProfile(*model, selection);
+        // CheckProfile, measuring the mends only where that decides: --unsafe-fixes
+        // makes every mend, and only those it leaves are reported with a measure.
+        std::vector<Finding> findings = ApplySuppressions(model->Image().WholeText(), LintProfile(*model), selection);
+        if (!unsafe) MeasureFixes(*model, findings);
         EditSet edits(fixed.text.size());
         const std::vector<const Finding*> chosen =
             round < kMaxRounds ? RoundMends(findings, unsafe, edits) : std::vector<const Finding*>();
@@ -58,6 +61,7 @@ FixedProfile FixProfileText(std::string_view text, const RuleSelection& selectio
             nextModel = std::move(together.model);
         }
         if (applied == 0 || next == fixed.text) {
+            if (unsafe) MeasureFixes(*model, findings);
             fixed.remaining = std::move(findings);
             return fixed;
         }
