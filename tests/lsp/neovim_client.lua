@@ -70,9 +70,12 @@ local ok, problem = pcall(function()
   end, 50), "quick fixes for the edited text")
   local fix
   for _, action in ipairs(actions) do
-    if action.title == "Write 1014 for 01014" then fix = action end
+    if action.title:sub(1, 20) == "Write 1014 for 01014" then fix = action end
   end
   expect(fix ~= nil, "the fix of 01014: " .. vim.inspect(actions))
+  -- It gives Austria a number: not preferred, and its title says so.
+  expect(fix.title == "Write 1014 for 01014 (changes Austria's Registration phone: (none) \u{2192} 030 5550 181)"
+         and fix.isPreferred == false, "the fix of 01014 says what it changes: " .. vim.inspect(fix))
   vim.lsp.util.apply_workspace_edit(fix.edit, client.offset_encoding)
   expect(vim.api.nvim_buf_get_lines(buf, 8, 9, true)[1] == "RegistrationLocalCountries=1080|1014", "the fix applied")
   expect(vim.wait(60000, function()

@@ -151,8 +151,11 @@ async function session() {
   await diagnostics(uri, 5);
   const actions = await connection.sendRequest(CodeActionRequest.type, {
     textDocument: doc, range: range(8, 0, 8, 0), context: { diagnostics: [] } });
-  const fix = actions.find((a) => a.title === "Write 1014 for 01014");
+  // It gives Austria a number: not preferred, and its title says so.
+  const fix = actions.find((a) => a.title.startsWith("Write 1014 for 01014"));
   assert.ok(fix, "the zero-padded identifier's fix: " + actions.map((a) => a.title));
+  assert.equal(fix.title, "Write 1014 for 01014 (changes Austria's Registration phone: (none) \u2192 030 5550 181)");
+  assert.equal(fix.isPreferred, false);
   const fixed = applyEdits(TEXT, fix.edit.changes[uri]);
   await change(connection, 6, fix.edit.changes[uri].map((e) => ({ range: e.range, text: e.newText })));
   const after = await diagnostics(uri, 6);

@@ -31,7 +31,8 @@ import tempfile
 # it, as control characters do in all the tool writes.
 CASES = [
     ("trailing_blanks", [], set(), False),
-    ("zero_padded", [], {"1014", "1122"}, True),
+    ("zero_padded", ["--unsafe-fixes"], {"1014", "1122"}, True),
+    ("answers_change", ["--unsafe-fixes"], {"1014"}, True),
     ("missing_section", [], set(), True),
     ("misspelt_key", ["--unsafe-fixes"], {"1014", "1080", "1122"}, True),
 ]

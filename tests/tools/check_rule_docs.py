@@ -41,7 +41,7 @@ def main(tool):
         for row, rule in zip(rows[1:], rules):
             cells = [row[:widths[0]], row[widths[0]:widths[0] + widths[1]],
                      row[sum(widths[:2]):sum(widths)], row[sum(widths):]]
-            wanted = [rule["code"], rule["severity"], rule["fix"] or "", rule["summary"]]
+            wanted = [rule["code"], rule["severity"], "yes" if rule["fix"] else "", rule["summary"]]
             if [cell.strip() for cell in cells] != wanted or cells[0][len(rule["code"])] != " ":
                 failures.append("--list-rules row %r is not %r in its columns" % (row, wanted))
     for rule in rules:

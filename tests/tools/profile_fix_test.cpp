@@ -1,5 +1,6 @@
 // vexmor check --fix on small profiles: each case is a profile before and
-// after its mends, which a second run leaves as they are.
+// after its mends, which a second run leaves as they are; without
+// --unsafe-fixes no answer changes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/rules.h"
+#include "vexmor/matrix/change_brief.h"
+#include "vexmor/matrix/profile_diff.h"
 
 namespace vexmor::tool {
 namespace {
@@ -36,7 +39,13 @@ std::vector<FixCase> Cases() {
          kOffice + "RegistrationLocalCountries=01080 | 001014|+1080|0|00\nRegistrationLocalPhoneNumber=1\n"
                    "[WebSites]\nhttps://a/=\"01222\"\n",
          kOffice + "RegistrationLocalCountries=1080 | 1014|+1080|0|00\nRegistrationLocalPhoneNumber=1\n"
-                   "[WebSites]\nhttps://a/=\"1222\"\n"},
+                   "[WebSites]\nhttps://a/=\"1222\"\n",
+         true},
+        {"without --unsafe-fixes, only the identifiers whose mend changes no answer: 0 lists them already",
+         kOffice + "RegistrationLocalCountries=01080 | 001014|+1080|0|00\nRegistrationLocalPhoneNumber=1\n"
+                   "[WebSites]\nhttps://a/=\"01222\"\n",
+         kOffice + "RegistrationLocalCountries=1080 | 1014|+1080|0|00\nRegistrationLocalPhoneNumber=1\n"
+                   "[WebSites]\nhttps://a/=\"01222\"\n"},
         {"a zero-padded identifier the 259-byte cut may end early stays",
          kOffice + "RegistrationLocalCountries=" + std::string(252, '|') +
              "1000|01080\nRegistrationLocalPhoneNumber=1\n",
@@ -50,8 +59,14 @@ std::vector<FixCase> Cases() {
         {"no section appended where one was probably meant, nor for a '#' name",
          "[Offices]\nBerlin=\n#Paris=\n[OfficeBerln]\nCountry=1080\n",
          "[Offices]\nBerlin=\n#Paris=\n[OfficeBerln]\nCountry=1080\n"},
-        {"a misspelt key stays without --unsafe-fixes", kOffice + "RegistrationForeignPhonNumber=1\n",
-         kOffice + "RegistrationForeignPhonNumber=1\n"},
+        {"a misspelt key that would give every country a number stays without --unsafe-fixes",
+         kOffice + "RegistrationForeignCountries=0\nRegistrationForeignPhonNumber=1\n",
+         kOffice + "RegistrationForeignCountries=0\nRegistrationForeignPhonNumber=1\n"},
+        {"a misspelt key of a group that lists no country is renamed: no answer changes",
+         kOffice + "RegistrationForeignPhonNumber=1\n", kOffice + "RegistrationForeignPhoneNumber=1\n"},
+        {"two renames safe alone but not together: the first is made, the second would give Austria a number",
+         kOffice + "RegistrationLocalCountris=1014\nRegistrationLocalPhonNumber=1\n",
+         kOffice + "RegistrationLocalCountries=1014\nRegistrationLocalPhonNumber=1\n"},
         {"a misspelt key renamed with --unsafe-fixes, the value and the blanks around '=' kept",
          kOffice + "registrationforeignphonnumber = 1\nLocalRegistrationFaxNumber=2\n[SalesInformation]\nTaxRate=x\n",
          kOffice + "RegistrationForeignPhoneNumber = 1\nRegistrationLocalFaxNumber=2\n[SalesInformation]\nTaxRates=x\n",
@@ -84,6 +99,11 @@ TEST_P(Fixes, MendAndStayMended) {
     const FixedProfile fixed = FixProfileText(fixCase.before, selection, fixCase.unsafe);
     EXPECT_EQ(fixed.text, fixCase.after);
     EXPECT_EQ(fixed.fixed == 0, fixCase.before == fixCase.after);
+    if (!fixCase.unsafe) {
+        const std::vector<ProfileChange> changes =
+            CompareMatrices(model::ModelOfBytes(fixCase.before)->Answers(), model::ModelOfBytes(fixed.text)->Answers());
+        EXPECT_TRUE(changes.empty()) << "--fix changed " << ChangesInBrief(changes);
+    }
     for (const Finding& finding : fixed.remaining) {
         EXPECT_FALSE(IsFixable(finding, fixCase.unsafe)) << "left unmended: " << finding.line << " " << finding.message;
     }
@@ -99,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Fixes, ::testing::ValuesIn(Cases()));
 TEST(Fixes, OverlappingEditsWaitForTheNextRound) {
     Finding whole;
     whole.code = "trailing-blanks";
+    whole.fixClass = FixClass::Safe;
     whole.fix = {{2, 4, "XY"}};
     Finding inside = whole;
     inside.fix = {{3, 1, "z"}};

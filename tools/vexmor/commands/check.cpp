@@ -24,6 +24,7 @@
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
 #include "vexmor/config/check_config.h"
+#include "vexmor/lint/fix_safety.h"
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rule_lookup.h"
@@ -39,8 +40,8 @@ struct Counts {
     std::size_t errors = 0;
     std::size_t warnings = 0;
     std::size_t notes = 0;
-    std::size_t safeFixes = 0;    // findings --fix mends
-    std::size_t unsafeFixes = 0;  // and those it mends with --unsafe-fixes only
+    std::size_t safeFixes = 0;    // findings --fix mends: their mends change no answer
+    std::size_t unsafeFixes = 0;  // and those whose mends change answers: --unsafe-fixes only
 };
 
 Counts Count(const std::vector<Finding>& findings) {
@@ -60,15 +61,17 @@ Counts Count(const std::vector<Finding>& findings) {
     return counts;
 }
 
-// "2 can be mended with --fix (1 more with --unsafe-fixes)", or "".
+// "2 can be mended with --fix (1 more with --unsafe-fixes: its mend changes
+// answers)", or "".
 std::string FixableLine(const std::string& path, const Counts& counts) {
     if (counts.safeFixes == 0 && counts.unsafeFixes == 0) return "";
     std::string line = path + ": ";
     if (counts.safeFixes != 0) line += Plural(counts.safeFixes, "finding") + " can be mended with --fix";
     if (counts.unsafeFixes != 0) {
+        const std::string why = counts.unsafeFixes == 1 ? ": its mend changes answers" : ": their mends change answers";
         line += counts.safeFixes != 0
-                    ? " (" + std::to_string(counts.unsafeFixes) + " more with --unsafe-fixes)"
-                    : Plural(counts.unsafeFixes, "finding") + " can be mended with --fix --unsafe-fixes";
+                    ? " (" + std::to_string(counts.unsafeFixes) + " more with --unsafe-fixes" + why + ")"
+                    : Plural(counts.unsafeFixes, "finding") + " can be mended with --fix --unsafe-fixes" + why;
     }
     return line + '\n';
 }
@@ -124,7 +127,7 @@ nlohmann::json JsonFile(const CheckedFile& checked, const Counts& counts) {
                                {"message", finding.message}};
         // Every country concerned, where the message names only a few.
         if (!finding.countries.empty()) item["countries"] = finding.countries;
-        if (!finding.fix.empty()) item["fix"] = FixKindName(finding.code);
+        if (!finding.fix.empty()) item["fix"] = FixClassName(finding.fixClass);
         list.push_back(std::move(item));
     }
     return {{"file", path},
@@ -375,12 +378,13 @@ void AddCheckCommand(CLI::App& app, int& status) {
                      "Read this vexmor.toml instead of the one found from each profile's folder upward")
         ->type_name("FILE");
     check->add_flag("--fix", options->fix,
-                    "Mend what has one safe mend, write each profile back, then report what remains");
+                    "Make the mends that change no answer for any country, write each profile back, then report "
+                    "what remains");
     check->add_flag("--diff", options->diff,
                     "Show what --fix would change as a unified diff, and write nothing (exit status 1 when it would "
                     "change something)");
     check->add_flag("--unsafe-fixes", options->unsafeFixes,
-                    "With --fix or --diff, also make the mends that guess what was meant (a misspelt key)");
+                    "With --fix or --diff, also make the mends that change answers (a misspelt key read at last)");
     // Rule documentation reads no profile: once either is given, PROFILE is no longer required.
     check->add_flag("--list-rules", options->listRules, "List every rule: code, severity, fix and summary")
         ->each([profiles](const std::string&) { profiles->required(false); });

@@ -98,8 +98,10 @@ std::string SarifLog(const CheckRun& run) {
                                      {"shortDescription", {{"text", std::string(rule.summary)}}},
                                      {"fullDescription", {{"text", std::string(rule.why)}}},
                                      {"help", {{"text", HelpText(rule)}, {"markdown", HelpMarkdown(rule)}}},
-                                     {"defaultConfiguration", {{"level", SeverityName(rule.severity)}}}};
-        if (rule.fix != FixKind::None) descriptor["properties"] = {{"fix", std::string(FixKindName(rule.code))}};
+                                     {"defaultConfiguration", {{"level", SeverityName(rule.severity)}}},
+                                     // Whether a mend is safe is measured on each profile: the rule
+                                     // says only whether it has one.
+                                     {"properties", {{"fix", HasFix(rule)}}}};
         rules.push_back(std::move(descriptor));
     }
     // A file that could not be read or mended is exit status 2: the run did

@@ -14,15 +14,6 @@ namespace {
 constexpr std::size_t kWidth = 78;
 constexpr std::string_view kIndent = "  ";
 
-std::string_view NameOf(FixKind fix) {
-    switch (fix) {
-        case FixKind::Safe: return "safe";
-        case FixKind::Unsafe: return "unsafe";
-        case FixKind::None: break;
-    }
-    return "";
-}
-
 // `text` broken into indented lines of at most kWidth columns, at blanks.
 std::string Wrapped(std::string_view text) {
     std::string out;
@@ -67,24 +58,24 @@ nlohmann::json RuleJson(const RuleInfo& rule) {
             {"bad", std::string(rule.bad)},
             {"good", std::string(rule.good)},
             {"help", std::string(rule.help)},
-            {"fix", rule.fix == FixKind::None ? nlohmann::json(nullptr) : nlohmann::json(NameOf(rule.fix))},
-            {"fixes", rule.fix == FixKind::None ? nlohmann::json(nullptr) : nlohmann::json(FixSentence(rule))}};
+            {"fix", HasFix(rule)},
+            {"fixes", HasFix(rule) ? nlohmann::json(FixSentence(rule)) : nlohmann::json(nullptr)}};
 }
 
 }  // namespace
 
-std::string_view FixKindName(std::string_view code) {
-    const RuleInfo* rule = RuleByCode(code);
-    return rule != nullptr ? NameOf(rule->fix) : "";
+bool HasFix(const RuleInfo& rule) {
+    return rule.fix != FixKind::None;
 }
 
+// Whether a mend is safe is measured on each profile, so the rule says only
+// what the mend writes and how --fix decides.
 std::string FixSentence(const RuleInfo& rule) {
-    switch (rule.fix) {
-        case FixKind::Safe: return "vexmor check --fix " + std::string(rule.fixes) + ".";
-        case FixKind::Unsafe: return "vexmor check --fix --unsafe-fixes " + std::string(rule.fixes) + ".";
-        case FixKind::None: break;
-    }
-    return "";
+    if (!HasFix(rule)) return "";
+    return "Its mend " + std::string(rule.fixes) +
+           ". vexmor check --fix makes it where it changes no answer for any country, as measured on the "
+           "profile; where it changes some, only --fix --unsafe-fixes makes it, and the editor's quick fix "
+           "says what it changes.";
 }
 
 std::string RuleListText() {
@@ -94,7 +85,7 @@ std::string RuleListText() {
     std::size_t codeWidth = codeHeading.size();
     for (const RuleInfo& rule : AllRules()) codeWidth = std::max(codeWidth, rule.code.size());
     const std::size_t severityWidth = std::max(severityHeading.size(), std::string_view("warning").size());
-    const std::size_t fixWidth = std::string_view("unsafe").size();
+    const std::size_t fixWidth = fixHeading.size();
     auto row = [&](std::string_view code, std::string_view severity, std::string_view fix, std::string_view summary) {
         std::string line(code);
         line.resize(codeWidth + 2, ' ');
@@ -106,7 +97,7 @@ std::string RuleListText() {
     };
     std::string out = row(codeHeading, severityHeading, fixHeading, "SUMMARY");
     for (const RuleInfo& rule : AllRules())
-        out += row(rule.code, SeverityName(rule.severity), NameOf(rule.fix), rule.summary);
+        out += row(rule.code, SeverityName(rule.severity), HasFix(rule) ? "yes" : "", rule.summary);
     return out;
 }
 
@@ -123,7 +114,7 @@ std::string ExplainRuleText(std::string_view code) {
     out += "\nA profile that gives the finding\n" + Excerpt(rule.bad);
     out += "\nThe same, mended\n" + Excerpt(rule.good);
     out += "\nHow to mend it\n" + Wrapped(rule.help);
-    if (rule.fix != FixKind::None) out += Wrapped(FixSentence(rule));
+    if (HasFix(rule)) out += Wrapped(FixSentence(rule));
     return out;
 }
 

@@ -10,8 +10,9 @@
 
 namespace vexmor::tool {
 
-// Every rule, one a line: code, severity, fix and summary in aligned columns;
-// as JSON, an array of objects with every field of the rule.
+// Every rule, one a line: code, severity, whether it has a fix ("yes") and
+// summary in aligned columns; as JSON, an array of objects with every field
+// of the rule.
 std::string RuleListText();
 std::string RuleListJson();
 
@@ -21,10 +22,12 @@ std::string RuleListJson();
 std::string ExplainRuleText(std::string_view code);
 std::string ExplainRuleJson(std::string_view code);
 
-// "safe", "unsafe" or "": what kind of fix --fix has for the rule of `code`.
-std::string_view FixKindName(std::string_view code);
+// Whether --fix has a mend for the rule's findings; whether --fix makes one
+// is measured on each profile (fix_safety.h).
+bool HasFix(const RuleInfo& rule);
 
-// "vexmor check --fix removes ...", for a rule with a fix; else "".
+// "Its mend removes ... vexmor check --fix makes it where it changes no
+// answer ...", for a rule with a fix; else "".
 std::string FixSentence(const RuleInfo& rule);
 
 }  // namespace vexmor::tool

@@ -1,10 +1,10 @@
 #include "vexmor/lint/profile_fix.h"
 
-#include <algorithm>
 #include <memory>
 
-#include "vexmor/lint/rules.h"
+#include "vexmor/lint/fix_safety.h"
 #include "vexmor/lint/suppressions.h"
+#include "vexmor/lint/text_edits.h"
 
 namespace vexmor::tool {
 namespace {
@@ -13,67 +13,62 @@ namespace {
 // because it overlapped, and no mend undoes another.
 constexpr int kMaxRounds = 16;
 
-bool Overlap(const TextEdit& a, const TextEdit& b) {
-    return a.offset < b.offset + b.length && b.offset < a.offset + a.length;
+// The fixable findings whose edits clash with none before them, in text order.
+std::vector<const Finding*> RoundMends(const std::vector<Finding>& findings, bool unsafe, EditSet& edits) {
+    std::vector<const Finding*> chosen;
+    for (const std::size_t index : MendsInTextOrder(findings)) {
+        const Finding& finding = findings[index];
+        if (!IsFixable(finding, unsafe) || !edits.Fits(finding)) continue;
+        edits.Add(finding);
+        chosen.push_back(&finding);
+    }
+    return chosen;
 }
 
 }  // namespace
 
 bool IsFixable(const Finding& finding, bool unsafe) {
-    const RuleInfo* rule = RuleByCode(finding.code);
-    if (finding.fix.empty() || rule == nullptr) return false;
-    return rule->fix == FixKind::Safe || (unsafe && rule->fix == FixKind::Unsafe);
+    return !finding.fix.empty() && (unsafe || finding.fixClass == FixClass::Safe);
 }
 
 AppliedFixes ApplyFixes(std::string_view text, const std::vector<Finding>& findings, bool unsafe) {
-    std::vector<const Finding*> fixable;
-    for (const Finding& finding : findings) {
-        if (IsFixable(finding, unsafe)) fixable.push_back(&finding);
-    }
-    auto firstOffset = [](const Finding* finding) {
-        return std::min_element(finding->fix.begin(), finding->fix.end(),
-                                [](const TextEdit& a, const TextEdit& b) { return a.offset < b.offset; })
-            ->offset;
-    };
-    std::stable_sort(fixable.begin(), fixable.end(),
-                     [&](const Finding* a, const Finding* b) { return firstOffset(a) < firstOffset(b); });
-    AppliedFixes applied;
-    std::vector<const TextEdit*> edits;
-    for (const Finding* finding : fixable) {
-        const bool clashes = std::any_of(finding->fix.begin(), finding->fix.end(), [&](const TextEdit& edit) {
-            return edit.offset + edit.length > text.size() ||
-                   std::any_of(edits.begin(), edits.end(),
-                               [&](const TextEdit* taken) { return Overlap(edit, *taken); });
-        });
-        if (clashes) continue;
-        for (const TextEdit& edit : finding->fix) edits.push_back(&edit);
-        ++applied.fixed;
-    }
-    // Insertions at one place stay in the order of their findings.
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const TextEdit* a, const TextEdit* b) { return a->offset < b->offset; });
-    std::size_t at = 0;
-    for (const TextEdit* edit : edits) {
-        applied.text.append(text.substr(at, edit->offset - at));
-        applied.text += edit->text;
-        at = edit->offset + edit->length;
-    }
-    applied.text.append(text.substr(at));
-    return applied;
+    EditSet edits(text.size());
+    const std::vector<const Finding*> chosen = RoundMends(findings, unsafe, edits);
+    return {edits.Apply(text), chosen.size()};
 }
 
 FixedProfile FixProfileText(std::string_view text, const RuleSelection& selection, bool unsafe) {
     FixedProfile fixed{std::string(text), 0, {}};
+    std::shared_ptr<const model::ProfileModel> model = model::ModelOfBytes(fixed.text);
     for (int round = 0;; ++round) {
-        const model::ProfileModel model(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(fixed.text)));
-        std::vector<Finding> findings = CheckProfile(model, selection);
-        AppliedFixes applied = round < kMaxRounds ? ApplyFixes(fixed.text, findings, unsafe) : AppliedFixes{};
-        if (applied.fixed == 0 || applied.text == fixed.text) {
+        // CheckProfile, measuring the mends only where that decides: --unsafe-fixes
+        // makes every mend, and only those it leaves are reported with a measure.
+        std::vector<Finding> findings = ApplySuppressions(model->Image().WholeText(), LintProfile(*model), selection);
+        if (!unsafe) MeasureFixes(*model, findings);
+        EditSet edits(fixed.text.size());
+        const std::vector<const Finding*> chosen =
+            round < kMaxRounds ? RoundMends(findings, unsafe, edits) : std::vector<const Finding*>();
+        std::string next;
+        std::size_t applied = chosen.size();
+        std::shared_ptr<const model::ProfileModel> nextModel;
+        if (unsafe) {
+            next = edits.Apply(fixed.text);
+        } else {
+            // Each is safe alone; what is made together must be safe together.
+            MendsTogether together = SafeTogether(*model, chosen);
+            next = std::move(together.text);
+            applied = together.applied;
+            nextModel = std::move(together.model);
+        }
+        if (applied == 0 || next == fixed.text) {
+            if (unsafe) MeasureFixes(*model, findings);
             fixed.remaining = std::move(findings);
             return fixed;
         }
-        fixed.text = std::move(applied.text);
-        fixed.fixed += applied.fixed;
+        fixed.text = std::move(next);
+        fixed.fixed += applied;
+        // The model whose answers were compared serves the next round.
+        model = nextModel ? std::move(nextModel) : model::ModelOfBytes(fixed.text);
     }
 }
 

@@ -13,8 +13,8 @@
 
 namespace vexmor::tool {
 
-// Whether `finding` has a mend that may be applied: its rule's fix is safe,
-// or unsafe and `unsafe` allows it.
+// Whether `finding` has a mend that may be applied: one measured safe (it
+// changes no answer, fix_safety.h), or any with `unsafe`.
 bool IsFixable(const Finding& finding, bool unsafe);
 
 struct AppliedFixes {
@@ -35,7 +35,9 @@ struct FixedProfile {
 
 // The parsed text of a profile (ProfileImage::WholeText, which must parse to
 // itself: no byte-order mark of its own) mended round by round, each round
-// from CheckProfile of the last, until a round mends nothing.
+// from CheckProfile of the last, until a round mends nothing. Without
+// `unsafe`, each round's mends are also measured together: what it makes
+// changes no answer.
 FixedProfile FixProfileText(std::string_view text, const RuleSelection& selection, bool unsafe);
 
 }  // namespace vexmor::tool

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "profile/reader/profile_image.h"
+#include "vexmor/matrix/profile_diff.h"
 #include "vexmor/model/profile_model.h"
 
 namespace vexmor::tool {
@@ -32,6 +33,14 @@ struct TextEdit {
     std::string text;
 };
 
+// Whether a finding's mend changes what the library answers, as measured on
+// the text it was found in (fix_safety.h); one not measured counts as unsafe.
+enum class FixClass {
+    Unmeasured,
+    Safe,    // applied alone, it changes no answer: --fix applies it
+    Unsafe,  // it changes some: only --unsafe-fixes applies it
+};
+
 struct Finding {
     std::uint32_t line = 0;  // 1-based; 0 when it concerns the profile as a whole
     Severity severity = Severity::Warning;
@@ -50,8 +59,11 @@ struct Finding {
     // that made the finding knew it: what an editor marks.
     ProfileTextRange range;
     // What vexmor check --fix writes for it; empty when there is no mend.
-    // Whether the mend is safe is its rule's (lint/rules/).
     std::vector<TextEdit> fix;
+    // What applying `fix` alone does to the answers: Unsafe carries the
+    // changes, as vexmor diff would show them.
+    FixClass fixClass = FixClass::Unmeasured;
+    std::vector<ProfileChange> fixChanges;
 };
 
 // Whether the parsed text (ProfileImage::WholeText) looks like UTF-16

@@ -24,10 +24,10 @@ enum class Rule {
     Count,  // no rule: how many there are
 };
 
-// Whether vexmor check --fix mends a rule's findings: a safe fix changes
-// only what the finding is about; an unsafe one, which needs --unsafe-fixes,
-// guesses what was meant.
-enum class FixKind { None, Safe, Unsafe };
+// Whether a rule's findings come with a mend. Whether one is safe (--fix
+// makes it) is never declared: it is measured on each profile
+// (fix_safety.h), by whether it changes an answer.
+enum class FixKind { None, Mends };
 
 struct RuleInfo {
     Rule rule;

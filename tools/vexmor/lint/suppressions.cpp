@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "vexmor/lint/fix_safety.h"
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/rule_lookup.h"
 #include "vexmor/lint/rules.h"
@@ -237,7 +238,9 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
 }
 
 std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection) {
-    return ApplySuppressions(model.Image().WholeText(), LintProfile(model), selection);
+    std::vector<Finding> findings = ApplySuppressions(model.Image().WholeText(), LintProfile(model), selection);
+    MeasureFixes(model, findings);
+    return findings;
 }
 
 }  // namespace vexmor::tool

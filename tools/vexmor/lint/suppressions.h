@@ -26,7 +26,7 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
                                        const RuleSelection& selection);
 
 // What vexmor check reports for a profile: LintProfile, then its comments
-// and `selection`.
+// and `selection`, each mend left measured (MeasureFixes).
 std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection);
 
 }  // namespace vexmor::tool

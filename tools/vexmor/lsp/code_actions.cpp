@@ -1,11 +1,12 @@
-// Code actions: the mends vexmor check --fix applies, one quick fix per
-// finding, and the renames of misspelt keys that --unsafe-fixes applies,
-// since here the user chooses each.
+// Code actions: one quick fix per finding with a mend, since here the user
+// chooses each. A mend that changes no answer is preferred, as --fix makes
+// it; one that changes answers says which in its title, as --unsafe-fixes
+// would make it.
 #include <algorithm>
 
 #include "profile/reader/profile_syntax.h"
-#include "vexmor/lint/profile_fix.h"
 #include "vexmor/lsp/features.h"
+#include "vexmor/matrix/change_brief.h"
 
 namespace vexmor::tool::lsp {
 namespace {
@@ -32,7 +33,8 @@ Json CodeActions(const Analysis& analysis, Range range, const std::string& uri) 
     Json actions = Json::array();
     const std::vector<Finding>& findings = analysis.Findings();
     for (const Finding& finding : findings) {
-        if (finding.fix.empty() || !IsFixable(finding, true)) continue;
+        // A mend whose effect on the answers is not known is not offered.
+        if (finding.fix.empty() || finding.fixClass == FixClass::Unmeasured) continue;
         const std::uint32_t line = finding.line == 0 ? 0 : finding.line - 1;
         if (line < range.start.line || line > range.end.line) continue;
         Json edits = Json::array();
@@ -40,8 +42,10 @@ Json CodeActions(const Analysis& analysis, Range range, const std::string& uri) 
             edits.push_back(
                 {{"range", analysis.RangeOf(edit.offset, edit.offset + edit.length)}, {"newText", edit.text}});
         }
-        const bool safe = IsFixable(finding, false);
-        actions.push_back({{"title", Title(analysis, finding)},
+        const bool safe = finding.fixClass == FixClass::Safe;
+        std::string title = Title(analysis, finding);
+        if (!finding.fixChanges.empty()) title += " (changes " + ChangesInBrief(finding.fixChanges) + ")";
+        actions.push_back({{"title", std::move(title)},
                            {"kind", "quickfix"},
                            {"diagnostics", Json::array({DiagnosticOf(analysis, finding)})},
                            {"isPreferred", safe},

@@ -43,7 +43,7 @@ extern const RuleDefinition kMissingOfficeSectionRule{
          .bad = "[Offices]\nBerlin=\nParis=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n",
          .good = "[Offices]\nBerlin=\nParis=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n\n"
                  "[OfficeParis]\nOffice=Example SARL\nCountry=1073\n",
-         .fix = FixKind::Safe,
+         .fix = FixKind::Mends,
          .fixes = "appends the office's empty section at the end of the file, where no section's name is a slip "
                   "away from it; the check then asks for its Office and Country"}),
     RuleScope::Text, &Check};

@@ -38,7 +38,7 @@ extern const RuleDefinition kTrailingBlanksRule{
                 "never reach a host, and blanks that no one sees make a change hard to spot in a review.",
          .bad = "[SalesInformation]\n; The line below ends in three blanks.\nTaxRates=Prices include VAT.   \n",
          .good = "[SalesInformation]\n; The line below ends with its text.\nTaxRates=Prices include VAT.\n",
-         .fix = FixKind::Safe,
+         .fix = FixKind::Mends,
          .fixes = "removes the blanks at the line's end; what the library reads stays the same"}),
     RuleScope::Text, &Check};
 

@@ -48,7 +48,7 @@ extern const RuleDefinition kUnknownCountryEntryRule{
                 "RegistrationLocalCountries=01080|1014\nRegistrationLocalPhoneNumber=030 5550 181\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationLocalCountries=1080|1014\nRegistrationLocalPhoneNumber=030 5550 181\n",
-         .fix = FixKind::Safe,
+         .fix = FixKind::Mends,
          .fixes = "writes a zero-padded identifier without its leading zeros (01080 becomes 1080), so that the "
                   "country it spells is listed"}),
     RuleScope::Text, &Check};

@@ -63,9 +63,10 @@ extern const RuleDefinition kUnknownKeyRule{
                 "RegistrationLocalCountries=1080\nRegistrationLocalPhonNumber=030 5550 181\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n",
-         .fix = FixKind::Unsafe,
+         .fix = FixKind::Mends,
          .fixes = "renames the key to the one key the message names (\"did you mean\", \"write\"), unless the section "
-                  "holds that key already; unsafe, as the key is then read and what customers get changes"}),
+                  "holds that key already; once the key is read, what customers get may change, and then only "
+                  "--unsafe-fixes makes it"}),
     RuleScope::Text, &Check};
 
 }  // namespace vexmor::tool
