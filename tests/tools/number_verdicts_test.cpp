@@ -54,5 +54,38 @@ TEST(NumberVerdicts, EachRegionAndSideGetsItsOwnTwice) {
     }
 }
 
+// Many numbers judged on several threads get what one thread gives them, in
+// their order: the cases above, and numbers of every length around them.
+TEST(NumberVerdicts, ThreadsJudgeAsOneThreadDoes) {
+    std::vector<NumberQuestion> questions;
+    for (const Case& c : kCases) questions.push_back({c.number, c.region, c.callingCode, c.local});
+    const char* regions[][2] = {{"DE", "49"}, {"GB", "44"}, {"US", "1"}, {"FR", "33"}};
+    for (int i = 0; i < 3000; ++i) {
+        const auto& [region, code] = regions[i % 4];
+        questions.push_back(
+            {"0" + std::to_string(30 + i % 50) + " " + std::to_string(9018200 + i), region, code, i % 3 != 0});
+    }
+    ForgetNumberVerdicts();
+    const std::vector<NumberVerdict> many = JudgeNumbers(questions, 8);
+    ForgetNumberVerdicts();
+    const std::vector<NumberVerdict> one = JudgeNumbers(questions, 1);
+    ASSERT_EQ(many.size(), questions.size());
+    ASSERT_EQ(one.size(), questions.size());
+    std::size_t kinds[4] = {};
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        SCOPED_TRACE(questions[i].region + " " + questions[i].number);
+        EXPECT_EQ(many[i].kind, one[i].kind);
+        EXPECT_EQ(many[i].error, one[i].error);
+        EXPECT_EQ(many[i].possibility, one[i].possibility);
+        EXPECT_EQ(many[i].type, one[i].type);
+        EXPECT_EQ(many[i].prefix, one[i].prefix);
+        ++kinds[static_cast<int>(one[i].kind)];
+    }
+    // The table's own verdicts come back in their places, whichever thread judged them.
+    for (std::size_t i = 0; i < kCases.size(); ++i) EXPECT_EQ(many[i].kind, kCases[i].kind) << kCases[i].name;
+    EXPECT_GT(kinds[static_cast<int>(Kind::Valid)], 0u);
+    EXPECT_GT(kinds[static_cast<int>(Kind::Invalid)], 0u);
+}
+
 }  // namespace
 }  // namespace vexmor::tool::lint

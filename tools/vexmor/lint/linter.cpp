@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "vexmor/lint/office_numbers.h"
 #include "vexmor/text/edit_distance.h"
 
 namespace vexmor::tool::lint {
@@ -93,8 +94,14 @@ std::size_t ProfileLinter::CommentAt(const ProfileEntry& entry) const {
     return UnquoteProfileValue(written).size() != written.size() ? std::string_view::npos : at;
 }
 
-bool ProfileLinter::LooksLikeUtf16WithoutBom() const {
-    return tool::LooksLikeUtf16WithoutBom(image_.WholeText());
+ProfileLinter::ProfileLinter(const model::ProfileModel& model)
+    : model_(model), image_(model.Image()), utf16WithoutBom_(tool::LooksLikeUtf16WithoutBom(image_.WholeText())) {}
+
+ProfileLinter::~ProfileLinter() = default;
+
+const std::vector<JudgedNumber>& ProfileLinter::JudgedNumbers() const {
+    if (!judged_) judged_ = std::make_unique<std::vector<JudgedNumber>>(JudgeOfficeNumbers(*this));
+    return *judged_;
 }
 
 void ProfileLinter::FixByAppendingSection(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -133,11 +134,16 @@ struct QuotedValue {
     char quote = 0;
 };
 
+struct JudgedNumber;
+
 // What a rule's check works with: the profile's model, and the findings it
 // adds, each placed at the text it is about. One per run of the rules.
 class ProfileLinter {
 public:
-    explicit ProfileLinter(const model::ProfileModel& model) : model_(model), image_(model.Image()) {}
+    explicit ProfileLinter(const model::ProfileModel& model);
+    ~ProfileLinter();
+    ProfileLinter(const ProfileLinter&) = delete;
+    ProfileLinter& operator=(const ProfileLinter&) = delete;
     // Every rule of `scope` (and, for Answers, of Text too), sorted by line and column.
     std::vector<Finding> Run(RuleScope scope);
 
@@ -243,13 +249,18 @@ public:
     // not quoted as a whole; npos when none does.
     std::size_t CommentAt(const ProfileEntry& entry) const;
     // 16-bit text without the byte-order mark that would have it read as such.
-    bool LooksLikeUtf16WithoutBom() const;
+    bool LooksLikeUtf16WithoutBom() const { return utf16WithoutBom_; }
+    // The numbers of the offices read as libphonenumber judges them, judged
+    // once for every rule that asks (office_numbers.h).
+    const std::vector<JudgedNumber>& JudgedNumbers() const;
 
 private:
     const model::ProfileModel& model_;
     const ProfileImage& image_;
     std::vector<const model::Office*> readOffices_ = ReadOfficesOf(model_);
     std::vector<const ProfileEntry*> readWebSites_ = ReadWebSitesOf(model_);
+    bool utf16WithoutBom_;
+    mutable std::unique_ptr<std::vector<JudgedNumber>> judged_;
     std::vector<Finding> findings_;
 
     static std::vector<const model::Office*> ReadOfficesOf(const model::ProfileModel& model);

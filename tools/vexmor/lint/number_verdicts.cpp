@@ -1,6 +1,8 @@
 #include "vexmor/lint/number_verdicts.h"
 
+#include <algorithm>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace vexmor::tool::lint {
@@ -48,27 +50,93 @@ NumberVerdict Judge(const std::string& number, const std::string& region, const 
 // Enough for the numbers of a few profiles of 10 000 offices.
 constexpr std::size_t kMostVerdicts = 1 << 18;
 
-}  // namespace
+// Fewer new numbers than this are judged on the calling thread: starting
+// threads would cost more than it saves.
+constexpr std::size_t kJudgedPerThread = 512;
 
-NumberVerdict JudgeNumber(const std::string& number, const std::string& region, const std::string& callingCode,
-                          bool local) {
-    // Region and calling code never hold the separator; a number may, so it comes last.
+// Region and calling code never hold the separator; a number may, so it comes last.
+std::string KeyOf(const std::string& number, const std::string& region, const std::string& callingCode, bool local) {
     std::string key = region;
     key += '\n';
     key += local ? callingCode : "+" + callingCode;
     key += '\n';
     key += number;
-    static std::mutex lock;
-    static std::unordered_map<std::string, NumberVerdict> verdicts;
+    return key;
+}
+
+// The verdicts so far, shared by every thread.
+struct VerdictCache {
+    std::mutex lock;
+    std::unordered_map<std::string, NumberVerdict> verdicts;
+
+    // Held: `lock`.
+    void Keep(std::string key, const NumberVerdict& verdict) {
+        if (verdicts.size() >= kMostVerdicts) verdicts.clear();
+        verdicts.emplace(std::move(key), verdict);
+    }
+};
+
+VerdictCache& Cache() {
+    static VerdictCache cache;
+    return cache;
+}
+
+}  // namespace
+
+NumberVerdict JudgeNumber(const std::string& number, const std::string& region, const std::string& callingCode,
+                          bool local) {
+    std::string key = KeyOf(number, region, callingCode, local);
+    VerdictCache& cache = Cache();
     {
-        const std::lock_guard<std::mutex> held(lock);
-        if (const auto found = verdicts.find(key); found != verdicts.end()) return found->second;
+        const std::lock_guard<std::mutex> held(cache.lock);
+        if (const auto found = cache.verdicts.find(key); found != cache.verdicts.end()) return found->second;
     }
     NumberVerdict verdict = Judge(number, region, callingCode, local);
-    const std::lock_guard<std::mutex> held(lock);
-    if (verdicts.size() >= kMostVerdicts) verdicts.clear();
-    verdicts.emplace(std::move(key), verdict);
+    const std::lock_guard<std::mutex> held(cache.lock);
+    cache.Keep(std::move(key), verdict);
     return verdict;
+}
+
+std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& questions, std::size_t threads) {
+    std::vector<NumberVerdict> verdicts(questions.size());
+    std::vector<std::string> keys(questions.size());
+    std::vector<std::size_t> unknown;
+    VerdictCache& cache = Cache();
+    {
+        const std::lock_guard<std::mutex> held(cache.lock);
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            const NumberQuestion& question = questions[i];
+            keys[i] = KeyOf(question.number, question.region, question.callingCode, question.local);
+            if (const auto found = cache.verdicts.find(keys[i]); found != cache.verdicts.end()) {
+                verdicts[i] = found->second;
+            } else {
+                unknown.push_back(i);
+            }
+        }
+    }
+    const auto judge = [&](std::size_t first, std::size_t step) {
+        for (std::size_t at = first; at < unknown.size(); at += step) {
+            const NumberQuestion& question = questions[unknown[at]];
+            verdicts[unknown[at]] = Judge(question.number, question.region, question.callingCode, question.local);
+        }
+    };
+    if (threads == 0) {
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        threads = std::min<std::size_t>({cores, 8, unknown.size() / kJudgedPerThread + 1});
+    }
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(judge, t, threads);
+    judge(0, threads);
+    for (std::thread& helper : helpers) helper.join();
+    const std::lock_guard<std::mutex> held(cache.lock);
+    for (const std::size_t i : unknown) cache.Keep(std::move(keys[i]), verdicts[i]);
+    return verdicts;
+}
+
+void ForgetNumberVerdicts() {
+    VerdictCache& cache = Cache();
+    const std::lock_guard<std::mutex> held(cache.lock);
+    cache.verdicts.clear();
 }
 
 }  // namespace vexmor::tool::lint

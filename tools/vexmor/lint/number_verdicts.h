@@ -6,6 +6,7 @@
 #include <phonenumbers/phonenumberutil.h>
 
 #include <string>
+#include <vector>
 
 namespace vexmor::tool::lint {
 
@@ -29,5 +30,23 @@ struct NumberVerdict {
 // from a cache shared by every thread, which forgets all once it is large.
 NumberVerdict JudgeNumber(const std::string& number, const std::string& region, const std::string& callingCode,
                           bool local);
+
+// One number to judge, as JudgeNumber takes it.
+struct NumberQuestion {
+    std::string number;
+    std::string region;
+    std::string callingCode;
+    bool local = false;
+};
+
+// JudgeNumber for each question, in their order: those the cache does not
+// know yet are judged on several threads when there are many, so a big
+// profile's first check takes a fraction of the time on a machine of several
+// cores; the verdicts are the same whichever thread gives them.
+// `threads` 0 takes the machine's cores; tests set it.
+std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& questions, std::size_t threads = 0);
+
+// Forgets every verdict kept, so that a test can judge the same numbers again.
+void ForgetNumberVerdicts();
 
 }  // namespace vexmor::tool::lint

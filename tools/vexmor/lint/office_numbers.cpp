@@ -33,7 +33,8 @@ std::string JudgedNumber::Where() const {
     return local ? "in " + CountryName() + " (" + region + ")" : "behind +" + callingCode + " (" + CountryName() + ")";
 }
 
-void ForEachJudgedNumber(const ProfileLinter& lint, const std::function<void(const JudgedNumber&)>& onNumber) {
+std::vector<JudgedNumber> JudgeOfficeNumbers(const ProfileLinter& lint) {
+    std::vector<JudgedNumber> numbers;
     for (const model::Office* office : lint.ReadOffices()) {
         // No region, or another calling code than libphonenumber's: the number
         // check cannot say what the library's dialling makes of a number there.
@@ -56,10 +57,17 @@ void ForEachJudgedNumber(const ProfileLinter& lint, const std::function<void(con
             judged.local = model::IsLocalGroup(key.group);
             judged.region = region;
             judged.callingCode = office->country->callingCode;
-            judged.verdict = JudgeNumber(judged.number, region, judged.callingCode, judged.local);
-            onNumber(judged);
+            numbers.push_back(std::move(judged));
         }
     }
+    std::vector<NumberQuestion> questions;
+    questions.reserve(numbers.size());
+    for (const JudgedNumber& judged : numbers) {
+        questions.push_back({judged.number, judged.region, judged.callingCode, judged.local});
+    }
+    const std::vector<NumberVerdict> verdicts = JudgeNumbers(questions);
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i].verdict = verdicts[i];
+    return numbers;
 }
 
 }  // namespace vexmor::tool::lint

@@ -30,8 +30,14 @@ struct JudgedNumber {
 };
 
 // Each number of the offices read, in office and key order, that a region of
-// libphonenumber's can judge.
-void ForEachJudgedNumber(const ProfileLinter& lint, const std::function<void(const JudgedNumber&)>& onNumber);
+// libphonenumber's can judge; judged together, on several threads where
+// there are many (JudgeNumbers).
+std::vector<JudgedNumber> JudgeOfficeNumbers(const ProfileLinter& lint);
+
+// The same, as the linter keeps them for every rule that asks.
+inline void ForEachJudgedNumber(const ProfileLinter& lint, const std::function<void(const JudgedNumber&)>& onNumber) {
+    for (const JudgedNumber& judged : lint.JudgedNumbers()) onNumber(judged);
+}
 
 }  // namespace vexmor::tool::lint
 
