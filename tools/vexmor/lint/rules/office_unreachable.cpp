@@ -1,6 +1,7 @@
 // office-unreachable: no country's answer names an office: for every country its groups list, other offices already
 // give each contact it gives.
-#include <unordered_set>
+#include <array>
+#include <unordered_map>
 
 #include "profile/token_list.h"
 #include "vexmor/lint/linter.h"
@@ -16,25 +17,55 @@ std::string OfficeOf(const MatrixCell& cell) {
     return cell.kind == CellKind::Builtin ? "the built-in office" : cell.office;
 }
 
+// Each answer's office as a small number, so that the offices met while
+// looking at a group's countries are told apart without a string each.
+class OfficeNumbers {
+public:
+    explicit OfficeNumbers(const ContactMatrix& matrix) {
+        std::unordered_map<std::string, int> ids;
+        for (const MatrixRow& row : matrix.rows) {
+            auto& numbers = byRow_.emplace_back();
+            for (std::size_t column = 0; column < kContactCount; ++column) {
+                const MatrixCell& cell = row.cells[column];
+                if (cell.kind == CellKind::Empty) continue;
+                const auto [found, added] = ids.try_emplace(OfficeOf(cell), static_cast<int>(names_.size()));
+                if (added) names_.push_back(found->first);
+                numbers[column] = found->second;
+            }
+        }
+    }
+    int Of(std::size_t row, std::size_t column) const { return byRow_[row][column]; }
+    const std::string& Name(int id) const { return names_[static_cast<std::size_t>(id)]; }
+    std::size_t Count() const { return names_.size(); }
+
+private:
+    static constexpr int kNone = -1;
+    struct Row : std::array<int, kContactCount> {
+        Row() { fill(kNone); }
+    };
+    std::vector<Row> byRow_;
+    std::vector<std::string> names_;
+};
+
 void Check(ProfileLinter& lint) {
     const model::ProfileModel& profile = lint.Model();
     const ContactMatrix& matrix = profile.Answers();
+    const OfficeNumbers numbers(matrix);
     // The row of each country, so that a group's few listed countries are
     // looked at rather than every row for each of its contacts.
-    std::vector<const MatrixRow*> rowOf(static_cast<std::size_t>(kCountryCount), nullptr);
-    for (const MatrixRow& row : matrix.rows) {
-        const auto index = static_cast<std::size_t>(row.country - kFirstCountryId);
-        if (row.country >= kFirstCountryId && index < rowOf.size()) rowOf[index] = &row;
+    std::vector<int> rowOf(static_cast<std::size_t>(kCountryCount), -1);
+    for (std::size_t row = 0; row < matrix.rows.size(); ++row) {
+        const auto index = static_cast<std::size_t>(matrix.rows[row].country - kFirstCountryId);
+        if (matrix.rows[row].country >= kFirstCountryId && index < rowOf.size()) rowOf[index] = static_cast<int>(row);
     }
-    std::vector<const MatrixRow*> listedRows;
+    std::vector<std::size_t> listedRows;
+    std::vector<bool> met(numbers.Count(), false);
     for (const model::Office& office : profile.Offices()) {
         if (office.IsRepeat() || office.country == nullptr) continue;
         bool gives = false;
         bool answered = false;
-        // The other offices in the order met, for the message; the set keeps
-        // the search for one met before from growing with the profile.
-        std::vector<std::string> others;
-        std::unordered_set<std::string> met;
+        // The other offices in the order met, for the message.
+        std::vector<int> others;
         for (int group = 0; group < kOfficeGroupCount && !answered; ++group) {
             const ListedCountries listed(
                 profile.ValueAsRead(office.read[static_cast<std::size_t>(GroupListSlot(group))]), kListSeparator);
@@ -42,35 +73,38 @@ void Check(ProfileLinter& lint) {
             if (given.empty()) continue;
             listedRows.clear();
             if (listed.HoldsEvery()) {
-                for (const MatrixRow& row : matrix.rows) listedRows.push_back(&row);
+                for (std::size_t row = 0; row < matrix.rows.size(); ++row) listedRows.push_back(row);
             } else {
                 listed.ForEachListed([&](CountryId id) {
-                    if (const MatrixRow* row = rowOf[static_cast<std::size_t>(id - kFirstCountryId)]) {
-                        listedRows.push_back(row);
+                    if (const int row = rowOf[static_cast<std::size_t>(id - kFirstCountryId)]; row >= 0) {
+                        listedRows.push_back(static_cast<std::size_t>(row));
                     }
                 });
             }
             for (const model::GivenContact& contact : given) {
-                for (const MatrixRow* row : listedRows) {
+                for (const std::size_t row : listedRows) {
                     gives = true;
-                    const MatrixCell& cell = row->cells[contact.column];
-                    if (model::AnswerIsFrom(cell, profile, office, group, contact)) {
+                    if (model::AnswerIsFrom(matrix.rows[row].cells[contact.column], profile, office, group, contact)) {
                         answered = true;
                         break;
                     }
-                    if (cell.kind == CellKind::Empty) continue;
-                    std::string other = OfficeOf(cell);
-                    if (met.insert(other).second) others.push_back(std::move(other));
+                    const int other = numbers.Of(row, contact.column);
+                    if (other < 0 || met[static_cast<std::size_t>(other)]) continue;
+                    met[static_cast<std::size_t>(other)] = true;
+                    others.push_back(other);
                 }
                 if (answered) break;
             }
         }
+        for (const int other : others) met[static_cast<std::size_t>(other)] = false;
         if (!gives || answered) continue;
+        std::vector<std::string> names;
+        for (const int other : others) names.push_back(numbers.Name(other));
         lint.AtKey(*office.listing, Rule::OfficeUnreachable,
                    "office " + std::string(office.name) +
                        " is never answered: for every country its groups list, other offices already give each "
                        "contact it gives" +
-                       (others.empty() ? std::string() : " (" + ListSome(others, kNamesShown) + ")") +
+                       (names.empty() ? std::string() : " (" + ListSome(names, kNamesShown) + ")") +
                        ", so no country gets one of its numbers or addresses");
     }
 }
