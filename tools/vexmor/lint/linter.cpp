@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "vexmor/lint/office_numbers.h"
+#include "vexmor/lint/section_spans.h"
 #include "vexmor/text/edit_distance.h"
 
 namespace vexmor::tool::lint {
@@ -27,35 +28,69 @@ bool IsOfficeSectionName(std::string_view name) {
            !SameName(name, kOfficesSection);
 }
 
-std::vector<Finding> ProfileLinter::Run(RuleScope scope) {
+void SortByPlace(std::vector<Finding>& findings, const std::vector<Rule>& rules, bool wholeProfileLast) {
+    const auto key = [&](std::size_t i) {
+        const Finding& finding = findings[i];
+        return std::tuple(wholeProfileLast && finding.line == 0, finding.line, finding.column, rules[i]);
+    };
+    std::vector<std::size_t> order(findings.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::vector<Finding> sorted;
+    sorted.reserve(findings.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(findings[i]));
+    findings = std::move(sorted);
+}
+
+std::vector<Finding> ProfileLinter::Collect(RuleScope scope, std::optional<RuleReach> reach, std::vector<Rule>& rules) {
+    const std::size_t before = rules.size();
     for (const RuleDefinition* rule : RuleDefinitions()) {
         const bool runs = rule->scope == RuleScope::Text || (scope == RuleScope::Answers && rule->scope == scope);
-        if (runs && rule->check != nullptr) rule->check(*this);
+        if (!runs || rule->check == nullptr || (reach && rule->reach != *reach)) continue;
+        rule->check(*this);
+        rules.resize(before + findings_.size(), rule->info.rule);
     }
-    // By line and on a line by column, the findings on the profile as a
-    // whole last when the answers are checked too.
-    const bool wholeProfileLast = scope == RuleScope::Answers;
-    std::stable_sort(findings_.begin(), findings_.end(), [wholeProfileLast](const Finding& a, const Finding& b) {
-        return std::tuple(wholeProfileLast && a.line == 0, a.line, a.column) <
-               std::tuple(wholeProfileLast && b.line == 0, b.line, b.column);
-    });
     return std::move(findings_);
 }
 
-std::vector<const model::Office*> ProfileLinter::ReadOfficesOf(const model::ProfileModel& model) {
+std::vector<Finding> ProfileLinter::Run(RuleScope scope) {
+    std::vector<Rule> rules;
+    std::vector<Finding> findings = Collect(scope, std::nullopt, rules);
+    // By line and on a line by column, the findings on the profile as a
+    // whole last when the answers are checked too.
+    SortByPlace(findings, rules, scope == RuleScope::Answers);
+    return findings;
+}
+
+std::vector<const model::Office*> ProfileLinter::ReadOfficesOf(const model::ProfileModel& model) const {
     std::vector<const model::Office*> offices;
     for (const model::Office& office : model.Offices()) {
-        if (!office.IsRepeat() && office.section != nullptr) offices.push_back(&office);
+        if (!office.IsRepeat() && Checks(office.section)) offices.push_back(&office);
     }
     return offices;
 }
 
-std::vector<const ProfileEntry*> ProfileLinter::ReadWebSitesOf(const model::ProfileModel& model) {
+std::vector<const ProfileEntry*> ProfileLinter::ReadWebSitesOf(const model::ProfileModel& model) const {
     std::vector<const ProfileEntry*> read;
+    if (!Checks(model.WebSitesWalk().section)) return read;
     for (const model::WebSiteKey& key : model.WebSiteKeys()) {
         if (key.list == key.key) read.push_back(key.key);
     }
     return read;
+}
+
+std::vector<RawLine> ProfileLinter::Lines() const {
+    if (checked_ == nullptr) return RawLines(image_.WholeText());
+    std::vector<RawLine> lines;
+    const std::vector<ProfileTextRange> spans = SectionSpans(image_);
+    for (const ProfileSection* section : sections_) {
+        const ProfileTextRange span = spans[static_cast<std::size_t>(section - image_.Sections().data())];
+        for (RawLine line : RawLines(image_.Text(span))) {
+            line.start += span.offset;
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 const ProfileEntry* ProfileLinter::FirstContact(const model::Office& office, int group) const {
@@ -94,8 +129,17 @@ std::size_t ProfileLinter::CommentAt(const ProfileEntry& entry) const {
     return UnquoteProfileValue(written).size() != written.size() ? std::string_view::npos : at;
 }
 
-ProfileLinter::ProfileLinter(const model::ProfileModel& model)
-    : model_(model), image_(model.Image()), utf16WithoutBom_(tool::LooksLikeUtf16WithoutBom(image_.WholeText())) {}
+ProfileLinter::ProfileLinter(const model::ProfileModel& model, const std::vector<bool>* checked)
+    : model_(model),
+      image_(model.Image()),
+      checked_(checked),
+      readOffices_(ReadOfficesOf(model)),
+      readWebSites_(ReadWebSitesOf(model)),
+      utf16WithoutBom_(tool::LooksLikeUtf16WithoutBom(image_.WholeText())) {
+    for (const ProfileSection& section : image_.Sections()) {
+        if (Checks(&section)) sections_.push_back(&section);
+    }
+}
 
 ProfileLinter::~ProfileLinter() = default;
 

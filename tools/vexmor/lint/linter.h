@@ -136,16 +136,30 @@ struct QuotedValue {
 
 struct JudgedNumber;
 
+// Findings in the order vexmor check reports them: by line and on a line by
+// column, the findings on the profile as a whole last when `wholeProfileLast`;
+// where two stand together, in rule order, and then in the order made.
+// `rules` holds each finding's rule.
+void SortByPlace(std::vector<Finding>& findings, const std::vector<Rule>& rules, bool wholeProfileLast);
+
 // What a rule's check works with: the profile's model, and the findings it
 // adds, each placed at the text it is about. One per run of the rules.
 class ProfileLinter {
 public:
-    explicit ProfileLinter(const model::ProfileModel& model);
+    // With `checked` (one flag per section of the parse), the Section rules
+    // look at the sections flagged alone: the sections, offices, web
+    // addresses and lines a check is handed are theirs. What a check finds
+    // about another section all the same is dropped by the caller (section_memo.cpp).
+    explicit ProfileLinter(const model::ProfileModel& model, const std::vector<bool>* checked = nullptr);
     ~ProfileLinter();
     ProfileLinter(const ProfileLinter&) = delete;
     ProfileLinter& operator=(const ProfileLinter&) = delete;
     // Every rule of `scope` (and, for Answers, of Text too), sorted by line and column.
     std::vector<Finding> Run(RuleScope scope);
+    // The same rules' findings (of those that reach as far as `reach`
+    // alone, when given) in rule order and unsorted; each one's rule is
+    // appended to `rules`. Once per linter.
+    std::vector<Finding> Collect(RuleScope scope, std::optional<RuleReach> reach, std::vector<Rule>& rules);
 
     const model::ProfileModel& Model() const { return model_; }
     const ProfileImage& Image() const { return image_; }
@@ -214,6 +228,15 @@ public:
     // "[name" without its ']' is a key without a value of the section above.
     bool IsBrokenHeader(const ProfileEntry& entry) const { return !entry.HasValue() && Name(entry).starts_with('['); }
 
+    // Whether the rules look at `section` (not null) in this run.
+    bool Checks(const ProfileSection* section) const {
+        return section != nullptr &&
+               (checked_ == nullptr || (*checked_)[static_cast<std::size_t>(section - image_.Sections().data())]);
+    }
+    // The sections looked at, in file order.
+    const std::vector<const ProfileSection*>& Sections() const { return sections_; }
+    // The lines of the sections looked at, as RawLines counts them.
+    std::vector<RawLine> Lines() const;
     // The offices the library reads, each once: the first listing of a
     // name, whose section there is.
     const std::vector<const model::Office*>& ReadOffices() const { return readOffices_; }
@@ -257,14 +280,16 @@ public:
 private:
     const model::ProfileModel& model_;
     const ProfileImage& image_;
-    std::vector<const model::Office*> readOffices_ = ReadOfficesOf(model_);
-    std::vector<const ProfileEntry*> readWebSites_ = ReadWebSitesOf(model_);
+    const std::vector<bool>* checked_;
+    std::vector<const ProfileSection*> sections_;
+    std::vector<const model::Office*> readOffices_;
+    std::vector<const ProfileEntry*> readWebSites_;
     bool utf16WithoutBom_;
     mutable std::unique_ptr<std::vector<JudgedNumber>> judged_;
     std::vector<Finding> findings_;
 
-    static std::vector<const model::Office*> ReadOfficesOf(const model::ProfileModel& model);
-    static std::vector<const ProfileEntry*> ReadWebSitesOf(const model::ProfileModel& model);
+    std::vector<const model::Office*> ReadOfficesOf(const model::ProfileModel& model) const;
+    std::vector<const ProfileEntry*> ReadWebSitesOf(const model::ProfileModel& model) const;
 };
 
 // The findings of `rule` on each field of `kind` of the offices read that is
@@ -273,9 +298,9 @@ void AddCutFields(ProfileLinter& lint, OfficeKeyKind kind, std::size_t limit, Ru
 
 template <typename OnValue>
 void ProfileLinter::ForEachQuotedValue(OnValue onValue) const {
-    for (const ProfileSection& section : image_.Sections()) {
-        for (const ProfileEntry& entry : image_.Entries(section)) {
-            if (!model_.ValueIsRead(section, entry)) continue;
+    for (const ProfileSection* section : sections_) {
+        for (const ProfileEntry& entry : image_.Entries(*section)) {
+            if (!model_.ValueIsRead(*section, entry)) continue;
             const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
             if (written.empty() || written.find('\0') != std::string_view::npos) continue;
             if (!IsProfileQuote(written.front())) continue;

@@ -89,6 +89,12 @@ std::vector<Finding> LintResolvedContacts(const model::ProfileModel& model);
 // answers come from the one parse.
 std::vector<Finding> LintProfile(const model::ProfileModel& model);
 
+// The same findings, made from those `memo` holds of an earlier version of
+// the profile wherever a section is found again; `memo` is left holding
+// this version's (section_memo.h).
+class SectionMemo;
+std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& memo);
+
 }  // namespace vexmor::tool
 
 #endif

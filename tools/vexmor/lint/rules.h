@@ -65,6 +65,16 @@ consteval RuleInfo Documented(RuleInfo info) {
 // own suppression comments once every other rule has spoken.
 enum class RuleScope { Text, Answers, Comments };
 
+// What a rule's findings about a section follow from. An editor's next
+// analysis keeps the findings of a Section rule about each section whose
+// text and place in the profile (lint/section_memo.h) it has seen before,
+// and runs the rule on the others alone; a Profile rule runs on the whole
+// profile every time.
+enum class RuleReach {
+    Section,  // the section's own text, what the library reads of it, and its office's listed name
+    Profile,  // other sections too, the answers, or the lines of other entries
+};
+
 namespace lint {
 class ProfileLinter;
 }
@@ -72,6 +82,7 @@ class ProfileLinter;
 struct RuleDefinition {
     RuleInfo info;
     RuleScope scope;
+    RuleReach reach;
     void (*check)(lint::ProfileLinter& lint);  // null for the Comments rules, which suppressions.cpp reports
 };
 

@@ -243,4 +243,10 @@ std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSe
     return findings;
 }
 
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection, SectionMemo& memo) {
+    std::vector<Finding> findings = ApplySuppressions(model.Image().WholeText(), LintProfile(model, memo), selection);
+    MeasureFixes(model, findings);
+    return findings;
+}
+
 }  // namespace vexmor::tool

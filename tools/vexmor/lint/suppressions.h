@@ -28,6 +28,8 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
 // What vexmor check reports for a profile: LintProfile, then its comments
 // and `selection`, each mend left measured (MeasureFixes).
 std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection);
+// The same, linted with `memo` (LintProfile).
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection, SectionMemo& memo);
 
 }  // namespace vexmor::tool
 

@@ -30,6 +30,6 @@ extern const RuleDefinition kAddressCutRule{
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationLocalCountries=1080\n"
                  "RegistrationLocalMailAddress=Example GmbH|@Department@|Musterweg 1|10115 Berlin\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -36,6 +36,6 @@ extern const RuleDefinition kContactsWithoutCountriesRule{
                        "RegistrationForeignPhoneNumber=30 5550 183\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                         "RegistrationForeignCountries=0\nRegistrationForeignPhoneNumber=30 5550 183\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -18,7 +18,8 @@ bool IsControlByte(char c) {
 
 void Check(ProfileLinter& lint) {
     const ProfileImage& image = lint.Image();
-    for (const ProfileSection& section : image.Sections()) {
+    for (const ProfileSection* checked : lint.Sections()) {
+        const ProfileSection& section = *checked;
         const model::SectionRole role = lint.Model().RoleOf(section);
         if (role == model::SectionRole::Unread) continue;
         for (const ProfileEntry& entry : image.Entries(section)) {
@@ -60,6 +61,6 @@ extern const RuleDefinition kControlCharacterRule{
                 "box, or acts on a terminal; such characters most often come with copy and paste.",
          .bad = "[SalesInformation]\nTaxRates=\x1b[1mPrices include VAT.\x1b[0m\n",
          .good = "[SalesInformation]\nTaxRates=Prices include VAT.\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

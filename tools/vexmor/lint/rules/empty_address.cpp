@@ -33,6 +33,6 @@ extern const RuleDefinition kEmptyAddressRule{
                         "RegistrationForeignMailAddress=Example GmbH|@Department@|Musterweg 1|10115 Berlin|Germany\n"
                         "InstantSalesForeignCountries=0\n"
                         "InstantSalesForeignMailAddress=Example GmbH|@Department@|Musterweg 1|10115 Berlin|Germany\n"}),
-    RuleScope::Answers, &Check};
+    RuleScope::Answers, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

@@ -28,6 +28,6 @@ extern const RuleDefinition kEmptyCountryListRule{
                     "lists no country is no country's, and is never answered.",
                 .bad = "[WebSites]\nhttps://www.example.de/=\n",
                 .good = "[WebSites]\nhttps://www.example.de/=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -9,7 +9,7 @@ using namespace lint;
 // The line with no key name that ends a walk: an error where it loses the
 // keys after it; else the rule's warning.
 void CheckWalkEnd(ProfileLinter& lint, const model::ListWalk& walk, const char* section) {
-    if (walk.end == nullptr) return;
+    if (walk.end == nullptr || !lint.Checks(walk.section)) return;
     std::vector<std::string> names;
     for (const ProfileEntry* entry : walk.beyondEnd) names.emplace_back(lint.Name(*entry));
     if (names.empty()) {
@@ -47,6 +47,6 @@ extern const RuleDefinition kEmptyKeyNameRule{
                 "listed after it is never read, and then the finding is an error.",
          .bad = "[WebSites]\nhttps://www.example.de/=1080\n=1014\nhttps://www.example.com/=0\n",
          .good = "[WebSites]\nhttps://www.example.de/=1080\nhttps://www.example.com/=0\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

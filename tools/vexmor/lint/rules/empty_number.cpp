@@ -33,6 +33,6 @@ extern const RuleDefinition kEmptyNumberRule{
                  "RegistrationForeignPhoneNumber=30 5550 183\nRegistrationForeignHelpNumber=30 5550 184\n"
                  "InstantSalesForeignCountries=0\nInstantSalesForeignPhoneNumber=30 5550 185\n"
                  "InstantSalesForeignHelpNumber=30 5550 186\n"}),
-    RuleScope::Answers, &Check};
+    RuleScope::Answers, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

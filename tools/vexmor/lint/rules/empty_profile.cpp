@@ -26,6 +26,6 @@ extern const RuleDefinition kEmptyProfileRule{
                 "copy or a wrong path, not the profile meant.",
          .bad = "",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

@@ -104,6 +104,6 @@ extern const RuleDefinition kForeignOwnCountryRule{
                 "RegistrationForeignCountries=1080|1014\nRegistrationForeignPhoneNumber=30 5550 183\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationForeignCountries=1014\nRegistrationForeignPhoneNumber=30 5550 183\n"}),
-    RuleScope::Answers, &Check};
+    RuleScope::Answers, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

@@ -36,6 +36,6 @@ extern const RuleDefinition kFreeValueRule{
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "InstantSalesLocalCountries=1080\nInstantSalesLocalHelpNumber=0800 5550 182\n"
                  "InstantSalesLocalHelpFree=1\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

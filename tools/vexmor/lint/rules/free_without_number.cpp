@@ -32,6 +32,6 @@ extern const RuleDefinition kFreeWithoutNumberRule{
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                         "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n"
                         "RegistrationLocalHelpNumber=0800 5550 182\nRegistrationLocalHelpFree=1\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

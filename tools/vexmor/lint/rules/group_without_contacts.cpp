@@ -34,6 +34,6 @@ extern const RuleDefinition kGroupWithoutContactsRule{
                        "RegistrationLocalCountries=1080\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                         "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

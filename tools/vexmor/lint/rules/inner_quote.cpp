@@ -38,6 +38,6 @@ extern const RuleDefinition kInnerQuoteRule{
                 "RegistrationLocalCountries=\"1080\"|\"1014\"\nRegistrationLocalPhoneNumber=030 5550 181\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationLocalCountries=1080|1014\nRegistrationLocalPhoneNumber=030 5550 181\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -79,6 +79,6 @@ extern const RuleDefinition kInvalidNumberRule{
                 "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 019\n",
          .good = "[Offices]\nLondon=\n\n[OfficeLondon]\nOffice=Example Ltd\nCountry=1220\n"
                  "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 0190\n"}),
-    RuleScope::Answers, &Check};
+    RuleScope::Answers, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

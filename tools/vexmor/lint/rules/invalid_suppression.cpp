@@ -20,6 +20,6 @@ extern const RuleDefinition kInvalidSuppressionRule{
          .good =
              "[SalesInformation]\nTaxRates=Prices include VAT.\n; vexmor-ignore unknown-key (read by our own host)\n"
              "TaxNote=Ask us about VAT refunds.\n"}),
-    RuleScope::Comments, nullptr};
+    RuleScope::Comments, RuleReach::Profile, nullptr};
 
 }  // namespace vexmor::tool

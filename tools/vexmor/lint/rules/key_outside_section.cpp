@@ -8,6 +8,7 @@ using namespace lint;
 
 void Check(ProfileLinter& lint) {
     const ProfileSection& top = lint.Image().Sections().front();
+    if (!lint.Checks(&top)) return;
     for (const ProfileEntry& entry : lint.Image().Entries(top)) {
         const std::string_view name = lint.Name(entry);
         if (IsComment(name) || lint.IsBrokenHeader(entry)) continue;
@@ -29,6 +30,6 @@ extern const RuleDefinition kKeyOutsideSectionRule{
                        "pasted at the top.",
                 .bad = "TaxRates=Prices include VAT.\n[SalesInformation]\n",
                 .good = "[SalesInformation]\nTaxRates=Prices include VAT.\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -32,6 +32,6 @@ extern const RuleDefinition kMissingCountryRule{
                        "dial. An office without Country, or with an empty one, contributes nothing at all.",
                 .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

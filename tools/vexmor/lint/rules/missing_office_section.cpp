@@ -46,6 +46,6 @@ extern const RuleDefinition kMissingOfficeSectionRule{
          .fix = FixKind::Mends,
          .fixes = "appends the office's empty section at the end of the file, where no section's name is a slip "
                   "away from it; the check then asks for its Office and Country"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

@@ -31,6 +31,6 @@ extern const RuleDefinition kNameCutRule{
                 .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\n"
                        "Office=Example Gesellschaft fuer Telekommunikation und Datenverarbeitung mbH\nCountry=1080\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -12,6 +12,7 @@ void Lacks(ProfileLinter& lint, const ProfileEntry& entry, std::string_view key,
 }
 
 void CheckWalk(ProfileLinter& lint, const model::ListWalk& walk, const char* section, const char* meaning) {
+    if (!lint.Checks(walk.section)) return;
     for (const ProfileEntry* entry : walk.withoutEquals) {
         if (lint.IsBrokenHeader(*entry)) continue;
         const std::string_view name = lint.Name(*entry);
@@ -32,7 +33,8 @@ void Check(ProfileLinter& lint) {
             Lacks(lint, entry, key->Name(), key->kind == OfficeKeyKind::Free ? "it reads as 0" : "it reads as empty");
         }
     }
-    if (const ProfileEntry* tax = lint.Model().TaxEntry(); tax != nullptr && !tax->HasValue()) {
+    if (const ProfileEntry* tax = lint.Model().TaxEntry();
+        tax != nullptr && !tax->HasValue() && lint.Checks(lint.Model().SalesSection())) {
         Lacks(lint, *tax, kTaxRatesKey, "the tax text reads as empty");
     }
 }
@@ -52,6 +54,6 @@ extern const RuleDefinition kNoEqualsRule{
                 "same key.",
          .bad = "[Offices]\nBerlin\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -32,6 +32,6 @@ extern const RuleDefinition kNoOfficeNameRule{
                        "record. Without it, hosts show the office's contacts with an empty office name.",
                 .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nCountry=1080\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

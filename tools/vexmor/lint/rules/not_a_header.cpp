@@ -8,8 +8,8 @@ using namespace lint;
 
 void Check(ProfileLinter& lint) {
     const ProfileImage& image = lint.Image();
-    for (const ProfileSection& section : image.Sections()) {
-        for (const ProfileEntry& entry : image.Entries(section)) {
+    for (const ProfileSection* section : lint.Sections()) {
+        for (const ProfileEntry& entry : image.Entries(*section)) {
             if (!lint.IsBrokenHeader(entry)) continue;
             lint.AtKey(entry, Rule::NotAHeader,
                        Shown(lint.Name(entry)) +
@@ -34,6 +34,6 @@ extern const RuleDefinition kNotAHeaderRule{
                 "gets none of them.",
          .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin\nOffice=Example GmbH\nCountry=1080\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

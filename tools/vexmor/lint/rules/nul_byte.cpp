@@ -15,7 +15,8 @@ void Check(ProfileLinter& lint) {
     const std::string_view text = image.WholeText();
     // UTF-16 read as 8-bit text has a NUL on every line: one finding says it.
     if (text.find('\0') == std::string_view::npos || lint.LooksLikeUtf16WithoutBom()) return;
-    for (const ProfileSection& section : image.Sections()) {
+    for (const ProfileSection* checked : lint.Sections()) {
+        const ProfileSection& section = *checked;
         if (lint.Line(section) != 0) {
             // The name runs to the line's last ']', and is cut at a NUL before it.
             const RawLine line = RawLineAt(text, section.name.offset);
@@ -62,6 +63,6 @@ extern const RuleDefinition kNulByteRule{
                     "in another encoding, or damaged.",
                 .bad = Bytes("[SalesInformation]\nTaxRates=Prices include\0 VAT.\n"),
                 .good = "[SalesInformation]\nTaxRates=Prices include VAT.\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -26,6 +26,6 @@ extern const RuleDefinition kNumberCutRule{
                 "RegistrationLocalPhoneNumber=030 5550 181 (Monday to Friday 8:00 to 18:00, Saturday 9:00 to 13:00)\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

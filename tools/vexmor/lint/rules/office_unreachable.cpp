@@ -131,6 +131,6 @@ extern const RuleDefinition kOfficeUnreachableRule{
                  "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n\n[OfficeBackup]\n"
                  "Office=Backup GmbH\nCountry=1080\nRegistrationLocalCountries=1014\n"
                  "RegistrationLocalPhoneNumber=030 5550 182\n"}),
-    RuleScope::Answers, &Check};
+    RuleScope::Answers, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

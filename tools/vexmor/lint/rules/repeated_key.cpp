@@ -51,6 +51,6 @@ extern const RuleDefinition kRepeatedKeyRule{
                     "are read for both, and the lower line is never answered.",
                 .bad = "[SalesInformation]\nTaxRates=Prices include VAT.\nTaxRates=Prices exclude VAT.\n",
                 .good = "[SalesInformation]\nTaxRates=Prices exclude VAT.\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

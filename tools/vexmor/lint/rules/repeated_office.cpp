@@ -29,6 +29,6 @@ extern const RuleDefinition kRepeatedOfficeRule{
                     "office was meant.",
                 .bad = "[Offices]\nBerlin=\nberlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

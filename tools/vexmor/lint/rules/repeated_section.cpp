@@ -39,6 +39,6 @@ extern const RuleDefinition kRepeatedSectionRule{
          .bad =
              "[SalesInformation]\nTaxRates=Prices include VAT.\n\n[SalesInformation]\nTaxRates=Prices exclude VAT.\n",
          .good = "[SalesInformation]\nTaxRates=Prices exclude VAT.\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

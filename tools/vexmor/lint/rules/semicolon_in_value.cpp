@@ -9,7 +9,8 @@ using namespace lint;
 
 void Check(ProfileLinter& lint) {
     const ProfileImage& image = lint.Image();
-    for (const ProfileSection& section : image.Sections()) {
+    for (const ProfileSection* checked : lint.Sections()) {
+        const ProfileSection& section = *checked;
         const model::SectionRole role = lint.Model().RoleOf(section);
         for (const ProfileEntry& entry : image.Entries(section)) {
             if (!lint.Model().ValueIsRead(section, entry)) continue;
@@ -47,6 +48,6 @@ extern const RuleDefinition kSemicolonInValueRule{
                 "and the profile reads well to its author.",
          .bad = "[SalesInformation]\nTaxRates=Prices include VAT. ; checked in May\n",
          .good = "[SalesInformation]\n; checked in May\nTaxRates=Prices include VAT.\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

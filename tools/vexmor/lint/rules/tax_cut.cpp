@@ -8,7 +8,7 @@ using namespace lint;
 
 void Check(ProfileLinter& lint) {
     const ProfileEntry* tax = lint.Model().TaxEntry();
-    if (tax == nullptr || !tax->HasValue()) return;
+    if (tax == nullptr || !tax->HasValue() || !lint.Checks(lint.Model().SalesSection())) return;
     const std::size_t length = lint.Value(tax).size();
     if (length > kValueBytes) {
         lint.AtValue(*tax, Rule::TaxCut,
@@ -41,6 +41,6 @@ extern const RuleDefinition kTaxCutRule{
                 "taxes by the country of delivery, which are due on delivery and which we cannot refund to you.\n",
          .good = "[SalesInformation]\nTaxRates=Prices include VAT; orders delivered outside the European Union may "
                  "be charged import duties on delivery.\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -71,6 +71,6 @@ extern const RuleDefinition kTollFreeMismatchRule{
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationLocalCountries=1080\nRegistrationLocalHelpNumber=0800 5550 "
                  "182\nRegistrationLocalHelpFree=1\n"}),
-    RuleScope::Answers, &Check};
+    RuleScope::Answers, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

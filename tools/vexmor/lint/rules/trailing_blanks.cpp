@@ -9,7 +9,7 @@ using namespace lint;
 void Check(ProfileLinter& lint) {
     // UTF-16 read as 8-bit text: one finding says it, and its lines are no text.
     if (lint.LooksLikeUtf16WithoutBom()) return;
-    for (const RawLine& line : RawLines(lint.Image().WholeText())) {
+    for (const RawLine& line : lint.Lines()) {
         const std::string_view text = line.text;
         std::size_t end = text.size();
         while (end > 0 && IsLineBlank(text[end - 1])) --end;
@@ -40,6 +40,6 @@ extern const RuleDefinition kTrailingBlanksRule{
          .good = "[SalesInformation]\n; The line below ends with its text.\nTaxRates=Prices include VAT.\n",
          .fix = FixKind::Mends,
          .fixes = "removes the blanks at the line's end; what the library reads stays the same"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

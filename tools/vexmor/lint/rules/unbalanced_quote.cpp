@@ -30,6 +30,6 @@ extern const RuleDefinition kUnbalancedQuoteRule{
                 "every customer, and a number or a country list holding it reads otherwise.",
          .bad = "[SalesInformation]\nTaxRates=\"Prices include VAT.\n",
          .good = "[SalesInformation]\nTaxRates=\"Prices include VAT.\"\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

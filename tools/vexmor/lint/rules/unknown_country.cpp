@@ -31,6 +31,6 @@ extern const RuleDefinition kUnknownCountryRule{
                     "number that is no identifier of the table, finds nothing, and the office contributes nothing.",
                 .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=Germany\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

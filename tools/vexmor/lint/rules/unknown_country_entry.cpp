@@ -51,6 +51,6 @@ extern const RuleDefinition kUnknownCountryEntryRule{
          .fix = FixKind::Mends,
          .fixes = "writes a zero-padded identifier without its leading zeros (01080 becomes 1080), so that the "
                   "country it spells is listed"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -43,7 +43,7 @@ void CheckSalesSection(ProfileLinter& lint, const ProfileSection& section) {
 
 void Check(ProfileLinter& lint) {
     for (const model::Office* office : lint.ReadOffices()) CheckOfficeSection(lint, *office->section);
-    if (const ProfileSection* sales = lint.Model().SalesSection()) CheckSalesSection(lint, *sales);
+    if (const ProfileSection* sales = lint.Model().SalesSection(); lint.Checks(sales)) CheckSalesSection(lint, *sales);
 }
 
 }  // namespace
@@ -67,6 +67,6 @@ extern const RuleDefinition kUnknownKeyRule{
          .fixes = "renames the key to the one key the message names (\"did you mean\", \"write\"), unless the section "
                   "holds that key already; once the key is read, what customers get may change, and then only "
                   "--unsafe-fixes makes it"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -8,7 +8,8 @@ namespace {
 using namespace lint;
 
 void Check(ProfileLinter& lint) {
-    for (const ProfileSection& section : lint.Image().Sections()) {
+    for (const ProfileSection* checked : lint.Sections()) {
+        const ProfileSection& section = *checked;
         if (lint.Line(section) == 0) continue;
         const std::string_view name = lint.Name(section);
         if (name.empty()) {
@@ -41,6 +42,6 @@ extern const RuleDefinition kUnknownSectionRule{
                        "from one of these, opens a section that is never read, and everything in it is lost.",
                 .bad = "[WebSite]\nhttps://www.example.com/=0\n",
                 .good = "[WebSites]\nhttps://www.example.com/=0\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -40,6 +40,6 @@ extern const RuleDefinition kUnlistedOfficeRule{
                        "[OfficeParis]\nOffice=Example SARL\nCountry=1073\n",
                 .good = "[Offices]\nBerlin=\nParis=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n\n"
                         "[OfficeParis]\nOffice=Example SARL\nCountry=1073\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

@@ -18,6 +18,6 @@ extern const RuleDefinition kUnusedSuppressionRule{
                 "new finding of that code without anyone seeing it.",
          .bad = "[SalesInformation]\n; vexmor-ignore repeated-key\nTaxRates=Prices include VAT.\n",
          .good = "[SalesInformation]\nTaxRates=Prices include VAT.\n"}),
-    RuleScope::Comments, nullptr};
+    RuleScope::Comments, RuleReach::Profile, nullptr};
 
 }  // namespace vexmor::tool

@@ -32,6 +32,6 @@ extern const RuleDefinition kUtf16WithoutBomRule{
                       "[\0O\0f\0f\0i\0c\0e\0B\0e\0r\0l\0i\0n\0]\0\n\0"),
          .good = Bytes("\xff\xfe[\0O\0f\0f\0i\0c\0e\0s\0]\0\n\0B\0e\0r\0l\0i\0n\0=\0\n\0"
                        "[\0O\0f\0f\0i\0c\0e\0B\0e\0r\0l\0i\0n\0]\0\n\0")}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool

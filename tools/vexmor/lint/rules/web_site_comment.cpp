@@ -32,6 +32,6 @@ extern const RuleDefinition kWebSiteCommentRule{
                 "other, and the countries it lists are answered with it, '#' and all.",
          .bad = "[WebSites]\n#https://old.example.com/=0\nhttps://www.example.com/=0\n",
          .good = "[WebSites]\n;https://old.example.com/=0\nhttps://www.example.com/=0\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -32,6 +32,6 @@ extern const RuleDefinition kWebSiteCutRule{
                 "telefonnummern-und-anschriften-fuer-anrufer-aus-dem-ausland/modem-telefon-fax-und-hilfe/"
                 "deutschland-oesterreich-schweiz-liechtenstein/kontakt/anfahrt/oeffnungszeiten/feiertage/=1080\n",
          .good = "[WebSites]\nhttps://www.example.com/de-de/kundendienst/=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -32,6 +32,6 @@ extern const RuleDefinition kWebSiteEqualsRule{
                 "list de=1080, which matches no country.",
          .bad = "[WebSites]\nhttps://www.example.com/?lang=de=1080\n",
          .good = "[WebSites]\nhttps://www.example.com/de/=1080\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

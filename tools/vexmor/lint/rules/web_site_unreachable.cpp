@@ -58,6 +58,6 @@ extern const RuleDefinition kWebSiteUnreachableRule{
                 "stands above the ones for a few.",
          .bad = "[WebSites]\nhttps://www.example.com/=0\nhttps://www.example.de/=1080\n",
          .good = "[WebSites]\nhttps://www.example.de/=1080\nhttps://www.example.com/=0\n"}),
-    RuleScope::Text, &Check};
+    RuleScope::Text, RuleReach::Profile, &Check};
 
 }  // namespace vexmor::tool
