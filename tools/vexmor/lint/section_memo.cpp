@@ -113,6 +113,11 @@ std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& 
 
     std::vector<Rule> freshRules;
     std::vector<Finding> fresh = lint::ProfileLinter(model, &checked).Collect(RuleScope::Answers, RuleReach::Section, freshRules);
+    // Every rule has run before the last version's findings are taken: a
+    // run that ends early leaves `memo` as it was.
+    std::vector<Rule> wholeRules;
+    std::vector<Finding> whole = lint::ProfileLinter(model).Collect(RuleScope::Answers, RuleReach::Profile, wholeRules);
+
     // The fresh findings of each section, in the order made; those about a
     // section found again are the ones it keeps.
     std::vector<std::vector<std::uint32_t>> freshOf(count);
@@ -153,8 +158,10 @@ std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& 
 
     std::vector<Finding> findings = now->findings;
     std::vector<Rule> rules = now->rules;
-    std::vector<Finding> whole = lint::ProfileLinter(model).Collect(RuleScope::Answers, RuleReach::Profile, rules);
-    for (Finding& finding : whole) findings.push_back(std::move(finding));
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        findings.push_back(std::move(whole[i]));
+        rules.push_back(wholeRules[i]);
+    }
     lint::SortByPlace(findings, rules, true);
     stored = std::move(now);
     return findings;

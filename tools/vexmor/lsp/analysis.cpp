@@ -30,8 +30,9 @@ Json Analysis::RangeOf(std::size_t begin, std::size_t end) const {
     return RangeJson(PositionAt(begin), PositionAt(end));
 }
 
-void Analysis::Lint(const RuleSelection& selection) {
-    if (!findings_) findings_ = CheckProfile(*model_, selection);
+void Analysis::Lint(const RuleSelection& selection, SectionMemo* memo) {
+    if (findings_) return;
+    findings_ = memo != nullptr ? CheckProfile(*model_, selection, *memo) : CheckProfile(*model_, selection);
 }
 
 }  // namespace vexmor::tool::lsp

@@ -16,6 +16,7 @@
 #include "profile/reader/profile_image.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/lint/rule_selection.h"
+#include "vexmor/lint/section_memo.h"
 #include "vexmor/lsp/json_rpc.h"
 #include "vexmor/lsp/text_positions.h"
 #include "vexmor/matrix/contact_matrix.h"
@@ -42,8 +43,9 @@ public:
     const LineIndex& Lines() const { return lines_; }
 
     // vexmor check's findings, of the rules `selection` leaves on (those of
-    // its vexmor.toml), with the document's own suppression comments; run once.
-    void Lint(const RuleSelection& selection = RuleSelection());
+    // its vexmor.toml), with the document's own suppression comments; run
+    // once. With `memo`, made from the last analysis's findings where it can.
+    void Lint(const RuleSelection& selection = RuleSelection(), SectionMemo* memo = nullptr);
     bool Linted() const { return findings_.has_value(); }
     const std::vector<Finding>& Findings() const { return *findings_; }
 

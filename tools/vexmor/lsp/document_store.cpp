@@ -134,7 +134,7 @@ std::optional<LintJob> DocumentStore::NextJob() {
             continue;
         }
         next->lintAt.reset();
-        return LintJob{*uri, next->text, next->version};
+        return LintJob{*uri, next->text, next->version, next->memo};
     }
 }
 

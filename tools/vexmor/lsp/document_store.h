@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "vexmor/lint/section_memo.h"
 #include "vexmor/lsp/analysis.h"
 #include "vexmor/lsp/json_rpc.h"
 
@@ -21,11 +22,13 @@ namespace vexmor::tool::lsp {
 
 using Clock = std::chrono::steady_clock;
 
-// A document's text at one version, to be linted away from the store's lock.
+// A document's text at one version, to be linted away from the store's lock,
+// with the findings of its last analysis, which the lint worker alone uses.
 struct LintJob {
     std::string uri;
     std::shared_ptr<const std::string> text;
     std::int64_t version = 0;
+    std::shared_ptr<SectionMemo> memo;
 };
 
 class DocumentStore {
@@ -69,6 +72,7 @@ private:
         std::int64_t version = 0;
         std::shared_ptr<Analysis> analysis;  // of `text`, or none
         std::optional<Clock::time_point> lintAt;
+        std::shared_ptr<SectionMemo> memo = std::make_shared<SectionMemo>();
     };
 
     mutable std::mutex mutex_;

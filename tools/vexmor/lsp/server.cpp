@@ -234,7 +234,7 @@ void Server::LintLoop() {
             const ConfigTracker::Rules rules = configs_.For(job->uri, store_.Encoding());
             if (rules.changed) store_.LintAllSoon(job->uri);
             auto analysis = std::make_shared<Analysis>(*job->text, job->version, store_.Encoding());
-            analysis->Lint(rules.selection);
+            analysis->Lint(rules.selection, job->memo.get());
             const std::string published = PublishDiagnosticsText(job->uri, analysis.get());
             store_.Finish(*job, std::move(analysis), [&] { writer_.Write(published); });
         } catch (const std::exception& error) {

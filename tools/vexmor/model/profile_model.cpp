@@ -98,8 +98,15 @@ void ProfileModel::ReadOffice(Office& office) const {
     office.sectionNameTooLong = !FitsProfileFunctions(office.sectionName.c_str());
     office.section = SectionRead(text, office.sectionName);
     if (office.section == nullptr) return;
-    for (std::size_t slot = 0; slot < office.read.size(); ++slot) {
-        office.read[slot] = text.FindEntry(*office.section, kOfficeKeys[slot].Name());
+    // Each key reads its first line, in any letter case, as a keyed read
+    // finds it: one pass over the section's lines, not a lookup per key.
+    int expected = 0;
+    for (const ProfileEntry& entry : text.Entries(*office.section)) {
+        const int slot = OfficeKeySlot(text.Text(entry.name), expected);
+        if (slot < 0) continue;
+        expected = slot + 1;
+        const ProfileEntry*& read = office.read[static_cast<std::size_t>(slot)];
+        if (read == nullptr) read = &entry;
     }
     const ProfileEntry* country = office.read[static_cast<std::size_t>(OfficeOwnKeySlot(OfficeKeyKind::Country))];
     office.country = FindCountryByText(std::string(ValueAsRead(country)).c_str());

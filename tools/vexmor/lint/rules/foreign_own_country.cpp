@@ -26,8 +26,10 @@ void CheckOffice(ProfileLinter& lint, const model::Office& office) {
     for (int group = 0; group < kOfficeGroupCount; ++group) {
         if (model::IsLocalGroup(group)) continue;
         const int listSlot = GroupListSlot(group);
-        const std::vector<std::string_view> tokens =
-            TokenViews(profile.ValueAsRead(office.read[static_cast<std::size_t>(listSlot)]));
+        const std::string_view list = profile.ValueAsRead(office.read[static_cast<std::size_t>(listSlot)]);
+        // Most lists never hold the text at all: no need to split them.
+        if (list.find(ownText) == std::string_view::npos) continue;
+        const std::vector<std::string_view> tokens = TokenViews(list);
         const auto token = std::find(tokens.begin(), tokens.end(), ownText);
         if (token == tokens.end()) continue;
         const std::vector<model::GivenContact> given = model::GivenContacts(profile, office, group);

@@ -22,19 +22,23 @@ std::string OfficeOf(const MatrixCell& cell) {
 class OfficeNumbers {
 public:
     explicit OfficeNumbers(const ContactMatrix& matrix) {
-        std::unordered_map<std::string, int> ids;
         for (const MatrixRow& row : matrix.rows) {
             auto& numbers = byRow_.emplace_back();
             for (std::size_t column = 0; column < kContactCount; ++column) {
                 const MatrixCell& cell = row.cells[column];
                 if (cell.kind == CellKind::Empty) continue;
-                const auto [found, added] = ids.try_emplace(OfficeOf(cell), static_cast<int>(names_.size()));
+                const auto [found, added] = ids_.try_emplace(OfficeOf(cell), static_cast<int>(names_.size()));
                 if (added) names_.push_back(found->first);
                 numbers[column] = found->second;
             }
         }
     }
     int Of(std::size_t row, std::size_t column) const { return byRow_[row][column]; }
+    // The number of the office an answer names `name`, or kNone.
+    int Find(std::string_view name) const {
+        const auto found = ids_.find(std::string(name));
+        return found == ids_.end() ? kNone : found->second;
+    }
     const std::string& Name(int id) const { return names_[static_cast<std::size_t>(id)]; }
     std::size_t Count() const { return names_.size(); }
 
@@ -45,6 +49,7 @@ private:
     };
     std::vector<Row> byRow_;
     std::vector<std::string> names_;
+    std::unordered_map<std::string, int> ids_;
 };
 
 void Check(ProfileLinter& lint) {
@@ -66,6 +71,8 @@ void Check(ProfileLinter& lint) {
         bool answered = false;
         // The other offices in the order met, for the message.
         std::vector<int> others;
+        // An answer from the office names it: a cheap test before the whole one.
+        const int own = numbers.Find(model::OfficeRecordName(profile, office));
         for (int group = 0; group < kOfficeGroupCount && !answered; ++group) {
             const ListedCountries listed(
                 profile.ValueAsRead(office.read[static_cast<std::size_t>(GroupListSlot(group))]), kListSeparator);
@@ -84,11 +91,12 @@ void Check(ProfileLinter& lint) {
             for (const model::GivenContact& contact : given) {
                 for (const std::size_t row : listedRows) {
                     gives = true;
-                    if (model::AnswerIsFrom(matrix.rows[row].cells[contact.column], profile, office, group, contact)) {
+                    const int other = numbers.Of(row, contact.column);
+                    if (other == own && own >= 0 &&
+                        model::AnswerIsFrom(matrix.rows[row].cells[contact.column], profile, office, group, contact)) {
                         answered = true;
                         break;
                     }
-                    const int other = numbers.Of(row, contact.column);
                     if (other < 0 || met[static_cast<std::size_t>(other)]) continue;
                     met[static_cast<std::size_t>(other)] = true;
                     others.push_back(other);

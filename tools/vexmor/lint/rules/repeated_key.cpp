@@ -6,33 +6,37 @@ namespace {
 
 using namespace lint;
 
-// A key that repeats one above it in `section`, shown as `key`: only the first is read.
-void Repeats(ProfileLinter& lint, const ProfileSection& section, const ProfileEntry& entry, std::string_view key,
+// A key that repeats `first` above it, shown as `key`: only the first is read.
+void Repeats(ProfileLinter& lint, const ProfileEntry& first, const ProfileEntry& entry, std::string_view key,
              std::string_view consequence) {
-    const ProfileEntry& first = *lint.Image().FindEntry(section, lint.Name(entry));
     lint.AtKey(
         entry, Rule::RepeatedKey,
         std::string(key) + " repeats line " + std::to_string(lint.Line(first)) + ": " + std::string(consequence));
 }
 
 void Check(ProfileLinter& lint) {
+    // What an office reads of a key is the key's first line: any other line of it repeats that one.
     for (const model::Office* office : lint.ReadOffices()) {
         for (const ProfileEntry& entry : lint.Image().Entries(*office->section)) {
-            const OfficeKey* key = FindOfficeKey(lint.Name(entry));
-            if (key == nullptr || lint.IsFirstOfName(*office->section, entry)) continue;
-            Repeats(lint, *office->section, entry, key->Name(), "the first is read, this one is ignored");
+            const int slot = OfficeKeySlot(lint.Name(entry));
+            if (slot < 0) continue;
+            const ProfileEntry* first = office->read[static_cast<std::size_t>(slot)];
+            if (first == &entry) continue;
+            Repeats(lint, *first, entry, kOfficeKeys[static_cast<std::size_t>(slot)].Name(),
+                    "the first is read, this one is ignored");
         }
     }
     const ProfileSection* webSites = lint.Model().WebSitesWalk().section;
     for (const model::WebSiteKey& key : lint.Model().WebSiteKeys()) {
         if (key.list == nullptr || key.list == key.key) continue;
-        Repeats(lint, *webSites, *key.key, lint.Name(*key.key),
+        Repeats(lint, *lint.Image().FindEntry(*webSites, lint.Name(*key.key)), *key.key, lint.Name(*key.key),
                 "the value there is read for both, so this line is never answered");
     }
     if (const ProfileSection* sales = lint.Model().SalesSection()) {
         for (const ProfileEntry& entry : lint.Image().Entries(*sales)) {
             if (!SameName(lint.Name(entry), kTaxRatesKey) || lint.IsFirstOfName(*sales, entry)) continue;
-            Repeats(lint, *sales, entry, kTaxRatesKey, "the first is read, this one is ignored");
+            Repeats(lint, *lint.Image().FindEntry(*sales, kTaxRatesKey), entry, kTaxRatesKey,
+                    "the first is read, this one is ignored");
         }
     }
 }
