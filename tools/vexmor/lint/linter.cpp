@@ -27,8 +27,9 @@ bool IsOfficeSectionName(std::string_view name) {
            !SameName(name, kOfficesSection);
 }
 
-std::vector<Finding> ProfileLinter::Run(RuleScope scope) {
+std::vector<Finding> ProfileLinter::Run(RuleScope scope, const std::atomic<bool>* stop) {
     for (const RuleDefinition* rule : RuleDefinitions()) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
         const bool runs = rule->scope == RuleScope::Text || (scope == RuleScope::Answers && rule->scope == scope);
         if (runs && rule->check != nullptr) rule->check(*this);
     }

@@ -30,8 +30,12 @@ Json Analysis::RangeOf(std::size_t begin, std::size_t end) const {
     return RangeJson(PositionAt(begin), PositionAt(end));
 }
 
-void Analysis::Lint(const RuleSelection& selection) {
-    if (!findings_) findings_ = CheckProfile(*model_, selection);
+bool Analysis::Lint(const RuleSelection& selection, const std::atomic<bool>* stop) {
+    if (findings_) return true;
+    std::vector<Finding> findings = CheckProfile(*model_, selection, stop);
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return false;
+    findings_ = std::move(findings);
+    return true;
 }
 
 }  // namespace vexmor::tool::lsp

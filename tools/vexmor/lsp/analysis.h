@@ -6,6 +6,7 @@
 #ifndef VEXMOR_TOOLS_LSP_ANALYSIS_H
 #define VEXMOR_TOOLS_LSP_ANALYSIS_H
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,7 +44,8 @@ public:
 
     // vexmor check's findings, of the rules `selection` leaves on (those of
     // its vexmor.toml), with the document's own suppression comments; run once.
-    void Lint(const RuleSelection& selection = RuleSelection());
+    // False, and still unlinted, when `stop` was set before it was done.
+    bool Lint(const RuleSelection& selection = RuleSelection(), const std::atomic<bool>* stop = nullptr);
     bool Linted() const { return findings_.has_value(); }
     const std::vector<Finding>& Findings() const { return *findings_; }
 
