@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "vexmor/lint/suppressions.h"
 #include "vexmor/lsp/analysis.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/framing.h"
@@ -289,6 +290,9 @@ TEST(LspAnalysis, ALintAskedToStopIsNoLint) {
 
     Analysis stopped(text, 1, PositionEncoding::Utf16);
     std::atomic<bool> stop{true};
+    // The linter itself runs no rule once asked to stop.
+    EXPECT_TRUE(LintProfile(stopped.Model(), &stop).empty());
+    EXPECT_TRUE(CheckProfile(stopped.Model(), RuleSelection(), &stop).empty());
     EXPECT_FALSE(stopped.Lint(RuleSelection(), &stop));
     EXPECT_FALSE(stopped.Linted()) << "no partial findings kept";
     stop = false;
