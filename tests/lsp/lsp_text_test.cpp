@@ -1,12 +1,16 @@
 // The language server's own arithmetic: positions in UTF-16 and UTF-8 over
-// lines ended three ways, the frames of the base protocol, and where each
-// finding's range starts and ends.
+// lines ended three ways, the frames of the base protocol, where each
+// finding's range starts and ends, semantic tokens and their deltas, and a
+// lint asked to stop.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "vexmor/lint/suppressions.h"
 #include "vexmor/lsp/analysis.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/framing.h"
@@ -154,6 +158,149 @@ TEST(LspDiagnostics, RangesCoverTheKeyValueEntryOrHeaderNamed) {
         }
         EXPECT_TRUE(found) << want.code << " on line " << want.line << " covering \"" << want.covered << "\" in "
                            << diagnostics.dump(1);
+    }
+}
+
+// The semantic tokens of `text` as (covered text, type) pairs, read back from
+// the protocol's numbers the way a client reads them.
+std::vector<std::pair<std::string, SemanticTokenType>> DecodedTokens(const std::string& text,
+                                                                     PositionEncoding encoding) {
+    const Analysis analysis(text, 1, encoding);
+    const std::vector<std::uint32_t> data = EncodeSemanticTokens(analysis, SemanticTokensOf(analysis.Model()));
+    const LineIndex lines(text);
+    std::vector<std::pair<std::string, SemanticTokenType>> tokens;
+    EXPECT_EQ(data.size() % 5, 0u);
+    Position at;
+    for (std::size_t i = 0; i + 5 <= data.size(); i += 5) {
+        at.character = data[i] == 0 ? at.character + data[i + 1] : data[i + 1];
+        at.line += data[i];
+        const std::size_t begin = OffsetOf(text, lines, at, encoding);
+        const std::size_t end = OffsetOf(text, lines, Position{at.line, at.character + data[i + 2]}, encoding);
+        EXPECT_EQ(data[i + 4], 0u) << "no modifiers";
+        tokens.emplace_back(text.substr(begin, end - begin), static_cast<SemanticTokenType>(data[i + 3]));
+    }
+    return tokens;
+}
+
+TEST(LspSemanticTokens, TokensAreWhatTheLibraryReadsInEitherEncoding) {
+    using enum SemanticTokenType;
+    // A byte-order mark and characters of two, three and four bytes before
+    // tokens on their lines; a repeated key, a comment and a second section
+    // of a name, which the library does not read; a list's entries past the
+    // 259 bytes a read keeps.
+    const std::string text =
+        "\xEF\xBB\xBF[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Ex\xC3\xA9mple GmbH\nCountry=1080\n"
+        "RegistrationLocalCountries=1080| 01014 |0|12345\n"
+        "RegistrationLocalPhoneNumber=\"\xE2\x82\xAC 030 5550 181\"\n"
+        "RegistrationLocalPhoneNumber=030 5550 999\n"
+        "RegistrationLocalPhonNumber=030 5550 182\n"
+        ";RegistrationLocalFaxNumber=030\n"
+        "RegistrationLocalMailAddress=\xF0\x9F\x98\x80 Ex|@Department@|@@|a@b|@Floor@\n"
+        "\n[OfficeBerlin]\nCountry=1220\n"
+        "[WebSites]\nhttps://www.example.de/=1080|1014\n"
+        "https://www.example.com/=" +
+        std::string(256, 'x') + "|1080\n[Unread]\nCountry=1080\n";
+    const std::vector<std::pair<std::string, SemanticTokenType>> expected = {
+        {"Offices", Section},
+        {"OfficeBerlin", Section},
+        {"Office", Key},
+        {"Country", Key},
+        {"RegistrationLocalCountries", Key},
+        {"1080", Country},
+        {"0", Country},
+        {"RegistrationLocalPhoneNumber", Key},
+        {"\xE2\x82\xAC 030 5550 181", Number},
+        {"RegistrationLocalPhonNumber", UnknownKey},
+        {"RegistrationLocalMailAddress", Key},
+        {"@Department@", Placeholder},
+        {"@Floor@", Placeholder},
+        {"OfficeBerlin", Section},
+        {"WebSites", Section},
+        {"1080", Country},
+        {"1014", Country},
+        {"Unread", Section},
+    };
+    for (const PositionEncoding encoding : {PositionEncoding::Utf16, PositionEncoding::Utf8}) {
+        SCOPED_TRACE(encoding == PositionEncoding::Utf8 ? "UTF-8" : "UTF-16");
+        EXPECT_EQ(DecodedTokens(text, encoding), expected);
+    }
+}
+
+// Applies a delta's edit to the numbers it was made from.
+std::vector<std::uint32_t> Applied(std::vector<std::uint32_t> before, const SemanticTokensEdit& edit) {
+    const auto start = before.begin() + edit.start;
+    before.erase(start, start + edit.deleteCount);
+    before.insert(before.begin() + edit.start, edit.data.begin(), edit.data.end());
+    return before;
+}
+
+TEST(LspSemanticTokens, ADeltaMakesTheTokensSentIntoTheNewOnes) {
+    const std::vector<std::uint32_t> a = {0, 1, 7, 0, 0}, b = {1, 0, 6, 1, 0}, c = {0, 7, 4, 3, 0}, d = {2, 0, 9, 0, 0};
+    const auto join = [](std::initializer_list<std::vector<std::uint32_t>> parts) {
+        std::vector<std::uint32_t> all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::uint32_t> before;
+        std::vector<std::uint32_t> after;
+        std::size_t editedNumbers;  // at most, inserted and deleted together
+    } cases[] = {
+        {"one inserted in the middle", join({a, b, d}), join({a, b, c, d}), 5},
+        {"one removed at the start", join({a, b, c}), join({b, c}), 5},
+        {"the last changed", join({a, b, c}), join({a, b, d}), 10},
+        {"a repeat inserted among repeats", join({a, a, a}), join({a, a, a, a}), 5},
+        {"all changed", join({a, b}), join({c, d, c}), 25},
+        {"none before", {}, join({a, b}), 10},
+        {"none after", join({a, b}), {}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<SemanticTokensEdit> edit = SemanticTokensDelta(c.before, c.after);
+        ASSERT_TRUE(edit.has_value());
+        EXPECT_EQ(Applied(c.before, *edit), c.after);
+        EXPECT_EQ(edit->start % 5, 0u);
+        EXPECT_LE(edit->deleteCount + edit->data.size(), c.editedNumbers);
+    }
+    EXPECT_FALSE(SemanticTokensDelta(join({a, b}), join({a, b})).has_value()) << "no edit for the same tokens";
+
+    // A line added to a real profile: a small edit, and the same as a new full request.
+    const std::string before =
+        "[Offices]\nBerlin=\n\n[OfficeBerlin]\nCountry=1080\nRegistrationLocalCountries=1080\n"
+        "RegistrationLocalPhoneNumber=030 5550 181\n[WebSites]\nhttps://x/=1014|1080\n";
+    std::string after = before;
+    after.insert(after.find("RegistrationLocalPhone"), "SupportLocalCountries=1220|1014\n");
+    const Analysis old(before, 1, PositionEncoding::Utf16);
+    const Analysis changed(after, 2, PositionEncoding::Utf16);
+    const std::vector<std::uint32_t> sent = EncodeSemanticTokens(old, SemanticTokensOf(old.Model()));
+    const std::vector<std::uint32_t> full = EncodeSemanticTokens(changed, SemanticTokensOf(changed.Model()));
+    const std::optional<SemanticTokensEdit> edit = SemanticTokensDelta(sent, full);
+    ASSERT_TRUE(edit.has_value());
+    EXPECT_EQ(Applied(sent, *edit), full);
+    EXPECT_LE(edit->deleteCount + edit->data.size(), 25u) << "three tokens added, the next one moved";
+}
+
+TEST(LspAnalysis, ALintAskedToStopIsNoLint) {
+    const std::string text =
+        "[Offices]\nBerlin=\nParis=\n\n[OfficeBerlin]\nCountry=1080\nRegistrationLocalPhonNumber=1\n";
+    Analysis whole(text, 1, PositionEncoding::Utf16);
+    ASSERT_TRUE(whole.Lint());
+    ASSERT_FALSE(whole.Findings().empty());
+
+    Analysis stopped(text, 1, PositionEncoding::Utf16);
+    std::atomic<bool> stop{true};
+    // The linter itself runs no rule once asked to stop.
+    EXPECT_TRUE(LintProfile(stopped.Model(), &stop).empty());
+    EXPECT_TRUE(CheckProfile(stopped.Model(), RuleSelection(), &stop).empty());
+    EXPECT_FALSE(stopped.Lint(RuleSelection(), &stop));
+    EXPECT_FALSE(stopped.Linted()) << "no partial findings kept";
+    stop = false;
+    EXPECT_TRUE(stopped.Lint(RuleSelection(), &stop));
+    ASSERT_EQ(stopped.Findings().size(), whole.Findings().size());
+    for (std::size_t i = 0; i < whole.Findings().size(); ++i) {
+        EXPECT_EQ(stopped.Findings()[i].code, whole.Findings()[i].code);
+        EXPECT_EQ(stopped.Findings()[i].message, whole.Findings()[i].message);
     }
 }
 

@@ -1,7 +1,9 @@
 // vexmor lsp driven by vscode-languageserver-protocol, the protocol's own
 // client library (pinned in package-lock.json): a whole editing session,
-// incremental edits, a cancelled request, the bad input the library lets a
-// client send, and a client that goes away without shutdown.
+// incremental edits, pulled diagnostics, semantic tokens and their deltas, a
+// cancelled request, the bad input the library lets a client send, the
+// progress of a generated profile's first lint, and a client that goes away
+// without shutdown.
 //   node node_client.mjs VEXMOR SESSION_PROFILE
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -16,6 +18,8 @@ const {
   DidChangeTextDocumentNotification, DidCloseTextDocumentNotification, PublishDiagnosticsNotification, HoverRequest,
   CompletionRequest, DefinitionRequest, ReferencesRequest, RenameRequest, PrepareRenameRequest,
   DocumentSymbolRequest, FoldingRangeRequest, InlayHintRequest, CodeActionRequest, ErrorCodes,
+  DocumentDiagnosticRequest, SemanticTokensRequest, SemanticTokensDeltaRequest, WorkDoneProgressCreateRequest,
+  WorkDoneProgress, DiagnosticRefreshRequest, DidChangeWatchedFilesNotification,
 } = protocol;
 
 const [tool, sessionProfile] = process.argv.slice(2);
@@ -24,8 +28,8 @@ const deadline = setTimeout(() => { console.error("node client: the session took
 // The profile the session edits; each line's number is noted where it is used.
 const TEXT = readFileSync(sessionProfile, "utf8");
 
-function start() {
-  const child = spawn(tool, ["lsp", "--stdio"], { stdio: ["pipe", "pipe", "inherit"] });
+function start(options = []) {
+  const child = spawn(tool, ["lsp", "--stdio", ...options], { stdio: ["pipe", "pipe", "inherit"] });
   const connection = createProtocolConnection(new StreamMessageReader(child.stdout), new StreamMessageWriter(child.stdin));
   const published = [];
   const waiting = [];
@@ -74,9 +78,17 @@ async function session() {
   const { connection, published, diagnostics, exited } = start();
   const init = await connection.sendRequest(InitializeRequest.type, {
     processId: process.pid, rootUri: null,
-    capabilities: { textDocument: { inlayHint: {}, hover: { contentFormat: ["markdown"] } } },
+    capabilities: {
+      textDocument: {
+        inlayHint: {}, hover: { contentFormat: ["markdown"] },
+        semanticTokens: { requests: { full: { delta: true } }, tokenTypes: [], tokenModifiers: [], formats: ["relative"] },
+      },
+    },
   });
   const caps = init.capabilities;
+  assert.deepEqual(caps.diagnosticProvider, { identifier: "vexmor", interFileDependencies: true, workspaceDiagnostics: false });
+  assert.deepEqual(caps.semanticTokensProvider.full, { delta: true });
+  const legend = caps.semanticTokensProvider.legend.tokenTypes;
   assert.equal(caps.positionEncoding, "utf-16");
   assert.equal(caps.documentFormattingProvider, undefined, "formatting is not offered");
   assert.equal(caps.textDocumentSync.change, 2, "incremental sync");
@@ -92,6 +104,25 @@ async function session() {
   const entry = first.diagnostics.find((d) => d.code === "unknown-country-entry");
   assert.deepEqual(entry.range.end, { line: 8, character: 37 }, "the range ends with the entry");
   assert.equal(entry.severity, 1);
+
+  // Pulled diagnostics: the published ones, then unchanged under their result id.
+  const pulled = await connection.sendRequest(DocumentDiagnosticRequest.type, { textDocument: doc });
+  assert.equal(pulled.kind, "full");
+  assert.deepEqual(pulled.items, first.diagnostics, "the same findings pulled as published");
+  const unchanged = await connection.sendRequest(DocumentDiagnosticRequest.type, {
+    textDocument: doc, previousResultId: pulled.resultId });
+  assert.deepEqual(unchanged, { kind: "unchanged", resultId: pulled.resultId });
+
+  // Semantic tokens, read back as a client reads them: the section, the keys
+  // read and unknown, a country in a list (not the zero-padded one), a number.
+  const tokens = await connection.sendRequest(SemanticTokensRequest.type, { textDocument: doc });
+  const typeAt = (data, line, character) => decodeTokens(data, legend).find((t) => t.line === line && t.character === character);
+  assert.deepEqual(typeAt(tokens.data, 5, 1), { line: 5, character: 1, length: 12, type: "namespace" });
+  assert.equal(typeAt(tokens.data, 9, 0).type, "property", "RegistrationLocalPhoneNumber is read");
+  assert.equal(typeAt(tokens.data, 10, 0).type, "comment", "RegistrationLocalPhonNumber is no key");
+  assert.deepEqual(typeAt(tokens.data, 8, 27), { line: 8, character: 27, length: 4, type: "enumMember" });
+  assert.equal(typeAt(tokens.data, 8, 32), undefined, "01014 names no country");
+  assert.deepEqual(typeAt(tokens.data, 9, 29), { line: 9, character: 29, length: 12, type: "number" });
 
   // Hover: an office, a country in a list, a key, a web address.
   const office = await connection.sendRequest(HoverRequest.type, at(1, 2));
@@ -113,6 +144,13 @@ async function session() {
   assert.ok(labels.includes("RegistrationLocalFaxNumber") && !labels.includes("RegistrationLocalPhoneNumber"));
   assert.match(keys.items.find((i) => i.label === "RegistrationLocalFaxNumber").detail, /fax number/);
   await change(connection, 2, [{ range: range(11, 0, 11, 0), text: "RegistrationForeignCountries=Germ" }]);
+  // The tokens' delta after the edit: what a full request gives.
+  const delta = await connection.sendRequest(SemanticTokensDeltaRequest.type, {
+    textDocument: doc, previousResultId: tokens.resultId });
+  assert.ok(delta.edits, "a delta from the tokens sent");
+  const full = await connection.sendRequest(SemanticTokensRequest.type, { textDocument: doc });
+  assert.deepEqual(applyTokenEdits(tokens.data, delta.edits), full.data);
+  assert.equal(typeAt(full.data, 11, 0).type, "property", "the key typed is read");
   const countries = await connection.sendRequest(CompletionRequest.type, at(11, 33));
   assert.deepEqual(countries.items.map((i) => [i.label, i.detail]), [["1080", "Germany"]]);
   assert.deepEqual(countries.items[0].textEdit.range, range(11, 29, 11, 33));
@@ -212,6 +250,117 @@ async function session() {
   connection.dispose();
 }
 
+// Semantic tokens' numbers as tokens with absolute positions and type names.
+function decodeTokens(data, legend) {
+  const tokens = [];
+  let line = 0;
+  let character = 0;
+  for (let i = 0; i < data.length; i += 5) {
+    character = data[i] === 0 ? character + data[i + 1] : data[i + 1];
+    line += data[i];
+    tokens.push({ line, character, length: data[i + 2], type: legend[data[i + 3]] });
+  }
+  return tokens;
+}
+
+// A delta's edits applied as a client applies them, the last first.
+function applyTokenEdits(data, edits) {
+  const result = [...data];
+  for (const edit of [...edits].sort((a, b) => b.start - a.start)) result.splice(edit.start, edit.deleteCount, ...(edit.data ?? []));
+  return result;
+}
+
+// Offices with a few keys each: a profile whose first lint takes a while.
+function generatedProfile(offices) {
+  const parts = ["[Offices]\n"];
+  for (let i = 0; i < offices; i++) parts.push(`Office${i}=\n`);
+  for (let i = 0; i < offices; i++) {
+    const country = 1000 + (i % 236);
+    parts.push(`\n[OfficeOffice${i}]\nOffice=Office ${i}\nCountry=${country}\nRegistrationLocalCountries=${country}\n` +
+      `RegistrationLocalPhoneNumber=030 5550 ${i}\nSupportForeignCountries=${1000 + ((i + 1) % 236)}\n` +
+      `SupportForeignFaxNumber=030 5551 ${i}\nRegistrationLocalMailAddress=Office ${i}|@Department@|Road\n`);
+  }
+  return parts.join("");
+}
+
+// The first lint of a large document reports its progress, for a client that
+// declares it: a token asked for, begun with the file's name, ended; no
+// progress for the lints while its author types.
+async function progressSession() {
+  // Shown from the start, however fast this machine lints.
+  const { connection, diagnostics, exited } = start(["--progress-after-ms", "0"]);
+  const events = [];
+  let ended;
+  const end = new Promise((resolve) => { ended = resolve; });
+  connection.onRequest(WorkDoneProgressCreateRequest.type, ({ token }) => {
+    events.push({ kind: "create", token });
+    connection.onProgress(WorkDoneProgress.type, token, (value) => {
+      events.push({ ...value, token });
+      if (value.kind === "end") ended();
+    });
+  });
+  await connection.sendRequest(InitializeRequest.type, {
+    processId: process.pid, rootUri: null, capabilities: { window: { workDoneProgress: true } } });
+  await connection.sendNotification(InitializedNotification.type, {});
+  const big = "file:///work/generated.ini";
+  await connection.sendNotification(DidOpenTextDocumentNotification.type, {
+    textDocument: { uri: big, languageId: "ini", version: 1, text: generatedProfile(500) } });
+  await diagnostics(big, 1);
+  await end;
+  assert.deepEqual(events.map((e) => e.kind).filter((k) => k !== "report"), ["create", "begin", "end"], JSON.stringify(events));
+  assert.ok(events.every((e) => e.token === events[0].token), "one token throughout");
+  assert.equal(events[1].title, "Checking generated.ini");
+  assert.match(events.at(-1).message, /^\d+ findings?$/);
+  await connection.sendNotification(DidChangeTextDocumentNotification.type, {
+    textDocument: { uri: big, version: 2 }, contentChanges: [{ range: range(1, 0, 1, 0), text: "Extra=\n" }] });
+  await diagnostics(big, 2);
+  assert.equal(events.filter((e) => e.kind === "create").length, 1, "no progress once the document was linted");
+  await connection.sendRequest(ShutdownRequest.type);
+  await connection.sendNotification(ExitNotification.type);
+  assert.equal(await exited, 0);
+  connection.dispose();
+}
+
+// A client that pulls diagnostics gets none published beside them, and is
+// asked to pull again when a changed vexmor.toml changes the findings of an
+// unchanged text.
+async function pullSession() {
+  const folder = mkdtempSync(join(tmpdir(), "vexmor-pull-"));
+  const profile = join(folder, "profile.ini");
+  writeFileSync(profile, TEXT);
+  const own = { uri: "file://" + profile };
+  const { connection, published, exited } = start();
+  let refreshed;
+  const refresh = new Promise((resolve) => { refreshed = resolve; });
+  connection.onRequest(DiagnosticRefreshRequest.type, () => { refreshed(); return null; });
+  await connection.sendRequest(InitializeRequest.type, {
+    processId: process.pid, rootUri: null,
+    capabilities: { textDocument: { diagnostic: {} }, workspace: { diagnostics: { refreshSupport: true } } } });
+  await connection.sendNotification(InitializedNotification.type, {});
+  await connection.sendNotification(DidOpenTextDocumentNotification.type, {
+    textDocument: { uri: own.uri, languageId: "ini", version: 1, text: TEXT } });
+  const pulled = await connection.sendRequest(DocumentDiagnosticRequest.type, { textDocument: own });
+  assert.equal(pulled.kind, "full");
+  assert.ok(pulled.items.some((d) => d.code === "unknown-key"), JSON.stringify(pulled.items));
+  // The lint's publication would have come before the pull's answer.
+  assert.equal(published.length, 0, "nothing published to a client that pulls");
+
+  writeFileSync(join(folder, "vexmor.toml"), 'ignore = ["unknown-key"]\n');
+  await connection.sendNotification(DidChangeWatchedFilesNotification.type, {
+    changes: [{ uri: "file://" + join(folder, "vexmor.toml"), type: 1 }] });
+  await refresh;
+  const again = await connection.sendRequest(DocumentDiagnosticRequest.type, {
+    textDocument: own, previousResultId: pulled.resultId });
+  assert.equal(again.kind, "full", "new findings under a new result id");
+  assert.notEqual(again.resultId, pulled.resultId);
+  assert.ok(!again.items.some((d) => d.code === "unknown-key"), "vexmor.toml's ignore applies");
+  assert.equal(published.length, 0, "nothing published after the refresh either");
+  await connection.sendRequest(ShutdownRequest.type);
+  await connection.sendNotification(ExitNotification.type);
+  assert.equal(await exited, 0);
+  connection.dispose();
+}
+
 function range(l1, c1, l2, c2) {
   return { start: { line: l1, character: c1 }, end: { line: l2, character: c2 } };
 }
@@ -232,6 +381,8 @@ async function vanishingClient() {
 }
 
 await session();
+await pullSession();
+await progressSession();
 await vanishingClient();
 clearTimeout(deadline);
 console.log("node client: the session passed");

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """vexmor lsp driven with raw bytes: the protocol's lifecycle, each kind of bad
-input (which gets an error answer or a clean exit), and vexmor check's
-findings on mistakes.ini as diagnostics on the same lines and columns.
+input (which gets an error answer or a clean exit), vexmor check's findings
+on mistakes.ini as diagnostics on the same lines and columns, and a generated
+profile whose lint takes a while: requests answered meanwhile, pulls of
+diagnostics that wait for it.
    raw_session.py VEXMOR PROFILES_DIR"""
 import functools
 import json
@@ -82,7 +84,10 @@ def main_session():
     check(sorted(capabilities) == sorted([
         "positionEncoding", "textDocumentSync", "hoverProvider", "completionProvider", "definitionProvider",
         "referencesProvider", "renameProvider", "documentSymbolProvider", "foldingRangeProvider",
-        "inlayHintProvider", "codeActionProvider"]), "exactly the capabilities served: %r" % sorted(capabilities))
+        "inlayHintProvider", "codeActionProvider", "diagnosticProvider", "semanticTokensProvider"]),
+          "exactly the capabilities served: %r" % sorted(capabilities))
+    check(capabilities["diagnosticProvider"] == {"identifier": "vexmor", "interFileDependencies": True,
+                                                 "workspaceDiagnostics": False}, "pulled diagnostics, one document each")
     check(code(server.request("initialize", {"capabilities": {}})) == -32600, "a second initialize")
     server.notify("initialized", {})
     check(code(server.request("textDocument/hover", hover)) == -32602, "a didOpen before initialize was dropped")
@@ -228,6 +233,106 @@ def null_params_session():
     server.finish()
 
 
+def big_profile(offices):
+    """Offices with a few keys each, one unknown: enough to keep the linter busy."""
+    parts = ["[Offices]\n"] + ["Office%d=\n" % i for i in range(offices)]
+    for i in range(offices):
+        country = 1000 + i % 236
+        parts.append("\n[OfficeOffice%d]\nOffice=Office %d\nCountry=%d\nRegistrationLocalCountries=%d\n"
+                     "RegistrationLocalPhoneNumber=030 5550 %d\nRegistrationLocalPhonNumber=030 5550 %d\n"
+                     % (i, i, country, country, i, i))
+    return "".join(parts)
+
+
+def change(server, uri, version, line, text):
+    """Replaces line `line` with `text`."""
+    server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": version}, "contentChanges": [
+        {"range": {"start": {"line": line, "character": 0}, "end": {"line": line + 1, "character": 0}},
+         "text": text + "\n"}]})
+
+
+def published_versions(server, uri):
+    return [n["params"].get("version") for n in server.notifications
+            if n["method"] == "textDocument/publishDiagnostics" and n["params"]["uri"] == uri]
+
+
+def big_document_session():
+    # No pause before a lint: each change starts one at once.
+    server = Server("--debounce-ms", "0")
+    server.request("initialize", {"processId": None, "rootUri": None, "capabilities": {}})
+    server.notify("initialized", {})
+    uri = "file:///work/big.ini"
+    offices = 2000
+    text = big_profile(offices)
+    lines = text.split("\n")
+    server.notify("textDocument/didOpen", {"textDocument": {"uri": uri, "languageId": "ini", "version": 1,
+                                                            "text": text}})
+    first = server.diagnostics(uri, 1)["diagnostics"]
+    check(sum(d["code"] == "unknown-key" for d in first) == offices, "every office's unknown key found")
+    check(not [n for n in server.notifications if n["method"] == "window/workDoneProgress/create"],
+          "no progress for a client that does not show it")
+
+    # A hover right after a change, while its lint runs: answered from a parse
+    # of the changed text, before the change's diagnostics.
+    middle = offices // 2
+    office_line = lines.index("Office=Office %d" % middle)
+    change(server, uri, 2, office_line, "Office=Renamed office")
+    hover = server.request("textDocument/hover", {"textDocument": {"uri": uri},
+                                                  "position": {"line": 1 + middle, "character": 2}})
+    check("Renamed office" in hover["result"]["contents"]["value"], "the hover reads the changed text")
+    check(2 not in published_versions(server, uri), "the hover is answered before the lint of the change ends")
+    server.diagnostics(uri, 2)
+
+    # A pull while the lint of the current text runs: answered once it is done,
+    # with its findings; again with its result id: unchanged.
+    change(server, uri, 3, office_line + 1, "Contry=1080")
+    pulled = server.request("textDocument/diagnostic", {"textDocument": {"uri": uri}})["result"]
+    published = server.diagnostics(uri, 3)["diagnostics"]
+    check(pulled["kind"] == "full" and isinstance(pulled["resultId"], str), "a full report: %r" % pulled.keys())
+    check(pulled["items"] == published, "the pull has the findings of the text it was sent for")
+    check(any(d["message"].startswith("Contry is not an office key") for d in pulled["items"]),
+          "of the change it came after")
+    again = server.request("textDocument/diagnostic", {"textDocument": {"uri": uri},
+                                                       "previousResultId": pulled["resultId"]})["result"]
+    check(again == {"kind": "unchanged", "resultId": pulled["resultId"]}, "unchanged since: %r" % again)
+    other = server.request("textDocument/diagnostic", {"textDocument": {"uri": uri}, "previousResultId": "old"})
+    check(other["result"]["kind"] == "full" and other["result"]["resultId"] == pulled["resultId"],
+          "a result id that is not the current one gets the whole report")
+
+    # A lint overtaken by a newer version is abandoned: only the last is published.
+    change(server, uri, 4, office_line + 1, "Country=1080")
+    change(server, uri, 5, office_line + 1, "Country=1081")
+    server.diagnostics(uri, 5)
+    check(4 not in published_versions(server, uri), "no diagnostics of the abandoned version")
+
+    # A waiting pull cancelled, and one whose document is closed: each answered
+    # as given up, or with its report had the lint ended first.
+    change(server, uri, 6, office_line + 1, "Country=1082")
+    server.next_id += 1
+    cancelled = server.next_id
+    server.write(frame({"jsonrpc": "2.0", "id": cancelled, "method": "textDocument/diagnostic",
+                        "params": {"textDocument": {"uri": uri}}}))
+    server.notify("$/cancelRequest", {"id": cancelled})
+    answer = server.answer(cancelled)
+    check(code(answer) == -32800 or answer.get("result", {}).get("kind") == "full", "a cancelled pull: %r" % answer)
+    server.diagnostics(uri, 6)
+    change(server, uri, 7, office_line + 1, "Country=1083")
+    server.next_id += 1
+    closed = server.next_id
+    server.write(frame({"jsonrpc": "2.0", "id": closed, "method": "textDocument/diagnostic",
+                        "params": {"textDocument": {"uri": uri}}}) +
+                 frame({"jsonrpc": "2.0", "method": "textDocument/didClose", "params": {"textDocument": {"uri": uri}}}))
+    answer = server.answer(closed)
+    check(code(answer) == -32802 and answer["error"]["data"] == {"retriggerRequest": False}
+          or answer.get("result", {}).get("kind") == "full", "a pull of a document closed: %r" % answer)
+    check(code(server.request("textDocument/diagnostic", {"textDocument": {"uri": uri}})) == -32602,
+          "a pull of a document not open")
+    check(server.request("shutdown")["result"] is None, "shutdown")
+    server.notify("exit", None)
+    check(server.process.wait(TIMEOUT) == 0, "exit after shutdown is status 0")
+    server.finish()
+
+
 def closed_mid_message():
     server = Server()
     server.request("initialize", {"capabilities": {}})
@@ -241,6 +346,7 @@ def closed_mid_message():
 main_session()
 utf8_session()
 null_params_session()
+big_document_session()
 closed_mid_message()
 print("raw session: %s" % ("%d failures" % len(failures) if failures else "every check held"))
 sys.exit(1 if failures else 0)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +347,23 @@ TEST(SectionMemo, LooksAtTheSectionsAnEditChanges) {
         EXPECT_EQ(memo.KeptSections() + memo.CheckedSections(), model->Image().Sections().size()) << edit.name;
         EXPECT_EQ(Difference(findings, LintProfile(*model)), "") << edit.name;
     }
+}
+
+// A newer version stops a lint between rules: the memo keeps the last
+// finished version's findings, and the next lint starts from them.
+TEST(SectionMemo, AStoppedLintLeavesTheMemoAsItWas) {
+    const std::string profile = GeneratedProfile(24);
+    SectionMemo memo;
+    LintProfile(*model::ModelOfBytes(profile), memo);
+    std::string edited = profile;
+    edited[edited.find("030 5550 1", edited.find("[OfficeO3]")) + 1] = '4';
+    const auto model = model::ModelOfBytes(edited);
+    const std::atomic<bool> stop = true;
+    EXPECT_TRUE(LintProfile(*model, memo, &stop).empty());
+    EXPECT_EQ(memo.CheckedSections(), model->Image().Sections().size());  // still the first lint's
+    const std::vector<Finding> findings = LintProfile(*model, memo);
+    EXPECT_EQ(memo.CheckedSections(), 1u);
+    EXPECT_EQ(Difference(findings, LintProfile(*model)), "");
 }
 
 }  // namespace

@@ -42,9 +42,11 @@ void SortByPlace(std::vector<Finding>& findings, const std::vector<Rule>& rules,
     findings = std::move(sorted);
 }
 
-std::vector<Finding> ProfileLinter::Collect(RuleScope scope, std::optional<RuleReach> reach, std::vector<Rule>& rules) {
+std::vector<Finding> ProfileLinter::Collect(RuleScope scope, std::optional<RuleReach> reach, std::vector<Rule>& rules,
+                                            const std::atomic<bool>* stop) {
     const std::size_t before = rules.size();
     for (const RuleDefinition* rule : RuleDefinitions()) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
         const bool runs = rule->scope == RuleScope::Text || (scope == RuleScope::Answers && rule->scope == scope);
         if (!runs || rule->check == nullptr || (reach && rule->reach != *reach)) continue;
         rule->check(*this);
@@ -53,9 +55,9 @@ std::vector<Finding> ProfileLinter::Collect(RuleScope scope, std::optional<RuleR
     return std::move(findings_);
 }
 
-std::vector<Finding> ProfileLinter::Run(RuleScope scope) {
+std::vector<Finding> ProfileLinter::Run(RuleScope scope, const std::atomic<bool>* stop) {
     std::vector<Rule> rules;
-    std::vector<Finding> findings = Collect(scope, std::nullopt, rules);
+    std::vector<Finding> findings = Collect(scope, std::nullopt, rules, stop);
     // By line and on a line by column, the findings on the profile as a
     // whole last when the answers are checked too.
     SortByPlace(findings, rules, scope == RuleScope::Answers);

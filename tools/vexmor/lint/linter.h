@@ -5,6 +5,7 @@
 #define VEXMOR_TOOLS_LINT_LINTER_H
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -154,12 +155,15 @@ public:
     ~ProfileLinter();
     ProfileLinter(const ProfileLinter&) = delete;
     ProfileLinter& operator=(const ProfileLinter&) = delete;
-    // Every rule of `scope` (and, for Answers, of Text too), sorted by line and column.
-    std::vector<Finding> Run(RuleScope scope);
+    // Every rule of `scope` (and, for Answers, of Text too), sorted by line and
+    // column. Once `stop` is set, between two rules, no further rule runs: what
+    // it returns then is partial, for a caller that throws it away.
+    std::vector<Finding> Run(RuleScope scope, const std::atomic<bool>* stop = nullptr);
     // The same rules' findings (of those that reach as far as `reach`
     // alone, when given) in rule order and unsorted; each one's rule is
     // appended to `rules`. Once per linter.
-    std::vector<Finding> Collect(RuleScope scope, std::optional<RuleReach> reach, std::vector<Rule>& rules);
+    std::vector<Finding> Collect(RuleScope scope, std::optional<RuleReach> reach, std::vector<Rule>& rules,
+                                 const std::atomic<bool>* stop = nullptr);
 
     const model::ProfileModel& Model() const { return model_; }
     const ProfileImage& Image() const { return image_; }

@@ -18,8 +18,8 @@ std::vector<Finding> LintProfileText(const model::ProfileModel& model) {
     return lint::ProfileLinter(model).Run(RuleScope::Text);
 }
 
-std::vector<Finding> LintProfile(const model::ProfileModel& model) {
-    return lint::ProfileLinter(model).Run(RuleScope::Answers);
+std::vector<Finding> LintProfile(const model::ProfileModel& model, const std::atomic<bool>* stop) {
+    return lint::ProfileLinter(model).Run(RuleScope::Answers, stop);
 }
 
 }  // namespace vexmor::tool

@@ -3,6 +3,7 @@
 #ifndef VEXMOR_TOOLS_PROFILE_LINT_H
 #define VEXMOR_TOOLS_PROFILE_LINT_H
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,14 +87,16 @@ std::vector<Finding> LintResolvedContacts(const model::ProfileModel& model);
 // office's country, the offices no answer names, Foreign groups that serve
 // their office's own country, and the contacts countries end up without. By
 // line, the findings on the profile as a whole last. The text and the
-// answers come from the one parse.
-std::vector<Finding> LintProfile(const model::ProfileModel& model);
+// answers come from the one parse. Once `stop` is set no further rule runs
+// (ProfileLinter::Run), and what it returns is partial.
+std::vector<Finding> LintProfile(const model::ProfileModel& model, const std::atomic<bool>* stop = nullptr);
 
 // The same findings, made from those `memo` holds of an earlier version of
 // the profile wherever a section is found again; `memo` is left holding
-// this version's (section_memo.h).
+// this version's (section_memo.h), or as it was when `stop` was set.
 class SectionMemo;
-std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& memo);
+std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& memo,
+                                 const std::atomic<bool>* stop = nullptr);
 
 }  // namespace vexmor::tool
 

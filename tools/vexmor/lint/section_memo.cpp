@@ -78,7 +78,7 @@ void Move(Finding& finding, std::int64_t bytes, std::int64_t lines) {
 
 }  // namespace
 
-std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& memo) {
+std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& memo, const std::atomic<bool>* stop) {
     const ProfileImage& image = model.Image();
     const std::string_view text = image.WholeText();
     const std::vector<ProfileTextRange> spans = lint::SectionSpans(image);
@@ -112,11 +112,14 @@ std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& 
     }
 
     std::vector<Rule> freshRules;
-    std::vector<Finding> fresh = lint::ProfileLinter(model, &checked).Collect(RuleScope::Answers, RuleReach::Section, freshRules);
+    std::vector<Finding> fresh =
+        lint::ProfileLinter(model, &checked).Collect(RuleScope::Answers, RuleReach::Section, freshRules, stop);
     // Every rule has run before the last version's findings are taken: a
-    // run that ends early leaves `memo` as it was.
+    // run that stops early leaves `memo` as it was.
     std::vector<Rule> wholeRules;
-    std::vector<Finding> whole = lint::ProfileLinter(model).Collect(RuleScope::Answers, RuleReach::Profile, wholeRules);
+    std::vector<Finding> whole =
+        lint::ProfileLinter(model).Collect(RuleScope::Answers, RuleReach::Profile, wholeRules, stop);
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return {};
 
     // The fresh findings of each section, in the order made; those about a
     // section found again are the ones it keeps.

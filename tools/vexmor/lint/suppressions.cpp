@@ -237,15 +237,19 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
     return kept;
 }
 
-std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection) {
-    std::vector<Finding> findings = ApplySuppressions(model.Image().WholeText(), LintProfile(model), selection);
-    MeasureFixes(model, findings);
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection,
+                                  const std::atomic<bool>* stop) {
+    std::vector<Finding> findings = ApplySuppressions(model.Image().WholeText(), LintProfile(model, stop), selection);
+    // Measuring reads the profile again per mend: not for findings no one keeps.
+    if (stop == nullptr || !stop->load(std::memory_order_relaxed)) MeasureFixes(model, findings);
     return findings;
 }
 
-std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection, SectionMemo& memo) {
-    std::vector<Finding> findings = ApplySuppressions(model.Image().WholeText(), LintProfile(model, memo), selection);
-    MeasureFixes(model, findings);
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection, SectionMemo& memo,
+                                  const std::atomic<bool>* stop) {
+    std::vector<Finding> findings =
+        ApplySuppressions(model.Image().WholeText(), LintProfile(model, memo, stop), selection);
+    if (stop == nullptr || !stop->load(std::memory_order_relaxed)) MeasureFixes(model, findings);
     return findings;
 }
 

@@ -8,6 +8,7 @@
 #ifndef VEXMOR_TOOLS_LINT_SUPPRESSIONS_H
 #define VEXMOR_TOOLS_LINT_SUPPRESSIONS_H
 
+#include <atomic>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,13 @@ std::vector<Finding> ApplySuppressions(std::string_view wholeText, std::vector<F
                                        const RuleSelection& selection);
 
 // What vexmor check reports for a profile: LintProfile, then its comments
-// and `selection`, each mend left measured (MeasureFixes).
-std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection);
-// The same, linted with `memo` (LintProfile).
-std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection, SectionMemo& memo);
+// and `selection`, each mend left measured (MeasureFixes). Once `stop` is set
+// it stops early, its findings partial, for a caller that throws them away.
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection,
+                                  const std::atomic<bool>* stop = nullptr);
+// The same, linted with `memo` (LintProfile), which a run stopped early leaves as it was.
+std::vector<Finding> CheckProfile(const model::ProfileModel& model, const RuleSelection& selection, SectionMemo& memo,
+                                  const std::atomic<bool>* stop = nullptr);
 
 }  // namespace vexmor::tool
 

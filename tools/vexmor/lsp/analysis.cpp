@@ -30,9 +30,13 @@ Json Analysis::RangeOf(std::size_t begin, std::size_t end) const {
     return RangeJson(PositionAt(begin), PositionAt(end));
 }
 
-void Analysis::Lint(const RuleSelection& selection, SectionMemo* memo) {
-    if (findings_) return;
-    findings_ = memo != nullptr ? CheckProfile(*model_, selection, *memo) : CheckProfile(*model_, selection);
+bool Analysis::Lint(const RuleSelection& selection, const std::atomic<bool>* stop, SectionMemo* memo) {
+    if (findings_) return true;
+    std::vector<Finding> findings =
+        memo != nullptr ? CheckProfile(*model_, selection, *memo, stop) : CheckProfile(*model_, selection, stop);
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return false;
+    findings_ = std::move(findings);
+    return true;
 }
 
 }  // namespace vexmor::tool::lsp

@@ -6,6 +6,7 @@
 #ifndef VEXMOR_TOOLS_LSP_ANALYSIS_H
 #define VEXMOR_TOOLS_LSP_ANALYSIS_H
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,9 +44,11 @@ public:
     const LineIndex& Lines() const { return lines_; }
 
     // vexmor check's findings, of the rules `selection` leaves on (those of
-    // its vexmor.toml), with the document's own suppression comments; run
-    // once. With `memo`, made from the last analysis's findings where it can.
-    void Lint(const RuleSelection& selection = RuleSelection(), SectionMemo* memo = nullptr);
+    // its vexmor.toml), with the document's own suppression comments; run once.
+    // False, and still unlinted, when `stop` was set before it was done. With
+    // `memo`, made from the last analysis's findings where it can.
+    bool Lint(const RuleSelection& selection = RuleSelection(), const std::atomic<bool>* stop = nullptr,
+              SectionMemo* memo = nullptr);
     bool Linted() const { return findings_.has_value(); }
     const std::vector<Finding>& Findings() const { return *findings_; }
 

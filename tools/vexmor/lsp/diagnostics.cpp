@@ -54,6 +54,29 @@ void AppendDiagnostic(std::string& text, const Analysis& analysis, const Finding
     text += '}';
 }
 
+// The analysis's diagnostics as a JSON array, after `text`, and `closing`.
+// Written diagnostic by diagnostic: a tree of all of them would take many
+// times the text's size.
+void AppendDiagnostics(std::string& text, const Analysis& analysis, std::string_view closing) {
+    // Room for all of them at once (a message with escapes may still grow it
+    // once): growing by doubling would briefly hold the message one and a
+    // half times over.
+    std::size_t size = text.size() + closing.size() + 2;
+    for (const Finding& finding : analysis.Findings()) {
+        size += kDiagnosticFrame + finding.code.size() + finding.message.size();
+    }
+    text.reserve(size);
+    text += '[';
+    bool first = true;
+    for (const Finding& finding : analysis.Findings()) {
+        if (!first) text += ',';
+        first = false;
+        AppendDiagnostic(text, analysis, finding);
+    }
+    text += ']';
+    text += closing;
+}
+
 }  // namespace
 
 Json DiagnosticOf(const Analysis& analysis, const Finding& finding) {
@@ -63,29 +86,19 @@ Json DiagnosticOf(const Analysis& analysis, const Finding& finding) {
 }
 
 std::string PublishDiagnosticsText(const std::string& uri, const Analysis* analysis) {
-    // Written diagnostic by diagnostic: a tree of all of them would take
-    // many times the text's size.
     std::string text =
         R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" + MessageText(uri);
-    if (analysis != nullptr) text += R"(,"version":)" + std::to_string(analysis->Version());
-    text += R"(,"diagnostics":[)";
-    if (analysis != nullptr) {
-        // Room for all of them at once (a message with escapes may still
-        // grow it once): growing by doubling would briefly hold the message
-        // one and a half times over.
-        std::size_t size = text.size();
-        for (const Finding& finding : analysis->Findings()) {
-            size += kDiagnosticFrame + finding.code.size() + finding.message.size();
-        }
-        text.reserve(size + 3);
-        bool first = true;
-        for (const Finding& finding : analysis->Findings()) {
-            if (!first) text += ',';
-            first = false;
-            AppendDiagnostic(text, *analysis, finding);
-        }
-    }
-    text += "]}}";
+    if (analysis == nullptr) return text + R"(,"diagnostics":[]}})";
+    text += R"(,"version":)" + std::to_string(analysis->Version()) + R"(,"diagnostics":)";
+    AppendDiagnostics(text, *analysis, "}}");
+    return text;
+}
+
+std::string DiagnosticReportText(const Json& id, const Analysis& analysis, const std::string& resultId) {
+    std::string text = R"({"jsonrpc":"2.0","id":)" + MessageText(id) + R"(,"result":{"kind":"full","resultId":)";
+    AppendJsonString(text, resultId);
+    text += R"(,"items":)";
+    AppendDiagnostics(text, analysis, "}}");
     return text;
 }
 

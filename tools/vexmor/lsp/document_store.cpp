@@ -1,5 +1,7 @@
 #include "vexmor/lsp/document_store.h"
 
+#include <algorithm>
+
 namespace vexmor::tool::lsp {
 namespace {
 
@@ -21,6 +23,11 @@ void Apply(std::string& text, const Json& change, PositionEncoding encoding) {
 
 }  // namespace
 
+void DocumentStore::StopRunning(Document& document) {
+    if (document.running) document.running->store(true, std::memory_order_relaxed);
+    document.running.reset();
+}
+
 void DocumentStore::SetEncoding(PositionEncoding encoding) {
     const std::lock_guard<std::mutex> lock(mutex_);
     encoding_ = encoding;
@@ -33,7 +40,14 @@ PositionEncoding DocumentStore::Encoding() const {
 
 void DocumentStore::Open(const std::string& uri, std::string text, std::int64_t version) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    documents_[uri] = Document{std::make_shared<const std::string>(std::move(text)), version, nullptr, Clock::now()};
+    Document& document = documents_[uri];
+    StopRunning(document);
+    document.text = std::make_shared<const std::string>(std::move(text));
+    document.version = version;
+    document.analysis.reset();
+    document.resultId.clear();
+    document.failed = false;
+    document.lintAt = Clock::now();
     wake_.notify_all();
 }
 
@@ -58,8 +72,12 @@ bool DocumentStore::Change(const std::string& uri, const Json& changes, std::int
     if (found == documents_.end()) return false;
     found->second.text = std::make_shared<const std::string>(std::move(changed));
     found->second.version = version;
-    // An analysis of another text answers nothing any more.
+    // An analysis of another text answers nothing any more, and one under
+    // way would be thrown away: it stops, and the new text is linted sooner.
     found->second.analysis.reset();
+    found->second.resultId.clear();
+    found->second.failed = false;
+    StopRunning(found->second);
     found->second.lintAt = Clock::now() + debounce;
     wake_.notify_all();
     return true;
@@ -76,15 +94,22 @@ void DocumentStore::LintSoon(const std::string& uri) {
 void DocumentStore::LintAllSoon(const std::string& except) {
     const std::lock_guard<std::mutex> lock(mutex_);
     for (auto& [uri, document] : documents_) {
-        if (uri != except && !document.lintAt) document.lintAt = Clock::now();
+        if (uri == except || document.lintAt) continue;
+        document.lintAt = Clock::now();
+        document.failed = false;
     }
     wake_.notify_all();
 }
 
-bool DocumentStore::Close(const std::string& uri, const std::function<void()>& whileLocked) {
+bool DocumentStore::Close(const std::string& uri,
+                          const std::function<void(const std::vector<Json>& pulls)>& whileLocked) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (documents_.erase(uri) == 0) return false;
-    whileLocked();
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) return false;
+    StopRunning(found->second);
+    const std::vector<Json> pulls = std::move(found->second.pulls);
+    documents_.erase(found);
+    whileLocked(pulls);
     return true;
 }
 
@@ -113,6 +138,29 @@ std::shared_ptr<Analysis> DocumentStore::Current(const std::string& uri) {
     return analysis;
 }
 
+std::optional<LintedAnalysis> DocumentStore::LintedOrAwait(const std::string& uri, const Json& id) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) throw RpcError(ErrorCode::InvalidParams, "the document is not open: " + uri);
+    Document& document = found->second;
+    if (document.analysis && document.analysis->Linted()) return LintedAnalysis{document.analysis, document.resultId};
+    if (document.failed) throw RpcError(ErrorCode::InternalError, "linting this version of the document failed");
+    // Every text without a finished lint has one waiting or under way.
+    document.pulls.push_back(id);
+    return std::nullopt;
+}
+
+bool DocumentStore::ForgetPull(const Json& id) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& [uri, document] : documents_) {
+        const auto found = std::find(document.pulls.begin(), document.pulls.end(), id);
+        if (found == document.pulls.end()) continue;
+        document.pulls.erase(found);
+        return true;
+    }
+    return false;
+}
+
 std::optional<LintJob> DocumentStore::NextJob() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -134,18 +182,40 @@ std::optional<LintJob> DocumentStore::NextJob() {
             continue;
         }
         next->lintAt.reset();
-        return LintJob{*uri, next->text, next->version, next->memo};
+        StopRunning(*next);
+        next->running = std::make_shared<std::atomic<bool>>(false);
+        const bool again = next->analysis && next->analysis->Linted() && next->analysis->Version() == next->version;
+        return LintJob{*uri, next->text, next->version, next->running, !next->linted, again, next->memo};
     }
 }
 
-void DocumentStore::Finish(const LintJob& job, std::shared_ptr<Analysis> analysis,
-                           const std::function<void()>& publish) {
+void DocumentStore::Finish(const LintJob& job, std::shared_ptr<Analysis> analysis, const Publish& publish) {
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = documents_.find(job.uri);
+    if (found == documents_.end()) return;
+    Document& document = found->second;
+    if (document.running == job.stop) document.running.reset();
     // A text changed meanwhile is linted again after its own pause.
-    if (found == documents_.end() || found->second.text != job.text) return;
-    publish();
-    found->second.analysis = std::move(analysis);
+    if (!analysis || document.text != job.text) return;
+    document.resultId = std::to_string(++results_);
+    const std::vector<Json> pulls = std::move(document.pulls);
+    document.pulls.clear();
+    publish(document.resultId, pulls);
+    document.analysis = std::move(analysis);
+    document.linted = true;
+}
+
+void DocumentStore::Fail(const LintJob& job, const std::function<void(const std::vector<Json>& pulls)>& refuse) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = documents_.find(job.uri);
+    if (found == documents_.end()) return;
+    Document& document = found->second;
+    if (document.running == job.stop) document.running.reset();
+    if (document.text != job.text) return;
+    document.failed = true;
+    const std::vector<Json> pulls = std::move(document.pulls);
+    document.pulls.clear();
+    refuse(pulls);
 }
 
 void DocumentStore::Stop() {

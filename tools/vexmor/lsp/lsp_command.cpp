@@ -12,7 +12,8 @@ namespace vexmor::tool {
 int RunLsp(const LspOptions& options) {
     // A client that closes its end makes a write fail, not the process die.
     std::signal(SIGPIPE, SIG_IGN);
-    lsp::Server server(STDIN_FILENO, STDOUT_FILENO, std::chrono::milliseconds(options.debounceMs));
+    lsp::Server server(STDIN_FILENO, STDOUT_FILENO, std::chrono::milliseconds(options.debounceMs),
+                       std::chrono::milliseconds(options.progressAfterMs));
     return server.Run();
 }
 
@@ -22,6 +23,10 @@ void AddLspCommand(CLI::App& app, int& status) {
     lsp->add_flag("--stdio", options->stdio, "Talk on standard input and output (the only way; clients pass it)");
     lsp->add_option("--debounce-ms", options->debounceMs,
                     "Lint a changed document once typing has paused this long (default 200)")
+        ->check(CLI::Range(0, 60000));
+    lsp->add_option("--progress-after-ms", options->progressAfterMs,
+                    "Show the progress of a document's first lint once it has run this long (default " +
+                        std::to_string(lsp::kProgressDelay.count()) + ")")
         ->check(CLI::Range(0, 60000));
 }
 

@@ -4,10 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "vexmor/lsp/work_progress.h"
+
 namespace vexmor::tool {
 
 struct LspOptions {
     int debounceMs = 200;
+    int progressAfterMs = static_cast<int>(lsp::kProgressDelay.count());
     bool stdio = false;  // what clients pass; standard input and output are the only channel
 };
 int RunLsp(const LspOptions& options);

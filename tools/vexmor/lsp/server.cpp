@@ -1,11 +1,13 @@
 #include "vexmor/lsp/server.h"
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <thread>
 
 #include "vexmor/lsp/features.h"
+#include "vexmor/lsp/file_uris.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"
 
@@ -20,6 +22,9 @@ void Log(const std::string& message) {
 // Cancellations are small; a large body is never parsed twice to look for one.
 constexpr std::size_t kLargestCancel = 1024;
 
+// ServerCancelled: the server gave up a request it may give up (a pull).
+constexpr int kServerCancelled = -32802;
+
 Json Capabilities(PositionEncoding encoding) {
     return {
         {"positionEncoding", encoding == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
@@ -33,7 +38,53 @@ Json Capabilities(PositionEncoding encoding) {
         {"foldingRangeProvider", true},
         {"inlayHintProvider", true},
         {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+        // Findings depend on vexmor.toml too; each document is pulled alone.
+        {"diagnosticProvider",
+         {{"identifier", "vexmor"}, {"interFileDependencies", true}, {"workspaceDiagnostics", false}}},
+        {"semanticTokensProvider", {{"legend", SemanticTokensLegend()}, {"full", {{"delta", true}}}, {"range", false}}},
     };
+}
+
+// The client's capability at `path` under initialize's capabilities, or null.
+const Json* Capability(const Json& params, std::initializer_list<const char*> path) {
+    const Json* at = OptionalMember(params, "capabilities");
+    for (const char* name : path) {
+        if (at == nullptr || !at->is_object()) return nullptr;
+        at = OptionalMember(*at, name);
+    }
+    return at;
+}
+
+bool CapabilityIsTrue(const Json& params, std::initializer_list<const char*> path) {
+    const Json* capability = Capability(params, path);
+    return capability != nullptr && capability->is_boolean() && capability->get<bool>();
+}
+
+// Whether the client shows server-initiated progress (window.workDoneProgress).
+bool ShowsProgress(const Json& params) {
+    return CapabilityIsTrue(params, {"window", "workDoneProgress"});
+}
+
+// Whether the client pulls diagnostics itself (textDocument.diagnostic):
+// published ones would show beside them a second time.
+bool PullsDiagnostics(const Json& params) {
+    const Json* pull = Capability(params, {"textDocument", "diagnostic"});
+    return pull != nullptr && pull->is_object();
+}
+
+// The name a progress title gives a document: its file's, else its URI's last part.
+std::string DocumentName(const std::string& uri) {
+    if (const std::optional<std::filesystem::path> path = FilePathOf(uri)) return path->filename().string();
+    const std::size_t slash = uri.find_last_of('/');
+    return slash == std::string::npos || slash + 1 == uri.size() ? uri : uri.substr(slash + 1);
+}
+
+// The error that answers a pull the server will not answer with a report.
+std::string ServerCancelledText(const Json& id, const std::string& message) {
+    return MessageText(
+        {{"jsonrpc", "2.0"},
+         {"id", id},
+         {"error", {{"code", kServerCancelled}, {"message", message}, {"data", {{"retriggerRequest", false}}}}}});
 }
 
 // Whether the client offers UTF-8 positions (general.positionEncodings).
@@ -58,8 +109,11 @@ std::int64_t VersionOf(const Json& document) {
 
 }  // namespace
 
-Server::Server(int input, int output, std::chrono::milliseconds debounce)
-    : reader_(input), writer_(output), debounce_(debounce) {}
+Server::Server(int input, int output, std::chrono::milliseconds debounce, std::chrono::milliseconds progressAfter)
+    : reader_(input),
+      writer_(output),
+      progress_([this](const std::string& text) { writer_.Write(text); }, progressAfter),
+      debounce_(debounce) {}
 
 int Server::Run() {
     std::thread worker([this] { LintLoop(); });
@@ -93,6 +147,7 @@ int Server::Run() {
         }
     }
     store_.Stop();
+    progress_.Stop();
     worker.join();
     return *exitStatus_;
 }
@@ -129,8 +184,12 @@ void Server::Dispatch(const Json& message) {
     const auto id = message.find("id");
     const auto method = message.find("method");
     if (method == message.end()) {
-        // A response to a request of ours: none is ever sent, so none is awaited.
-        if (id != message.end() && (message.contains("result") || message.contains("error"))) return;
+        // A response to a request of ours: only a progress token's is
+        // awaited; a refresh's needs nothing.
+        if (id != message.end() && (message.contains("result") || message.contains("error"))) {
+            progress_.Answered(*id, !message.contains("error"));
+            return;
+        }
         Send(ErrorResponse(id == message.end() ? Json(nullptr) : *id, ErrorCode::InvalidRequest,
                            "a message without a method"));
         return;
@@ -168,6 +227,8 @@ void Server::Request(const Json& id, const std::string& method, const Json& para
         {"textDocument/inlayHint", &Server::InlayHintRequest},
         {"textDocument/codeAction", &Server::CodeActionRequest},
         {"vexmor/showCountry", &Server::ShowCountryRequest},
+        {"textDocument/semanticTokens/full", &Server::SemanticTokensRequest},
+        {"textDocument/semanticTokens/full/delta", &Server::SemanticTokensDeltaRequest},
     };
     ReadAhead();
     if (cancelled_.erase(id.dump()) != 0) {
@@ -183,13 +244,18 @@ void Server::Request(const Json& id, const std::string& method, const Json& para
         return;
     }
     const auto handler = kHandlers.find(method);
-    if (handler == kHandlers.end()) {
+    const bool pull = method == "textDocument/diagnostic";
+    if (handler == kHandlers.end() && !pull) {
         Send(ErrorResponse(id, ErrorCode::MethodNotFound, "no method " + method));
         return;
     }
     try {
         if (!params.is_object()) throw RpcError(ErrorCode::InvalidParams, "params are not an object");
-        Send(Response(id, (this->*handler->second)(params)));
+        if (pull) {
+            DiagnosticRequest(id, params);
+        } else {
+            Send(Response(id, (this->*handler->second)(params)));
+        }
     } catch (const RpcError& error) {
         Send(ErrorResponse(id, error.Code(), error.what()));
     } catch (const Json::exception& error) {
@@ -228,18 +294,48 @@ void Server::Notify(const std::string& method, const Json& params) {
 }
 
 void Server::LintLoop() {
-    while (const std::optional<LintJob> job = store_.NextJob()) {
-        try {
-            // Its vexmor.toml as it is on disk now, read again when it changed.
-            const ConfigTracker::Rules rules = configs_.For(job->uri, store_.Encoding());
-            if (rules.changed) store_.LintAllSoon(job->uri);
-            auto analysis = std::make_shared<Analysis>(*job->text, job->version, store_.Encoding());
-            analysis->Lint(rules.selection, job->memo.get());
-            const std::string published = PublishDiagnosticsText(job->uri, analysis.get());
-            store_.Finish(*job, std::move(analysis), [&] { writer_.Write(published); });
-        } catch (const std::exception& error) {
-            Log("linting " + job->uri + ": " + error.what());
+    while (const std::optional<LintJob> job = store_.NextJob()) Lint(*job);
+}
+
+void Server::Lint(const LintJob& job) {
+    // Only a document's first analysis is shown: later ones come while its
+    // author types, and its diagnostics are on screen meanwhile.
+    const bool shown = job.first;
+    if (shown) progress_.Start("Checking " + DocumentName(job.uri), "reading the profile");
+    try {
+        // Its vexmor.toml as it is on disk now, read again when it changed.
+        const ConfigTracker::Rules rules = configs_.For(job.uri, store_.Encoding());
+        if (rules.changed) store_.LintAllSoon(job.uri);
+        auto analysis = std::make_shared<Analysis>(*job.text, job.version, store_.Encoding());
+        if (shown) progress_.Report("checking the rules");
+        if (!analysis->Lint(rules.selection, job.stop.get(), job.memo.get())) {
+            store_.Finish(job, nullptr, {});
+            if (shown) progress_.End("stopped: the document changed");
+            return;
         }
+        const std::size_t findings = analysis->Findings().size();
+        const std::string published = PublishDiagnosticsText(job.uri, analysis.get());
+        // The waiting pulls are answered here, before the analysis is handed
+        // to the thread that answers requests.
+        store_.Finish(job, analysis, [&](const std::string& resultId, const std::vector<Json>& pulls) {
+            if (publishes_) writer_.Write(published);
+            for (const Json& id : pulls) writer_.Write(DiagnosticReportText(id, *analysis, resultId));
+            // The same text linted again (its vexmor.toml changed): a client
+            // that pulls learns of it by pulling again.
+            if (job.again && refreshesPulls_) {
+                writer_.Write(MessageText({{"jsonrpc", "2.0"},
+                                           {"id", "vexmor-refresh-" + std::to_string(++refreshes_)},
+                                           {"method", "workspace/diagnostic/refresh"}}));
+            }
+        });
+        if (shown) progress_.End(findings == 1 ? "1 finding" : std::to_string(findings) + " findings");
+    } catch (const std::exception& error) {
+        Log("linting " + job.uri + ": " + error.what());
+        const std::string why = std::string("linting the document failed: ") + error.what();
+        store_.Fail(job, [&](const std::vector<Json>& pulls) {
+            for (const Json& id : pulls) writer_.Write(MessageText(ErrorResponse(id, ErrorCode::InternalError, why)));
+        });
+        if (shown) progress_.End("failed");
     }
 }
 
@@ -247,6 +343,9 @@ Json Server::Initialize(const Json& params) {
     if (initialized_) throw RpcError(ErrorCode::InvalidRequest, "the server is initialized already");
     const PositionEncoding encoding = OffersUtf8(params) ? PositionEncoding::Utf8 : PositionEncoding::Utf16;
     store_.SetEncoding(encoding);
+    if (ShowsProgress(params)) progress_.Enable();
+    publishes_ = !PullsDiagnostics(params);
+    refreshesPulls_ = !publishes_ && CapabilityIsTrue(params, {"workspace", "diagnostics", "refreshSupport"});
     initialized_ = true;
     return {{"capabilities", Capabilities(encoding)},
             {"serverInfo", {{"name", "vexmor"}, {"version", VEXMOR_VERSION}}}};
@@ -318,6 +417,53 @@ Json Server::ShowCountryRequest(const Json& params) {
     return ShowCountry(*store_.Current(uri), Member(params, "country"), uri);
 }
 
+void Server::DiagnosticRequest(const Json& id, const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    const Json* previous = OptionalMember(params, "previousResultId");
+    if (previous != nullptr && !previous->is_string() && !previous->is_null()) {
+        throw RpcError(ErrorCode::InvalidParams, "\"previousResultId\" is not a string");
+    }
+    // A document whose text is not linted yet is answered once it is.
+    const std::optional<LintedAnalysis> linted = store_.LintedOrAwait(uri, id);
+    if (!linted) return;
+    if (previous != nullptr && *previous == linted->resultId) {
+        Send(Response(id, {{"kind", "unchanged"}, {"resultId", linted->resultId}}));
+        return;
+    }
+    writer_.Write(DiagnosticReportText(id, *linted->analysis, linted->resultId));
+}
+
+Json Server::SemanticTokensRequest(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    const std::shared_ptr<Analysis> analysis = store_.Current(uri);
+    SentTokens& sent = sentTokens_[uri];
+    sent.data = EncodeSemanticTokens(*analysis, SemanticTokensOf(analysis->Model()));
+    sent.resultId = std::to_string(++tokenResults_);
+    return {{"resultId", sent.resultId}, {"data", sent.data}};
+}
+
+Json Server::SemanticTokensDeltaRequest(const Json& params) {
+    const std::string& uri = DocumentUri(params);
+    const std::string& previous = StringMember(params, "previousResultId");
+    const std::shared_ptr<Analysis> analysis = store_.Current(uri);
+    std::vector<std::uint32_t> data = EncodeSemanticTokens(*analysis, SemanticTokensOf(analysis->Model()));
+    SentTokens& sent = sentTokens_[uri];
+    Json answer = {{"resultId", std::to_string(++tokenResults_)}};
+    // A delta from tokens sent before; from any others, all of them.
+    if (!sent.resultId.empty() && sent.resultId == previous) {
+        Json edits = Json::array();
+        if (const std::optional<SemanticTokensEdit> edit = SemanticTokensDelta(sent.data, data)) {
+            edits.push_back({{"start", edit->start}, {"deleteCount", edit->deleteCount}, {"data", edit->data}});
+        }
+        answer["edits"] = std::move(edits);
+    } else {
+        answer["data"] = data;
+    }
+    sent.resultId = answer["resultId"].get<std::string>();
+    sent.data = std::move(data);
+    return answer;
+}
+
 void Server::DidOpen(const Json& params) {
     const Json& document = Member(params, "textDocument");
     store_.Open(StringMember(document, "uri"), StringMember(document, "text"), VersionOf(document));
@@ -338,7 +484,12 @@ void Server::DidSave(const Json& params) {
 void Server::DidClose(const Json& params) {
     const std::string& uri = DocumentUri(params);
     const std::string cleared = PublishDiagnosticsText(uri, nullptr);
-    if (!store_.Close(uri, [&] { writer_.Write(cleared); })) Log("closing a document that is not open: " + uri);
+    const bool open = store_.Close(uri, [&](const std::vector<Json>& pulls) {
+        if (publishes_) writer_.Write(cleared);
+        for (const Json& id : pulls) writer_.Write(ServerCancelledText(id, "the document was closed"));
+    });
+    if (!open) Log("closing a document that is not open: " + uri);
+    sentTokens_.erase(uri);
     configs_.Forget(uri);
 }
 
@@ -350,8 +501,11 @@ void Server::DidChangeWatchedFiles(const Json& params) {
 
 void Server::Cancel(const Json& params) {
     // Requests are answered in order: one cancelled before its turn was found
-    // by ReadAhead, and by now the request has had its answer either way.
-    cancelled_.erase(Member(params, "id").dump());
+    // by ReadAhead, and by now the request has had its answer, but for a pull
+    // that waits for its lint.
+    const Json& id = Member(params, "id");
+    cancelled_.erase(id.dump());
+    if (store_.ForgetPull(id)) Send(ErrorResponse(id, ErrorCode::RequestCancelled, "cancelled while it waited"));
 }
 
 }  // namespace vexmor::tool::lsp
