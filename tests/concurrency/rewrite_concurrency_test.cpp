@@ -12,7 +12,11 @@
 // microseconds natively, tens of milliseconds under ThreadSanitizer on two
 // busy cores. So the pausing writer pauses as long as one export call took
 // here, under the same readers, before it started: long enough for a read
-// of the file, however slow, and still many saves during the calls.
+// of the file, however slow, and still many saves during the calls. A call
+// that a busy machine stalls for longer than that sees two saves all the
+// same, and then may fail: a failure counts against the library when at
+// most one save ended while the call ran, or when they come by more than a
+// few (a reader that never waits out the writer fails most calls).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,7 +96,7 @@ struct Answer {
 
 // How the answers of one run fell out.
 struct Tally {
-    std::atomic<long> calls{0}, fromA{0}, fromB{0}, failed{0}, asIfMissing{0}, mixed{0};
+    std::atomic<long> calls{0}, fromA{0}, fromB{0}, failed{0}, stalled{0}, asIfMissing{0}, mixed{0};
 };
 
 class RewriteConcurrency : public ExportsTest, public ::testing::WithParamInterface<RewriteCase> {
@@ -204,9 +208,9 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
                 std::filesystem::rename(staging, profile);
             } else {
                 ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
-                if (row.writer == Writer::InPlacePaused) std::this_thread::sleep_for(pause);
             }
             ++saves;
+            if (row.writer == Writer::InPlacePaused) std::this_thread::sleep_for(pause);
         }
         close(fd);
     });
@@ -220,10 +224,20 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
                 const std::size_t which = static_cast<std::size_t>(t + i) % kCountries.size();
                 InternationalData record;
                 std::memset(&record, 0xA5, sizeof record);
-                const int32_t result = getInternationalData_(kCountries[which], profile.c_str(), &record);
-                const std::string webSite = WebSiteEx(kCountries[which], profile);
-                const std::string tax = TaxInformationEx(profile);
+                // Each call, and whether two saves or more ended while it ran.
+                bool stalled = false;
+                const auto call = [&](auto made) {
+                    const long before = saves.load();
+                    auto answer = made();
+                    stalled = stalled || (row.writer == Writer::InPlacePaused && saves.load() - before >= 2);
+                    return answer;
+                };
+                const int32_t result =
+                    call([&] { return getInternationalData_(kCountries[which], profile.c_str(), &record); });
+                const std::string webSite = call([&] { return WebSiteEx(kCountries[which], profile); });
+                const std::string tax = call([&] { return TaxInformationEx(profile); });
                 ++tally.calls;
+                std::atomic<long>& failed = stalled ? tally.stalled : tally.failed;
                 const auto matches = [&](int v) {
                     const Answer& answer = expected[v][which];
                     return std::memcmp(&record, answer.record.data(), sizeof record) == 0;
@@ -234,9 +248,9 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
                 };
                 if (!textFrom(webSite, &Answer::webSite) || !textFrom(tax, &Answer::tax)) ++tally.mixed;
                 if (webSite == expected[2][which].webSite) ++tally.asIfMissing;
-                if (webSite.empty() || tax.empty()) ++tally.failed;
+                if (webSite.empty() || tax.empty()) ++failed;
                 if (result == 0) {
-                    ++tally.failed;
+                    ++failed;
                 } else if (matches(0)) {
                     ++tally.fromA;
                 } else if (matches(1)) {
@@ -255,10 +269,11 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
 
     std::printf(
         "%s: %ld calls during %ld saves (%lld us apart): %ld alpha, %ld bravo, "
-        "%ld failed, %ld as if missing, %ld mixed\n",
+        "%ld failed, %ld failed across two saves, %ld as if missing, %ld mixed\n",
         row.name, tally.calls.load(), saves.load(),
         static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(pause).count()),
-        tally.fromA.load(), tally.fromB.load(), tally.failed.load(), tally.asIfMissing.load(), tally.mixed.load());
+        tally.fromA.load(), tally.fromB.load(), tally.failed.load(), tally.stalled.load(), tally.asIfMissing.load(),
+        tally.mixed.load());
     RecordProperty("failed", static_cast<int>(tally.failed.load()));
     EXPECT_GT(tally.calls.load(), 0);
     EXPECT_GT(saves.load(), 10);
@@ -269,7 +284,8 @@ TEST_P(RewriteConcurrency, EveryAnswerComesFromOneVersion) {
         std::printf("coarse change stamps here: a reader waits for a pause in the saves that never comes\n");
         return;
     }
-    EXPECT_EQ(tally.failed.load(), 0) << "calls failed although the writer paused between saves";
+    EXPECT_EQ(tally.failed.load(), 0) << "calls failed although at most one save ended while they ran";
+    EXPECT_LE(tally.stalled.load() * 10, tally.calls.load()) << "over a tenth of the calls failed across saves";
     EXPECT_GT(tally.fromA.load() + tally.fromB.load(), 0);
 }
 

@@ -266,7 +266,8 @@ std::vector<Script> Scripts() {
         scripts.push_back({"test profile", ReadFile(entry.path()), seed++});
     }
     scripts.push_back({"example", ReadFile(VEXMOR_EXAMPLE_PROFILE), seed++});
-    for (int i = 0; i < 4; ++i) scripts.push_back({"generated", GeneratedProfile(24), seed++});
+    // Over 512 numbers: the first lint judges them on several threads.
+    for (int i = 0; i < 4; ++i) scripts.push_back({"generated", GeneratedProfile(30), seed++});
     // Findings that cite other lines, or name an office by its listing,
     // under lines that edits above them move.
     for (unsigned i = 0; i < 3; ++i) {
