@@ -28,7 +28,7 @@ std::string CommentHint(std::string_view name) {
     return !name.empty() && name.front() == '#' ? " (a comment line starts with ';', not '#')" : "";
 }
 
-bool IsCountryToken(const std::string& token) {
+bool IsCountryToken(std::string_view token) {
     const std::uint32_t id = TokenIdentifier(token);
     const CountryInfo* row = FindCountryById(id);
     return row != nullptr && row->id == id;

@@ -64,7 +64,7 @@ std::string CommentHint(std::string_view name);
 
 // A list token that names a country: exactly the identifier's decimal text,
 // the way TokenList::ContainsCountry compares.
-bool IsCountryToken(const std::string& token);
+bool IsCountryToken(std::string_view token);
 
 const CountryInfo* CountryByName(std::string_view text);
 
@@ -303,12 +303,11 @@ void AddCutFields(ProfileLinter& lint, OfficeKeyKind kind, std::size_t limit, Ru
 template <typename OnValue>
 void ProfileLinter::ForEachQuotedValue(OnValue onValue) const {
     for (const ProfileSection* section : sections_) {
-        for (const ProfileEntry& entry : image_.Entries(*section)) {
-            if (!model_.ValueIsRead(*section, entry)) continue;
-            const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry.name.offset));
+        for (const ProfileEntry* entry : model_.ReadEntries(*section)) {
+            const std::string_view written = WrittenValue(RawLineAt(image_.WholeText(), entry->name.offset));
             if (written.empty() || written.find('\0') != std::string_view::npos) continue;
             if (!IsProfileQuote(written.front())) continue;
-            onValue(entry, QuotedValue{written, UnquoteProfileValue(written), written.front()});
+            onValue(*entry, QuotedValue{written, UnquoteProfileValue(written), written.front()});
         }
     }
 }

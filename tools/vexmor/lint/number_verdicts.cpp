@@ -100,6 +100,9 @@ NumberVerdict JudgeNumber(const std::string& number, const std::string& region, 
 std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& questions, std::size_t threads) {
     std::vector<NumberVerdict> verdicts(questions.size());
     std::vector<std::string> keys(questions.size());
+    // The questions asked before in this batch: the first asking is judged, the others copy it.
+    std::unordered_map<std::string_view, std::size_t> firstAsked;
+    std::vector<std::pair<std::size_t, std::size_t>> repeats;  // (question, its first asking)
     std::vector<std::size_t> unknown;
     VerdictCache& cache = Cache();
     {
@@ -109,6 +112,8 @@ std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& quest
             keys[i] = KeyOf(question.number, question.region, question.callingCode, question.local);
             if (const auto found = cache.verdicts.find(keys[i]); found != cache.verdicts.end()) {
                 verdicts[i] = found->second;
+            } else if (const auto [first, fresh] = firstAsked.try_emplace(keys[i], i); !fresh) {
+                repeats.emplace_back(i, first->second);
             } else {
                 unknown.push_back(i);
             }
@@ -128,6 +133,8 @@ std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& quest
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(judge, t, threads);
     judge(0, threads);
     for (std::thread& helper : helpers) helper.join();
+    for (const auto& [question, first] : repeats) verdicts[question] = verdicts[first];
+    firstAsked.clear();  // it views the keys, which the cache takes
     const std::lock_guard<std::mutex> held(cache.lock);
     for (const std::size_t i : unknown) cache.Keep(std::move(keys[i]), verdicts[i]);
     return verdicts;

@@ -1,5 +1,7 @@
 #include "vexmor/model/profile_model.h"
 
+#include <algorithm>
+
 #include "contacts/profile_names.h"
 #include "profile/profile_values.h"
 #include "profile/reader/profile_rules.h"
@@ -165,6 +167,29 @@ bool ProfileModel::ValueIsRead(const ProfileSection& section, const ProfileEntry
         case SectionRole::Offices: return false;
     }
     return false;
+}
+
+std::vector<const ProfileEntry*> ProfileModel::ReadEntries(const ProfileSection& section) const {
+    std::vector<const ProfileEntry*> read;
+    switch (RoleOf(section)) {
+        case SectionRole::Office:
+            for (const ProfileEntry* entry : OfficeReadFrom(section)->read) {
+                if (entry != nullptr && entry->HasValue()) read.push_back(entry);
+            }
+            std::sort(read.begin(), read.end());  // one section's entries stand in file order
+            break;
+        case SectionRole::WebSites:
+            for (const ProfileEntry& entry : image_->Entries(section)) {
+                if (entry.HasValue() && webSiteLists_.contains(&entry)) read.push_back(&entry);
+            }
+            break;
+        case SectionRole::SalesInformation:
+            if (tax_ != nullptr && tax_->HasValue()) read.push_back(tax_);
+            break;
+        case SectionRole::Unread:
+        case SectionRole::Offices: break;
+    }
+    return read;
 }
 
 std::optional<ProfileTextRange> ProfileModel::HandedOut(const ProfileSection& section,

@@ -117,6 +117,9 @@ public:
     // a web address (the key itself); none for what is parsed or not read.
     bool ValueIsRead(const ProfileSection& section, const ProfileEntry& entry) const;
     std::optional<ProfileTextRange> HandedOut(const ProfileSection& section, const ProfileEntry& entry) const;
+    // The section's entries whose values the library reads (ValueIsRead), in
+    // file order: a walk of a big profile asks once per section, not per line.
+    std::vector<const ProfileEntry*> ReadEntries(const ProfileSection& section) const;
 
     // What a keyed read hands out for an entry: its value cut to the 259
     // bytes ReadString keeps; empty for no entry or one without '='. And the

@@ -22,7 +22,8 @@ void Check(ProfileLinter& lint) {
         const ProfileSection& section = *checked;
         const model::SectionRole role = lint.Model().RoleOf(section);
         if (role == model::SectionRole::Unread) continue;
-        for (const ProfileEntry& entry : image.Entries(section)) {
+        for (const ProfileEntry* read : lint.Model().ReadEntries(section)) {
+            const ProfileEntry& entry = *read;
             const std::optional<ProfileTextRange> range = lint.Model().HandedOut(section, entry);
             if (!range) continue;
             std::string_view handed = image.Text(*range);

@@ -12,8 +12,8 @@ void Check(ProfileLinter& lint) {
     for (const ProfileSection* checked : lint.Sections()) {
         const ProfileSection& section = *checked;
         const model::SectionRole role = lint.Model().RoleOf(section);
-        for (const ProfileEntry& entry : image.Entries(section)) {
-            if (!lint.Model().ValueIsRead(section, entry)) continue;
+        for (const ProfileEntry* read : lint.Model().ReadEntries(section)) {
+            const ProfileEntry& entry = *read;
             // The office's Tax is read and consulted by nothing.
             if (role == model::SectionRole::Office && FindOfficeKey(lint.Name(entry))->kind == OfficeKeyKind::Tax)
                 continue;

@@ -10,23 +10,22 @@ namespace {
 using namespace lint;
 
 void Check(ProfileLinter& lint) {
-    lint.ForEachReadList([&](const ProfileEntry& entry, const std::string& label, std::string_view value) {
-        const std::vector<std::string> tokens = Tokens(ProfileLinter::ValueAsRead(value));
+    lint.ForEachReadList([&](const ProfileEntry&, const std::string& label, std::string_view value) {
         const std::string_view read = CutLikeReadString(value);
-        // Where each token stands, when the views split as the library does.
+        // The tokens as the library takes them (TokenList splits with the
+        // same NextToken), each where it stands.
         const std::vector<std::string_view> views = TokenViews(read);
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            const std::string& token = tokens[i];
-            if (token == "0" || IsCountryToken(token)) continue;
-            const bool placed = views.size() == tokens.size() && views[i] == token;
-            lint.AddAt(placed ? lint.RangeOf(views[i]) : lint.ValueRange(entry), Rule::UnknownCountryEntry,
-                       label + ": " + TokenProblem(token));
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const std::string_view view = views[i];
+            if (view == "0" || IsCountryToken(view)) continue;
+            const std::string token(view);
+            lint.AddAt(lint.RangeOf(view), Rule::UnknownCountryEntry, label + ": " + TokenProblem(token));
             // 01080 is 1080 written with a zero in front: the one mend that
             // surely means the country. Not for an entry the cut may end early.
             const std::string unpadded = token.substr(std::min(token.find_first_not_of('0'), token.size()));
-            const bool cutShort = value.size() > read.size() && i + 1 == tokens.size();
-            if (unpadded.size() < token.size() && IsCountryToken(unpadded) && placed && !cutShort) {
-                lint.Fix(lint.RangeOf(views[i]), unpadded);
+            const bool cutShort = value.size() > read.size() && i + 1 == views.size();
+            if (unpadded.size() < token.size() && IsCountryToken(unpadded) && !cutShort) {
+                lint.Fix(lint.RangeOf(view), unpadded);
             }
         }
     });
