@@ -87,5 +87,33 @@ TEST(NumberVerdicts, ThreadsJudgeAsOneThreadDoes) {
     EXPECT_GT(kinds[static_cast<int>(Kind::Invalid)], 0u);
 }
 
+// One batch that asks every case three times over, between other numbers:
+// each asking gets its case's verdict, judged once however often it comes.
+TEST(NumberVerdicts, ABatchAsksEachQuestionOnce) {
+    std::vector<NumberQuestion> questions;
+    std::vector<const Case*> asked;
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : kCases) {
+            questions.push_back({c.number, c.region, c.callingCode, c.local});
+            asked.push_back(&c);
+            questions.push_back({"0" + std::to_string(40 + round) + " 555 0" + std::to_string(asked.size()), "DE",
+                                 "49", true});
+            asked.push_back(nullptr);
+        }
+    }
+    ForgetNumberVerdicts();
+    const std::vector<NumberVerdict> verdicts = JudgeNumbers(questions, 2);
+    ASSERT_EQ(verdicts.size(), questions.size());
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        if (asked[i] == nullptr) continue;
+        SCOPED_TRACE(asked[i]->name);
+        EXPECT_EQ(verdicts[i].kind, asked[i]->kind);
+        EXPECT_EQ(verdicts[i].prefix, asked[i]->prefix);
+        if (asked[i]->kind == Kind::Valid) {
+            EXPECT_EQ(verdicts[i].type, asked[i]->type);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexmor::tool::lint
