@@ -88,22 +88,26 @@ Hue HueOf(Severity severity) {
 // FILE:LINE:COLUMN: warning: message [code], as compilers write it, the
 // severity in its color when `color`; a finding on the profile as a whole has
 // no line, one on a whole line no column.
-std::string CheckText(const CheckedFile& checked, bool color) {
+void CheckText(const CheckedFile& checked, bool color, const ReportSink& write) {
     // Messages quote the profile's own text.
     const std::string path = TerminalSafe(checked.path);
+    if (checked.fixed != 0) write(path + ": mended " + Plural(checked.fixed, "finding") + '\n');
     std::string text;
-    if (checked.fixed != 0) text += path + ": mended " + Plural(checked.fixed, "finding") + '\n';
     for (const Finding& finding : checked.findings) {
-        text += path;
+        text = path;
         if (finding.line != 0) text += ':' + std::to_string(finding.line);
         if (finding.line != 0 && finding.column != 0) text += ':' + std::to_string(finding.column);
         text += ": " + Colored(SeverityName(finding.severity), HueOf(finding.severity), color) + ": " +
                 TerminalSafe(finding.message) + " [" + finding.code + "]\n";
+        write(text);
     }
     const Counts counts = Count(checked.findings);
-    if (checked.findings.empty()) return text + path + ": no findings\n";
-    return text + FixableLine(path, counts) + path + ": " + Plural(counts.errors, "error") + ", " +
-           Plural(counts.warnings, "warning") + ", " + Plural(counts.notes, "note") + '\n';
+    if (checked.findings.empty()) {
+        write(path + ": no findings\n");
+        return;
+    }
+    write(FixableLine(path, counts) + path + ": " + Plural(counts.errors, "error") + ", " +
+          Plural(counts.warnings, "warning") + ", " + Plural(counts.notes, "note") + '\n');
 }
 
 nlohmann::json JsonSummary(const Counts& counts, std::size_t findings, const std::size_t* fixed) {
@@ -159,14 +163,14 @@ std::string CheckJson(const CheckRun& run) {
 }
 
 // Annotations are read by a CI service, never colored.
-std::string GithubFile(const CheckedFile& checked, bool /*color*/) {
-    return GithubAnnotations(checked);
+void GithubFile(const CheckedFile& checked, bool /*color*/, const ReportSink& write) {
+    GithubAnnotations(checked, write);
 }
 
 // How a format writes: each file's report as soon as the file is checked, or
 // one document of every file after the last; made from one of the two.
 struct CheckRender {
-    using EachFile = std::string (*)(const CheckedFile& checked, bool color);
+    using EachFile = void (*)(const CheckedFile& checked, bool color, const ReportSink& write);
     using WholeRun = std::string (*)(const CheckRun& run);
     // Not explicit: a row of kCheckFormats names the function alone.
     constexpr CheckRender(EachFile render) : eachFile(render) {}
@@ -298,7 +302,7 @@ int RunCheck(const CheckOptions& options) {
     // --fix mends the profiles first: a report that would replace one is refused before.
     if (!OutputSparesInputs(options.output, options.profiles)) return kExitUsage;
     std::string report;
-    const auto emit = [&](const std::string& text) {
+    const ReportSink emit = [&](std::string_view text) {
         if (options.quiet) return;
         if (toStandardOutput) {
             std::cout << text;
@@ -339,11 +343,13 @@ int RunCheck(const CheckOptions& options) {
             }
             checked.findings = CheckProfile(*loaded, settings.selection);
         }
-        const CheckedFile& kept = run.checked.emplace_back(std::move(checked));
-        if (render->eachFile != nullptr) emit(render->eachFile(kept, color));
+        CheckedFile& kept = run.checked.emplace_back(std::move(checked));
+        if (render->eachFile != nullptr) render->eachFile(kept, color, emit);
         const bool failed = std::any_of(kept.findings.begin(), kept.findings.end(),
                                         [&](const Finding& finding) { return finding.severity >= settings.failOn; });
         if (failed && status == kExitOk) status = kExitFindings;
+        // A format that has written the file's report needs its findings no more.
+        if (render->eachFile != nullptr) kept.findings = {};
     }
     // --diff answers whether anything would change, as diff does.
     if (options.diff && anyChange && status == kExitOk) status = kExitFindings;

@@ -53,19 +53,19 @@ const char* GithubLevel(Severity severity) {
 
 }  // namespace
 
-std::string GithubAnnotations(const CheckedFile& checked) {
+void GithubAnnotations(const CheckedFile& checked, const ReportSink& write) {
     // A CI log is a terminal too: the path and the profile's text arrive
     // terminal-safe, then encoded as the workflow commands want.
     const std::string file = EscapeCommand(TerminalSafe(checked.path), true);
     std::string out;
     for (const Finding& finding : checked.findings) {
-        out += std::string("::") + GithubLevel(finding.severity) + " file=" + file;
+        out = std::string("::") + GithubLevel(finding.severity) + " file=" + file;
         if (finding.line != 0) out += ",line=" + std::to_string(finding.line);
         if (finding.line != 0 && finding.column != 0) out += ",col=" + std::to_string(finding.column);
         out += ",title=" + EscapeCommand("vexmor " + finding.code, true) +
                "::" + EscapeCommand(TerminalSafe(finding.message), false) + "\n";
+        write(out);
     }
-    return out;
 }
 
 std::string SarifLog(const CheckRun& run) {

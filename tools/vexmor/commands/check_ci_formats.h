@@ -11,8 +11,8 @@
 namespace vexmor::tool {
 
 // One "::error file=…,line=…,title=…::message" line per finding of the file
-// (notes as notices), escaped as the workflow commands want.
-std::string GithubAnnotations(const CheckedFile& file);
+// (notes as notices), escaped as the workflow commands want, each to `write`.
+void GithubAnnotations(const CheckedFile& file, const ReportSink& write);
 
 // One SARIF 2.1.0 log of the run over every file read.
 std::string SarifLog(const CheckRun& run);

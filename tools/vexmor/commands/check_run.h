@@ -3,7 +3,9 @@
 #define VEXMOR_TOOLS_COMMANDS_CHECK_RUN_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vexmor/lint/profile_lint.h"
@@ -16,6 +18,10 @@ struct CheckedFile {
     bool fixing = false;    // --fix ran over it: `findings` are what remains
     std::size_t fixed = 0;  // findings it mended
 };
+
+// Where a format writes a file's report, piece by piece: a big profile's
+// report is never held whole on its way to standard output.
+using ReportSink = std::function<void(std::string_view piece)>;
 
 struct CheckRun {
     std::vector<CheckedFile> checked;  // those read, in their order

@@ -25,22 +25,34 @@ std::string MeantNumber(std::string_view text) {
 
 }  // namespace
 
+std::string JudgedNumber::Name() const {
+    return KeyName(slot);
+}
+
+std::string_view JudgedNumber::Region() const {
+    return CheckedRegion(*office->country);
+}
+
 std::string JudgedNumber::CountryName() const {
     return tool::CountryName(office->country->id);
 }
 
 std::string JudgedNumber::Where() const {
-    return local ? "in " + CountryName() + " (" + region + ")" : "behind +" + callingCode + " (" + CountryName() + ")";
+    return local ? "in " + CountryName() + " (" + std::string(Region()) + ")"
+                 : "behind +" + std::string(CallingCode()) + " (" + CountryName() + ")";
 }
 
 std::vector<JudgedNumber> JudgeOfficeNumbers(const ProfileLinter& lint) {
     std::vector<JudgedNumber> numbers;
+    // Room for every number key of every office at once, not doubled as it fills.
+    std::size_t keys = 0;
+    for (const OfficeKeyInfo& key : kOfficeKeys) keys += key.kind == OfficeKeyKind::Number ? 1 : 0;
+    numbers.reserve(lint.ReadOffices().size() * keys);
     for (const model::Office* office : lint.ReadOffices()) {
         // No region, or another calling code than libphonenumber's: the number
         // check cannot say what the library's dialling makes of a number there.
         if (office->country == nullptr) continue;
-        const std::string region(CheckedRegion(*office->country));
-        if (region.empty()) continue;
+        if (CheckedRegion(*office->country).empty()) continue;
         for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
             const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
             if (key.kind != OfficeKeyKind::Number) continue;
@@ -53,20 +65,25 @@ std::vector<JudgedNumber> JudgeOfficeNumbers(const ProfileLinter& lint) {
             judged.office = office;
             judged.slot = slot;
             judged.entry = entry;
-            judged.name = KeyName(slot);
             judged.local = model::IsLocalGroup(key.group);
-            judged.region = region;
-            judged.callingCode = office->country->callingCode;
             numbers.push_back(std::move(judged));
         }
     }
+    // Asked in batches, so that the questions of a big profile are never all
+    // held at once; a batch is still enough for every thread.
+    constexpr std::size_t kBatch = 16384;
     std::vector<NumberQuestion> questions;
-    questions.reserve(numbers.size());
-    for (const JudgedNumber& judged : numbers) {
-        questions.push_back({judged.number, judged.region, judged.callingCode, judged.local});
+    for (std::size_t first = 0; first < numbers.size(); first += kBatch) {
+        const std::size_t end = std::min(numbers.size(), first + kBatch);
+        questions.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            const JudgedNumber& judged = numbers[i];
+            questions.push_back(
+                {judged.number, std::string(judged.Region()), std::string(judged.CallingCode()), judged.local});
+        }
+        const std::vector<NumberVerdict> verdicts = JudgeNumbers(questions);
+        for (std::size_t i = first; i < end; ++i) numbers[i].verdict = verdicts[i - first];
     }
-    const std::vector<NumberVerdict> verdicts = JudgeNumbers(questions);
-    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i].verdict = verdicts[i];
     return numbers;
 }
 

@@ -18,12 +18,14 @@ struct JudgedNumber {
     int slot = 0;  // its Number key
     const ProfileEntry* entry = nullptr;
     std::string number;  // as the record hands it to hosts, less what other rules speak of
-    std::string name;    // the key's
     bool local = false;  // from a Local group
-    std::string region;
-    std::string callingCode;
     NumberVerdict verdict;
 
+    // The key's name, and the office country's region and calling code: one
+    // per number of a big profile, so made when a message asks.
+    std::string Name() const;
+    std::string_view Region() const;
+    std::string_view CallingCode() const { return office->country->callingCode; }
     std::string CountryName() const;
     // "in Germany (DE)", or "behind +49 (Germany)" for a foreign number.
     std::string Where() const;

@@ -40,7 +40,7 @@ std::string LengthProblem(PhoneNumberUtil::ValidationResult result) {
 void Check(ProfileLinter& lint) {
     ForEachJudgedNumber(lint, [&](const JudgedNumber& judged) {
         const auto invalid = [&] {
-            return judged.name + " " + Shown(judged.number) + " is no valid number " + judged.Where() + ": ";
+            return judged.Name() + " " + Shown(judged.number) + " is no valid number " + judged.Where() + ": ";
         };
         switch (judged.verdict.kind) {
             case NumberVerdict::Kind::NotANumber:
@@ -51,9 +51,9 @@ void Check(ProfileLinter& lint) {
                 break;
             case NumberVerdict::Kind::NationalPrefix:
                 lint.AtValue(*judged.entry, Rule::InvalidNumber,
-                             judged.name + " " + Shown(judged.number) + " starts with " + judged.verdict.prefix +
+                             judged.Name() + " " + Shown(judged.number) + " starts with " + judged.verdict.prefix +
                                  ", the prefix that only callers inside " + judged.CountryName() +
-                                 " dial: callers abroad get it behind +" + judged.callingCode +
+                                 " dial: callers abroad get it behind +" + std::string(judged.CallingCode()) +
                                  " as it stands; leave it out");
                 break;
             case NumberVerdict::Kind::Valid: break;

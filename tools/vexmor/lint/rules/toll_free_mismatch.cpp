@@ -40,14 +40,14 @@ void Check(ProfileLinter& lint) {
         if (flagged == tollFree) return;
         const std::string freeName = KeyName(freeSlot);
         const std::string is =
-            judged.name + " " + Shown(judged.number) + " is " + TypeName(type) + " " + judged.Where();
+            judged.Name() + " " + Shown(judged.number) + " is " + TypeName(type) + " " + judged.Where();
         if (tollFree) {
             const std::string message = is + ", but " + freeName + " is not 1: hosts show it as a charged number";
             lint.AtValue(free != nullptr && free->HasValue() ? *free : *judged.entry, Rule::TollFreeMismatch, message);
         } else {
             lint.AtValue(*free, Rule::TollFreeMismatch,
                          freeName + " is " + Shown(ProfileLinter::ValueAsRead(lint.Value(free))) + ", so hosts show " +
-                             judged.name + " as toll-free, but " + Shown(judged.number) + " is " + TypeName(type) +
+                             judged.Name() + " as toll-free, but " + Shown(judged.number) + " is " + TypeName(type) +
                              " " + judged.Where());
         }
     });
