@@ -263,23 +263,30 @@ ToolRun RunShow(const ProfileFile& file) {
     return RunTool({"show", file.Path(), kShownCountry});
 }
 
-// What `show` took on each profile: the median of BM_UsersShow's runs, or,
-// when a filter left it out, of a few runs made when first asked.
-std::map<std::pair<UsersNumbers, int>, double>& ShowSeconds() {
-    static std::map<std::pair<UsersNumbers, int>, double> seconds;
-    return seconds;
+// Every timed run of `show` on each profile, those of all of BM_UsersShow's
+// repetitions; the yardstick is their median. A process's start is at the
+// mercy of the rest of the machine, and a few slow starts would move every
+// ratio.
+std::map<std::pair<UsersNumbers, int>, std::vector<double>>& ShowTimes() {
+    static std::map<std::pair<UsersNumbers, int>, std::vector<double>> times;
+    return times;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// When a filter left BM_UsersShow out, a few runs made when first asked.
 double Yardstick(UsersNumbers numbers, int offices) {
-    auto& seconds = ShowSeconds();
-    const auto found = seconds.find({numbers, offices});
-    if (found != seconds.end()) return found->second;
-    const ProfileFile& file = *Profile(numbers, offices).file;
-    RunShow(file);
-    std::vector<double> runs;
-    for (int i = 0; i < 5; ++i) runs.push_back(RunShow(file).seconds);
-    std::sort(runs.begin(), runs.end());
-    return seconds[{numbers, offices}] = runs[runs.size() / 2];
+    std::vector<double>& times = ShowTimes()[{numbers, offices}];
+    if (times.empty()) {
+        const ProfileFile& file = *Profile(numbers, offices).file;
+        RunShow(file);
+        for (int i = 0; i < 5; ++i) times.push_back(RunShow(file).seconds);
+    }
+    return Median(times);
 }
 
 // The time of a benchmark's iterations, each set by hand, and its ratio to
@@ -441,6 +448,9 @@ public:
             Noted(body);
         }
     }
+    // The size of the last publication of diagnostics, which the server
+    // writes whole after every analysis.
+    std::size_t PublishedBytes() const { return diagnostics_.size(); }
     // The diagnostics last published, counted.
     std::size_t Diagnostics() const {
         std::size_t count = 0;
@@ -556,13 +566,9 @@ void Show(benchmark::State& state, UsersNumbers numbers, int offices) {
         times.push_back(run.seconds);
         peak = std::max(peak, run.ended.peakBytes);
     }
-    // The median: a process's start is at the mercy of the rest of the
-    // machine, and a few slow starts would move every ratio.
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        ShowSeconds()[{numbers, offices}] = times[times.size() / 2];
-        state.counters["median_ms"] = times[times.size() / 2] * 1e3;
-    }
+    std::vector<double>& kept = ShowTimes()[{numbers, offices}];
+    kept.insert(kept.end(), times.begin(), times.end());
+    state.counters["median_ms"] = Median(times) * 1e3;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["file_MB"] = static_cast<double>(profile.file->Size()) / 1e6;
 }
@@ -590,6 +596,7 @@ void FirstAnalysis(benchmark::State& state, UsersNumbers numbers, int offices) {
     Timing timing(state, numbers, offices);
     double peak = 0;
     std::size_t diagnostics = 0;
+    std::size_t published = 0;
     for (auto _ : state) {
         ServerProcess server;
         const auto start = Clock::now();
@@ -597,6 +604,7 @@ void FirstAnalysis(benchmark::State& state, UsersNumbers numbers, int offices) {
         server.AwaitDiagnostics(1);
         timing.Add(Since(start));
         diagnostics = server.Diagnostics();
+        published = server.PublishedBytes();
         server.Ask("textDocument/hover", Position(places.number, 3));
         server.Ask("textDocument/completion", Position(places.list, 29));
         server.Change(2, DigitEdit(places, 2));
@@ -606,6 +614,7 @@ void FirstAnalysis(benchmark::State& state, UsersNumbers numbers, int offices) {
     }
     timing.Report();
     state.counters["diagnostics"] = static_cast<double>(diagnostics);
+    state.counters["published_MB"] = static_cast<double>(published) / 1e6;
     ReportPeak(state, peak, EmptySessionPeak(), profile.text.size(), "x_document");
 }
 
@@ -625,6 +634,7 @@ void EditDigit(benchmark::State& state, UsersNumbers numbers, int offices) {
     }
     timing.Report();
     state.counters["diagnostics"] = static_cast<double>(server->Diagnostics());
+    state.counters["published_MB"] = static_cast<double>(server->PublishedBytes()) / 1e6;
 }
 
 // A new office pasted after the middle one, with its [Offices] line, in one
@@ -787,21 +797,23 @@ public:
         for (const Measurement& measurement : kMeasurements) {
             Row(
                 out, measurement.row,
-                [&](const Run& run) {
-                    if (measurement.run == &Show) return Figure(Counter(run, "median_ms"), "ms");
-                    return Figure(run.GetAdjustedRealTime(), "ms") + " ×" + Figure(Counter(run, "x_show"), "");
+                [&](const Run& run, double yardstick) {
+                    if (measurement.run == &Show) return Figure(yardstick * 1e3, "ms");
+                    const double time = run.GetAdjustedRealTime();
+                    return Figure(time, "ms") + " ×" + Figure(time / 1e3 / yardstick, "");
                 },
                 measurement.name);
         }
         const auto memory = [](const char* ratio) {
-            return [ratio](const Run& run) {
+            return [ratio](const Run& run, double) {
                 return Figure(Counter(run, "growth_MB"), "MB") + " ×" + Figure(Counter(run, ratio), "");
             };
         };
         Row(out, "check: peak memory above an empty profile (× file)", memory("x_file"), "Check");
         Row(out, "lsp: peak memory above an empty document (× document)", memory("x_document"), "FirstAnalysis");
         Row(
-            out, "show: peak memory", [](const Run& run) { return Figure(Counter(run, "peak_MB"), "MB"); }, "Show");
+            out, "show: peak memory", [](const Run& run, double) { return Figure(Counter(run, "peak_MB"), "MB"); },
+            "Show");
     }
 
 private:
@@ -830,7 +842,9 @@ private:
             for (const UsersNumbers numbers : kNumberKinds) {
                 const auto found = cells_.find(std::string("BM_Users") + measurement + "/" + UsersNumbersName(numbers) +
                                                "/" + std::to_string(offices));
-                out << ' ' << (found == cells_.end() ? std::string("–") : cell(found->second)) << " |";
+                out << ' '
+                    << (found == cells_.end() ? std::string("–") : cell(found->second, Yardstick(numbers, offices)))
+                    << " |";
             }
         }
         out << '\n';
