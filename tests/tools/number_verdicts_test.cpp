@@ -96,8 +96,8 @@ TEST(NumberVerdicts, ABatchAsksEachQuestionOnce) {
         for (const Case& c : kCases) {
             questions.push_back({c.number, c.region, c.callingCode, c.local});
             asked.push_back(&c);
-            questions.push_back({"0" + std::to_string(40 + round) + " 555 0" + std::to_string(asked.size()), "DE",
-                                 "49", true});
+            questions.push_back(
+                {"0" + std::to_string(40 + round) + " 555 0" + std::to_string(asked.size()), "DE", "49", true});
             asked.push_back(nullptr);
         }
     }

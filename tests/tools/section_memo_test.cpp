@@ -43,7 +43,8 @@ std::string GeneratedProfile(int offices) {
         text += "\n[OfficeO" + std::to_string(i) + "]\n";
         if (i % 5 != 4) text += "Office=Office " + std::to_string(i) + "\n";
         text += "Country=" + (i % 7 == 6 ? std::string("9999") : own) + "\n";
-        for (const char* group : {"RegistrationLocal", "RegistrationForeign", "InstantSalesLocal", "InstantSalesForeign"}) {
+        for (const char* group :
+             {"RegistrationLocal", "RegistrationForeign", "InstantSalesLocal", "InstantSalesForeign"}) {
             text += std::string(group) + "Countries=";
             for (int c = 0; c < 4; ++c) text += (c == 0 ? "" : "|") + std::string(kCountries[(i + c * 3) % countries]);
             text += "\n";
@@ -77,13 +78,38 @@ std::string AtTheUtf16Threshold() {
 // What an author types or pastes: lines of every kind that changes what the
 // library reads, and bytes that break lines, names, values and lists.
 const std::vector<std::string> kLines = {
-    "[Offices]", "[OfficeO1]", "[OfficeNew]", "[WebSites]", "[SalesInformation]", "[Other]", "[Offices",
-    "O1=", "New=", "O2", "=", "=x", "Country=1080", "Country=9999", "Country=\"1220\"", "Office=\"Quoted",
-    "RegistrationLocalCountries=1080|1014", "RegistrationLocalCountries=1080|abc|", "RegistrationLocalPhonNumber=1",
-    "RegistrationLocalPhoneNumber=030 5550 181", "RegistrationLocalPhoneNumber=12 ; note", "RegistrationLocalPhoneFree=1",
-    "InstantSalesForeignCountries=0", "InstantSalesForeignHelpNumber=30 5550 186", "https://example.org=1080",
-    "TaxRates=Net prices", "; vexmor-ignore invalid-number", "; vexmor-ignore-file unknown-key", "; a comment",
-    "key above=all", "RegistrationLocalModemNumber=\t030 555\x01 0180  ", "",
+    "[Offices]",
+    "[OfficeO1]",
+    "[OfficeNew]",
+    "[WebSites]",
+    "[SalesInformation]",
+    "[Other]",
+    "[Offices",
+    "O1=",
+    "New=",
+    "O2",
+    "=",
+    "=x",
+    "Country=1080",
+    "Country=9999",
+    "Country=\"1220\"",
+    "Office=\"Quoted",
+    "RegistrationLocalCountries=1080|1014",
+    "RegistrationLocalCountries=1080|abc|",
+    "RegistrationLocalPhonNumber=1",
+    "RegistrationLocalPhoneNumber=030 5550 181",
+    "RegistrationLocalPhoneNumber=12 ; note",
+    "RegistrationLocalPhoneFree=1",
+    "InstantSalesForeignCountries=0",
+    "InstantSalesForeignHelpNumber=30 5550 186",
+    "https://example.org=1080",
+    "TaxRates=Net prices",
+    "; vexmor-ignore invalid-number",
+    "; vexmor-ignore-file unknown-key",
+    "; a comment",
+    "key above=all",
+    "RegistrationLocalModemNumber=\t030 555\x01 0180  ",
+    "",
 };
 const std::string kBytes = std::string("=\"' ;|,[]0123456789\r\n\tx") + '\0';
 
@@ -316,8 +342,7 @@ TEST(SectionMemo, LooksAtTheSectionsAnEditChanges) {
              return text;
          },
          1},
-        {"a line inserted above every office",
-         [](std::string text) { return "; a new first line\n" + text; }, 1},
+        {"a line inserted above every office", [](std::string text) { return "; a new first line\n" + text; }, 1},
         {"an office pasted, listed",
          [](std::string text) {
              const std::size_t listed = text.find("\n", text.find("[Offices]")) + 1;

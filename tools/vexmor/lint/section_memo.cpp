@@ -18,7 +18,7 @@ struct MemoSection {
     std::size_t hash = 0;  // of the section's bytes
     std::string place;
     ProfileTextRange span;
-    std::uint32_t line = 0;  // the line its span starts on
+    std::uint32_t line = 0;   // the line its span starts on
     std::uint32_t first = 0;  // its findings in State::findings
     std::uint32_t count = 0;
 };
@@ -87,7 +87,8 @@ std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& 
     auto now = std::make_unique<SectionMemo::State>();
     now->image = model.SharedImage();
     now->utf16WithoutBom = LooksLikeUtf16WithoutBom(text);
-    SectionMemo::State* const before = stored && stored->utf16WithoutBom == now->utf16WithoutBom ? stored.get() : nullptr;
+    SectionMemo::State* const before =
+        stored && stored->utf16WithoutBom == now->utf16WithoutBom ? stored.get() : nullptr;
 
     // Each section found again, or to be looked at.
     now->sections.resize(count);
@@ -141,7 +142,8 @@ std::vector<Finding> LintProfile(const model::ProfileModel& model, SectionMemo& 
         } else {
             const auto j = static_cast<std::size_t>(from[i]);
             const bool copy = movedTo[j] >= 0;
-            const MemoSection& source = copy ? now->sections[static_cast<std::size_t>(movedTo[j])] : before->sections[j];
+            const MemoSection& source =
+                copy ? now->sections[static_cast<std::size_t>(movedTo[j])] : before->sections[j];
             std::vector<Finding>& findings = copy ? now->findings : before->findings;
             std::vector<Rule>& rules = copy ? now->rules : before->rules;
             const std::int64_t bytes = static_cast<std::int64_t>(section.span.offset) - source.span.offset;

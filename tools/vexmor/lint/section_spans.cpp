@@ -22,8 +22,9 @@ std::vector<ProfileTextRange> SectionSpans(const ProfileImage& image) {
 }
 
 std::size_t SpanAt(const std::vector<ProfileTextRange>& spans, std::uint32_t offset) {
-    const auto after = std::upper_bound(spans.begin(), spans.end(), offset,
-                                        [](std::uint32_t at, const ProfileTextRange& span) { return at < span.offset; });
+    const auto after =
+        std::upper_bound(spans.begin(), spans.end(), offset,
+                         [](std::uint32_t at, const ProfileTextRange& span) { return at < span.offset; });
     return after == spans.begin() ? 0 : static_cast<std::size_t>(after - spans.begin()) - 1;
 }
 
