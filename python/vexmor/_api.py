@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+import collections.abc
 import ctypes
 import os
 import threading
@@ -65,6 +66,8 @@ def _records(count: int) -> ctypes.Array:  # type: ignore[type-arg]
 
 
 def _path(profile: ProfileArgument) -> bytes:
+    if not isinstance(profile, (str, bytes, os.PathLike)):
+        raise TypeError(f"a profile is a path (str, bytes or os.PathLike), not {type(profile).__name__}")
     path = os.fspath(profile)
     if isinstance(path, str):
         # The DLL takes an ANSI path; elsewhere a path is the file system's bytes.
@@ -99,6 +102,9 @@ def country_name(country: int) -> str:
     return _name(_identifier(country))
 
 
+_ASCII_BLANKS = " \t\n\r\v\f"
+
+
 def _ascii_lower(text: str) -> str:
     return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
 
@@ -115,7 +121,17 @@ def _edit_distance(a: bytes, b: bytes) -> int:
 
 
 def closest_names(text: str, count: int = 3) -> List[str]:
-    """Up to ``count`` country names closest to ``text``, as the vexmor tool suggests them."""
+    """Up to ``count`` country names closest to ``text``, as the vexmor tool suggests them.
+
+    Raises TypeError unless ``text`` is a str and ``count`` an int, and
+    ValueError for a negative ``count``.
+    """
+    if not isinstance(text, str):
+        raise TypeError(f"a country name is a str, not {type(text).__name__}")
+    if isinstance(count, bool) or not isinstance(count, int):
+        raise TypeError(f"a count of names is an int, not {type(count).__name__}")
+    if count < 0:
+        raise ValueError(f"a count of names cannot be negative: {count}")
     wanted = _ascii_lower(text).encode("utf-8", "surrogateescape")
 
     def distance(country: Country) -> int:
@@ -133,8 +149,9 @@ def _identifier(country: CountryArgument) -> int:
         if not _in_table(country):
             raise _no_such_identifier(country)
         return country & 0xFFFF
-    # Blanks around a name are a slip, not part of it; digits are an identifier.
-    text = country.strip(" \t")
+    # Blanks around a name (a line read from a file keeps its newline) are a
+    # slip, not part of it; digits are an identifier.
+    text = country.strip(_ASCII_BLANKS)
     if text.isascii() and text.isdigit():
         if not _in_table(int(text)):
             raise _no_such_identifier(text)
@@ -182,7 +199,7 @@ def lookup_all(
     """The answers for many countries from one read of the profile (GetInternationalDataList).
 
     ``countries`` are identifiers or names, as ``lookup`` takes them; all 236
-    when None. The answer maps each country's identifier to what ``lookup``
+    when None. One identifier or name alone is taken as that one country. The answer maps each country's identifier to what ``lookup``
     answers for it, in the order given (a country given twice comes once).
     It is what one ``lookup`` per country gives on a file that does not
     change, and every answer comes from the same version of the file. Errors,
@@ -190,6 +207,12 @@ def lookup_all(
     """
     if countries is None:
         identifiers = list(range(FIRST_COUNTRY_ID, LAST_COUNTRY_ID + 1))
+    elif isinstance(countries, (int, str)):
+        # A name is iterable too, but letter by letter is never what was meant.
+        identifiers = [_identifier(countries)]
+    elif isinstance(countries, (bytes, bytearray)) or not isinstance(countries, collections.abc.Iterable):
+        # Bytes iterate as small numbers, each refused as an identifier.
+        raise TypeError(f"countries are an iterable of identifiers or names, not {type(countries).__name__}")
     else:
         identifiers = list(dict.fromkeys(_identifier(country) for country in countries))
     if not identifiers:

@@ -100,6 +100,8 @@ def test_an_answer_holds_the_example_s_contacts() -> None:
         ("1080", 1080),
         ("germany", 1080),
         ("  GERMANY\t", 1080),
+        (" 1080\n", 1080),  # a line read from a file
+        ("\r\ngermany\r\n", 1080),
         ("United States of America", 1222),
         ("united states of america", 1222),
     ],
@@ -142,6 +144,32 @@ def test_a_country_that_does_not_exist_is_refused_before_the_library_is_called(
     if isinstance(given, int) and not isinstance(given, bool):
         with pytest.raises(ValueError, match=re.escape(message)):
             vexmor.country_name(given)
+
+
+@pytest.mark.parametrize(
+    "call, error, message",
+    [
+        (lambda: vexmor.lookup(None, 1080), TypeError, "a profile is a path (str, bytes or os.PathLike), not NoneType"),
+        (lambda: vexmor.lookup_all(1080, [1080]), TypeError, "a profile is a path (str, bytes or os.PathLike), not int"),
+        (lambda: vexmor.web_site(None, 1080), TypeError, "a profile is a path"),
+        (lambda: vexmor.tax_information(None), TypeError, "a profile is a path"),
+        (lambda: vexmor.lookup_all(PROFILES["example"], b"Germany"), TypeError, "an iterable of identifiers or names, not bytes"),
+        (lambda: vexmor.lookup_all(PROFILES["example"], 1080.0), TypeError, "an iterable of identifiers or names, not float"),
+        (lambda: vexmor.closest_names(None), TypeError, "a country name is a str, not NoneType"),
+        (lambda: vexmor.closest_names(b"ger"), TypeError, "a country name is a str, not bytes"),
+        (lambda: vexmor.closest_names("ger", -1), ValueError, "a count of names cannot be negative: -1"),
+        (lambda: vexmor.closest_names("ger", 2.0), TypeError, "a count of names is an int, not float"),
+    ],
+)
+def test_a_wrong_kind_of_argument_is_refused_saying_what_is_taken(call: Any, error: type, message: str) -> None:
+    with pytest.raises(error) as raised:
+        call()
+    assert message in str(raised.value)
+
+
+@pytest.mark.parametrize("one", ["germany", " Germany\n", 1080, "1080"])
+def test_lookup_all_takes_one_country_alone_as_that_country(one: vexmor.CountryArgument) -> None:
+    assert vexmor.lookup_all(PROFILES["example"], one) == {1080: vexmor.lookup(PROFILES["example"], 1080)}
 
 
 def test_lookup_all_answers_the_countries_asked_once_each_in_their_order() -> None:
@@ -249,6 +277,8 @@ def test_countries_are_the_country_table_s_rows() -> None:
 )
 def test_the_closest_names_are_the_tool_s(text: str, closest: List[str]) -> None:
     assert vexmor.closest_names(text) == closest
+    assert vexmor.closest_names(text, 1) == closest[:1]
+    assert vexmor.closest_names(text, 0) == []
 
 
 class FailingLibrary:
