@@ -14,7 +14,7 @@ for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchma
            wine wine32:i386 wine64 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
            clang-tidy clang-format cppcheck lld llvm lintian help2man dpkg-dev python3 python3-jsonschema \
            python3-venv python3-setuptools python3-wheel python3-pytest \
-           neovim emacs-nox elpa-eglot; do
+           neovim emacs-nox elpa-eglot pre-commit; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 # npm fetches the SARIF schema below; a Node.js from elsewhere may bring its own.
