@@ -68,7 +68,8 @@ Counts Count(const std::vector<Finding>& findings) {
 std::string FixableLine(const std::string& path, const Counts& counts, const CheckedFile& checked) {
     if (counts.safeFixes == 0 && counts.unsafeFixes == 0) return "";
     std::string line = path + ": ";
-    const std::string mended = Plural(counts.safeFixes + counts.unsafeFixes, "finding") + " with a mend --fix will not make";
+    const std::string mended =
+        Plural(counts.safeFixes + counts.unsafeFixes, "finding") + " with a mend --fix will not make";
     if (!checked.fixLeavesText.empty()) return line + mended + ", as the file " + checked.fixLeavesText + '\n';
     if (!checked.fixCannotWrite.empty()) return line + mended + ": " + checked.fixCannotWrite + '\n';
     if (counts.safeFixes != 0) line += Plural(counts.safeFixes, "finding") + " can be mended with --fix";

@@ -70,8 +70,8 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     outcome.remaining = std::move(fixed.remaining);
     if (!mode.write) {
         // The file's own bytes, mark and all: patch finds its first line then.
-        outcome.diff = UnifiedDiff(original, std::string(original.substr(0, markSize)) + fixed.text, profile,
-                                   mode.color);
+        outcome.diff =
+            UnifiedDiff(original, std::string(original.substr(0, markSize)) + fixed.text, profile, mode.color);
         return outcome;
     }
     if (!outcome.changed) return outcome;
