@@ -3,8 +3,8 @@
 tests/tools/profiles/fix (NAME.ini and the NAME.fixed.ini it must become),
 each saved with LF and with CR LF line ends, with and without a UTF-8
 byte-order mark:
-  - --diff writes nothing, exits 1 and shows the change; with LF, patch(1)
-    applies it to give the fixed file;
+  - --diff writes nothing, exits 1 and shows the change; patch(1) and git
+    apply apply it to give the fixed file, in every encoding;
   - --fix writes the fixed file through a new file renamed over it: the line
     ends, the mark and the permission bits stay, no temporary file is left,
     and it reports what a check of the fixed file reports;
@@ -31,6 +31,7 @@ import tempfile
 # it, as control characters do in all the tool writes.
 CASES = [
     ("trailing_blanks", [], set(), False),
+    ("blanks_near_the_top", [], set(), True),
     ("zero_padded", ["--unsafe-fixes"], {"1014", "1122"}, True),
     ("answers_change", ["--unsafe-fixes"], {"1014"}, True),
     ("missing_section", [], set(), True),
@@ -47,8 +48,8 @@ VARIANTS = [
 MODE = 0o640
 
 
-def run(tool, args, stdin=None):
-    result = subprocess.run([tool] + args, input=stdin, capture_output=True)
+def run(tool, args, stdin=None, cwd=None):
+    result = subprocess.run([tool] + args, input=stdin, capture_output=True, cwd=cwd)
     return result.returncode, result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
 
 
@@ -98,7 +99,7 @@ def check_case(tool, fixtures, work, case, variant, transform, problems):
         fail("--diff wrote the file")
     if not diff.startswith("--- %s\n+++ %s\n@@ " % (profile, profile)):
         fail("--diff shows no unified diff:\n" + diff)
-    if patchable and variant == "LF":
+    if patchable:
         elsewhere = tempfile.mkdtemp(dir=work)
         original = os.path.join(elsewhere, "original.ini")
         patched = os.path.join(elsewhere, "patched.ini")
@@ -107,6 +108,12 @@ def check_case(tool, fixtures, work, case, variant, transform, problems):
                                  capture_output=True)
         if applied.returncode != 0 or read(patched) != after:
             fail("patch does not turn the file into the fixed one with --diff's output: %s" % applied.stdout)
+        # git apply, in the profile's folder, takes the paths the diff names.
+        _, local_diff, _ = run(tool, ["check", "--diff"] + args + ["profile.ini"], cwd=folder)
+        write(os.path.join(elsewhere, "profile.ini"), before)
+        applied = subprocess.run(["git", "apply", "-"], input=local_diff.encode(), capture_output=True, cwd=elsewhere)
+        if applied.returncode != 0 or read(os.path.join(elsewhere, "profile.ini")) != after:
+            fail("git apply does not turn the file into the fixed one with --diff's output: %s" % applied.stderr)
 
     status, report, err = run(tool, ["check", "--fix", "--json"] + args + [profile])
     if status not in (0, 1) or err:

@@ -137,8 +137,13 @@ std::vector<DiffCase> DiffCases() {
          "@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+c\n"
          "\\ No newline at end of file\n"},
         {"a last line that gets its end", "a", "a\n", "@@ -1 +1 @@\n-a\n\\ No newline at end of file\n+a\n"},
-        {"CR LF line ends, not shown; control characters escaped", "x \r\ny\x1b\r\n", "x\r\ny\x1b\r\n",
-         "@@ -1,2 +1,2 @@\n-x \n+x\n y\\x1b\n"},
+        // patch and git apply find the lines of a CR LF file only with their CR.
+        {"CR LF line ends kept; control characters escaped", "x \r\ny\x1b\r\n", "x\r\ny\x1b\r\n",
+         "@@ -1,2 +1,2 @@\n-x \r\n+x\r\n y\\x1b\r\n"},
+        {"a line end changed from CR LF to LF", "a\r\nb\r\n", "a\r\nb\n", "@@ -1,2 +1,2 @@\n a\r\n-b\r\n+b\n"},
+        {"a lone CR ends a line, and is not shown", "a\rb\r", "a\rc\r", "@@ -1,2 +1,2 @@\n a\n-b\n+c\n"},
+        {"in color: CR LF after the color's end", "a\r\nb\r\n", "a\r\nc\r\n",
+         "@@ -1,2 +1,2 @@\n a\r\n\x1b[1;31m-b\x1b[0m\r\n\x1b[32m+c\x1b[0m\r\n", true},
         {"a line moved: the shortest edit", "a\nb\nc\nd\n", "b\nc\nd\na\n", "@@ -1,4 +1,4 @@\n-a\n b\n c\n d\n+a\n"},
         {"in color: a removed line red, an added one green, the rest plain", "a\nb\n", "a\nc\n",
          "@@ -1,2 +1,2 @@\n a\n\x1b[1;31m-b\x1b[0m\n\x1b[32m+c\x1b[0m\n", true},

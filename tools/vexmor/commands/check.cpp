@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "profile/reader/profile_image.h"
+#include "profile/reader/profile_syntax.h"
 #include "vexmor/commands/check_ci_formats.h"
 #include "vexmor/commands/check_fix.h"
 #include "vexmor/commands/check_rules.h"
@@ -62,10 +63,15 @@ Counts Count(const std::vector<Finding>& findings) {
 }
 
 // "2 can be mended with --fix (1 more with --unsafe-fixes: its mend changes
-// answers)", or "".
-std::string FixableLine(const std::string& path, const Counts& counts) {
+// answers)", or "". A file --fix leaves as it is is promised no mend: why it
+// leaves it is said instead.
+std::string FixableLine(const std::string& path, const Counts& counts, const CheckedFile& checked) {
     if (counts.safeFixes == 0 && counts.unsafeFixes == 0) return "";
     std::string line = path + ": ";
+    const std::string mended =
+        Plural(counts.safeFixes + counts.unsafeFixes, "finding") + " with a mend --fix will not make";
+    if (!checked.fixLeavesText.empty()) return line + mended + ", as the file " + checked.fixLeavesText + '\n';
+    if (!checked.fixCannotWrite.empty()) return line + mended + ": " + checked.fixCannotWrite + '\n';
     if (counts.safeFixes != 0) line += Plural(counts.safeFixes, "finding") + " can be mended with --fix";
     if (counts.unsafeFixes != 0) {
         const std::string why = counts.unsafeFixes == 1 ? ": its mend changes answers" : ": their mends change answers";
@@ -106,7 +112,7 @@ void CheckText(const CheckedFile& checked, bool color, const ReportSink& write) 
         write(path + ": no findings\n");
         return;
     }
-    write(FixableLine(path, counts) + path + ": " + Plural(counts.errors, "error") + ", " +
+    write(FixableLine(path, counts, checked) + path + ": " + Plural(counts.errors, "error") + ", " +
           Plural(counts.warnings, "warning") + ", " + Plural(counts.notes, "note") + '\n');
 }
 
@@ -204,11 +210,11 @@ int RunRuleDocs(const CheckOptions& options) {
     if (options.format != "text" && options.format != "json")
         return Misuse("--list-rules and --explain write text or json, not " + options.format);
     const bool json = options.format == "json";
-    if (!options.listRules && RuleByCode(options.explain) == nullptr)
-        return Misuse(TerminalSafe(UnknownRuleMessage(options.explain)));
+    const RuleInfo* explained = options.listRules ? nullptr : RuleNamed(options.explain);
+    if (!options.listRules && explained == nullptr) return Misuse(TerminalSafe(UnknownRuleMessage(options.explain)));
     const std::string text = options.listRules
                                  ? (json ? RuleListJson() : RuleListText())
-                                 : (json ? ExplainRuleJson(options.explain) : ExplainRuleText(options.explain));
+                                 : (json ? ExplainRuleJson(explained->code) : ExplainRuleText(explained->code));
     return WriteReport(options.output, {}, text) ? kExitOk : kExitUsage;
 }
 
@@ -216,9 +222,11 @@ int RunRuleDocs(const CheckOptions& options) {
 std::optional<std::vector<Rule>> RulesOf(const std::vector<std::string>& codes, const char* option) {
     std::vector<Rule> rules;
     for (const std::string& code : codes) {
-        const RuleInfo* rule = RuleByCode(code);
+        const RuleInfo* rule = RuleNamed(code);
         if (rule == nullptr) {
-            Misuse(std::string(option) + ": " + TerminalSafe(UnknownRuleMessage(code)));
+            Misuse(std::string(option) + ": " +
+                   (TrimProfileBlanks(code).empty() ? "an empty code between commas; write CODE[,CODE...]"
+                                                    : TerminalSafe(UnknownRuleMessage(code))));
             return std::nullopt;
         }
         rules.push_back(rule->rule);
@@ -320,7 +328,7 @@ int RunCheck(const CheckOptions& options) {
             continue;
         }
         const FileSettings settings = SettingsFor(given, config, profile);
-        CheckedFile checked{profile, {}, options.fix && !options.diff, 0};
+        CheckedFile checked{profile, {}, options.fix && !options.diff, 0, {}, {}};
         if (fixing) {
             std::optional<FixOutcome> outcome = FixProfileFile(
                 profile, settings.selection, {.write = !options.diff, .unsafe = options.unsafeFixes, .color = color});
@@ -336,12 +344,14 @@ int RunCheck(const CheckOptions& options) {
             checked.findings = std::move(outcome->remaining);
             checked.fixed = outcome->fixed;
         } else {
-            const std::shared_ptr<const model::ProfileModel> loaded = LoadProfile(profile);
-            if (!loaded) {
+            std::optional<ProfileBytes> bytes = ReadProfileFile(profile);
+            if (!bytes) {
                 status = kExitUsage;
                 continue;
             }
-            checked.findings = CheckProfile(*loaded, settings.selection);
+            checked.fixLeavesText = WhyFixLeavesText(bytes->View());
+            checked.fixCannotWrite = WhyFixCannotWrite(profile);
+            checked.findings = CheckProfile(*ProfileModelOf(std::move(*bytes)), settings.selection);
         }
         CheckedFile& kept = run.checked.emplace_back(std::move(checked));
         if (render->eachFile != nullptr) render->eachFile(kept, color, emit);

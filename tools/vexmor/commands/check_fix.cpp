@@ -29,27 +29,39 @@ std::nullopt_t Refuse(const std::string& profile, const std::string& why) {
 
 }  // namespace
 
+std::string WhyFixCannotWrite(const std::string& profile) {
+    if (IsRegularProfile(profile)) return "";
+    return profile == "-" ? "--fix cannot write back to standard input; --diff shows what it would change"
+                          : "--fix replaces regular files only; --diff shows what it would change";
+}
+
+std::string WhyFixLeavesText(std::string_view fileBytes) {
+    // The library reads UTF-16 as UTF-8; mends are made to that text, and
+    // writing it back in UTF-16 could not keep every byte as it was.
+    if (fileBytes.starts_with("\xFF\xFE") || fileBytes.starts_with("\xFE\xFF")) {
+        return "is UTF-16: --fix leaves UTF-16 files as they are; save it as UTF-8 to have it mended";
+    }
+    const std::string_view text = fileBytes.substr(fileBytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0);
+    if (StartsWithMark(text)) return "starts with two byte-order marks: remove one first";
+    if (LooksLikeUtf16WithoutBom(text)) {
+        return "looks like UTF-16 without a byte-order mark: save it as UTF-8 to have it mended";
+    }
+    return "";
+}
+
 std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleSelection& selection,
                                          const FixMode& mode) {
-    if (mode.write && !IsRegularProfile(profile)) {
-        return Refuse(profile, profile == "-" ? "--fix cannot write back to standard input; --diff shows what it "
-                                                "would change"
-                                              : "--fix replaces regular files only; --diff shows what it would change");
+    if (mode.write) {
+        const std::string why = WhyFixCannotWrite(profile);
+        if (!why.empty()) return Refuse(profile, why);
     }
     std::optional<ProfileBytes> bytes = ReadProfileFile(profile);
     if (!bytes) return std::nullopt;
     const std::string_view original = bytes->View();
-    // The library reads UTF-16 as UTF-8; mends are made to that text, and
-    // writing it back in UTF-16 could not keep every byte as it was.
-    if (original.starts_with("\xFF\xFE") || original.starts_with("\xFE\xFF")) {
-        return Refuse(profile, "is UTF-16: --fix leaves UTF-16 files as they are; save it as UTF-8 to have it mended");
-    }
+    const std::string why = WhyFixLeavesText(original);
+    if (!why.empty()) return Refuse(profile, why);
     const std::size_t markSize = original.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
     const std::string_view text = original.substr(markSize);
-    if (StartsWithMark(text)) return Refuse(profile, "starts with two byte-order marks: remove one first");
-    if (LooksLikeUtf16WithoutBom(text)) {
-        return Refuse(profile, "looks like UTF-16 without a byte-order mark: save it as UTF-8 to have it mended");
-    }
 
     FixedProfile fixed = FixProfileText(text, selection, mode.unsafe);
     FixOutcome outcome;
@@ -57,7 +69,9 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     outcome.fixed = fixed.fixed;
     outcome.remaining = std::move(fixed.remaining);
     if (!mode.write) {
-        outcome.diff = UnifiedDiff(text, fixed.text, profile, mode.color);
+        // The file's own bytes, mark and all: patch finds its first line then.
+        outcome.diff =
+            UnifiedDiff(original, std::string(original.substr(0, markSize)) + fixed.text, profile, mode.color);
         return outcome;
     }
     if (!outcome.changed) return outcome;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vexmor/lint/profile_lint.h"
@@ -26,6 +27,15 @@ struct FixOutcome {
     std::vector<Finding> remaining;  // what the check finds in the mended text
     std::string diff;                // the unified diff, "" when nothing changes
 };
+
+// Why --fix would not replace `profile`: "" for a regular file; else the
+// reason it gives (standard input, a pipe), which --diff does not share.
+std::string WhyFixCannotWrite(const std::string& profile);
+
+// Why --fix and --diff leave a profile of these bytes (the file's, mark and
+// all) as it is: "" when they mend it; else the reason they give (UTF-16, two
+// byte-order marks).
+std::string WhyFixLeavesText(std::string_view fileBytes);
 
 // The profile mended, and written back when `mode.write`; nothing after
 // saying why on standard error: it cannot be read, or written back (standard

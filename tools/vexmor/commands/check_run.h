@@ -17,6 +17,11 @@ struct CheckedFile {
     std::vector<Finding> findings;
     bool fixing = false;    // --fix ran over it: `findings` are what remains
     std::size_t fixed = 0;  // findings it mended
+    // Why --fix would leave the file as it is, as it says it (WhyFixLeavesText,
+    // WhyFixCannotWrite); "" when it would mend it. No report offers it a
+    // mend --fix then refuses.
+    std::string fixLeavesText;
+    std::string fixCannotWrite;
 };
 
 // Where a format writes a file's report, piece by piece: a big profile's

@@ -22,18 +22,37 @@ std::pair<CLI::App*, std::shared_ptr<Options>> AddCommand(CLI::App& app, int& st
 }
 
 // --json, kept for the scripts written before --format came: the same as
-// --format json. Added after --format, whose value its callback then replaces.
+// --format json. Added after --format, whose value its callback then replaces;
+// a --format that names another format as well is refused rather than
+// overruled, as neither choice says it is the later one.
 inline void AddJsonAlias(CLI::App& command, std::string& format) {
+    const CLI::Option* formatOption = command.get_option("--format");
     command.add_flag_callback(
-        "--json", [&format] { format = "json"; }, "The same as --format json");
+        "--json",
+        [&format, formatOption] {
+            if (formatOption->count() != 0 && format != "json") {
+                throw CLI::ValidationError("--json and --format " + format +
+                                           " conflict: --json means --format json; give one of them");
+            }
+            format = "json";
+        },
+        "The same as --format json");
 }
 
 // -o FILE: where the report goes instead of standard output (WriteReport).
+// An empty path names no file, and is refused rather than taken for standard
+// output, which is "-".
 inline CLI::Option* AddOutputOption(CLI::App& command, std::string& output) {
     return command
         .add_option("-o,--output", output,
                     "Write to this file instead of standard output: replaced whole, never a profile being read")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(
+            [](const std::string& path) {
+                return path.empty() ? std::string("an empty path names no file; give a file, or - for standard output")
+                                    : std::string();
+            },
+            "FILE");
 }
 
 // -q: no report at all, as diff -q and grep -q; errors still go to standard

@@ -61,6 +61,7 @@ void AddMatrixCommand(CLI::App& app, int& status) {
                                         &RunMatrix);
     AddProfileArgument(*matrix, options->profile);
     AddFormatOption(*matrix, options->format, kMatrixFormats);
+    AddJsonAlias(*matrix, options->format);
     AddOutputOption(*matrix, options->output);
     // One value each time, so that the PROFILE after it stays the profile.
     matrix

@@ -95,7 +95,11 @@ std::optional<ProfileBytes> ReadProfileFile(const std::string& path) {
 std::shared_ptr<const model::ProfileModel> LoadProfile(const std::string& path) {
     std::optional<ProfileBytes> bytes = ReadProfileFile(path);
     if (!bytes) return nullptr;
-    return model::BuildProfileModel(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*bytes))));
+    return ProfileModelOf(std::move(*bytes));
+}
+
+std::shared_ptr<const model::ProfileModel> ProfileModelOf(ProfileBytes bytes) {
+    return model::BuildProfileModel(std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(bytes))));
 }
 
 CLI::Option* AddProfileArgument(CLI::App& command, std::string& profile) {

@@ -31,6 +31,10 @@ CLI::Option* AddProfileArgument(CLI::App& command, std::vector<std::string>& pro
 // walks one; null after saying why on standard error.
 std::shared_ptr<const model::ProfileModel> LoadProfile(const std::string& path);
 
+// A profile's bytes parsed and walked as LoadProfile does, for a caller that
+// looks at the bytes first.
+std::shared_ptr<const model::ProfileModel> ProfileModelOf(ProfileBytes bytes);
+
 }  // namespace vexmor::tool
 
 #endif

@@ -52,7 +52,7 @@ std::vector<Rule> Rules(const TomlEntry& entry) {
                           Quoted(entry.key) + " takes an array of rule codes, such as [\"unknown-key\"]");
     std::vector<Rule> rules;
     for (const std::string& code : entry.value.strings) {
-        const RuleInfo* rule = RuleByCode(code);
+        const RuleInfo* rule = RuleNamed(code);
         if (rule == nullptr) throw ConfigError(entry.value.line, Quoted(entry.key) + ": " + UnknownRuleMessage(code));
         rules.push_back(rule->rule);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "profile/reader/profile_syntax.h"
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/rules.h"
 #include "vexmor/text/edit_distance.h"
@@ -17,6 +18,14 @@ std::size_t Distance(std::string_view text, std::string_view code) {
 }
 
 }  // namespace
+
+const RuleInfo* RuleNamed(std::string_view typed) {
+    const std::string wanted = Lower(TrimProfileBlanks(typed));
+    for (const RuleInfo& info : AllRules()) {
+        if (Lower(info.code) == wanted) return &info;
+    }
+    return nullptr;
+}
 
 std::vector<std::string> ClosestRuleCodes(std::string_view text, std::size_t count) {
     std::vector<std::pair<std::size_t, std::string_view>> scored;
@@ -33,7 +42,8 @@ std::string NearRuleCode(std::string_view text) {
     return Distance(text, closest.front()) <= allowed ? closest.front() : "";
 }
 
-std::string UnknownRuleMessage(std::string_view text) {
+std::string UnknownRuleMessage(std::string_view typed) {
+    const std::string_view text = TrimProfileBlanks(typed);
     std::string closest;
     for (const std::string& code : ClosestRuleCodes(text, 3)) closest += (closest.empty() ? "" : ", ") + code;
     return "unknown rule " + lint::Shown(text) + "; closest codes: " + closest + " (see 'vexmor check --list-rules')";

@@ -9,7 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "vexmor/lint/rules.h"
+
 namespace vexmor::tool {
+
+// The rule that a code typed on the command line or in vexmor.toml names:
+// the blanks around it dropped and letter case aside, as a suppression comment
+// allows blanks after its commas ("unknown-key, Unknown-Section"); null for
+// none.
+const RuleInfo* RuleNamed(std::string_view typed);
 
 // The `count` rule codes closest to `text`, the closest first.
 std::vector<std::string> ClosestRuleCodes(std::string_view text, std::size_t count);

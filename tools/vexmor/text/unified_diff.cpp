@@ -169,10 +169,13 @@ std::string Range(std::size_t first, std::size_t count) {
     return std::to_string(start) + (count == 1 ? "" : "," + std::to_string(count));
 }
 
+// A line that ends in CR LF keeps its CR: patch and git apply compare a
+// line's bytes up to its LF, and would find no line of a CR LF file without
+// it. A lone CR, which they read as no line end, is not shown.
 void AppendLine(std::string& out, char kind, const Line& line, bool color) {
     const std::string shown = kind + TerminalSafe(WithoutEnd(line.text));
     out += kind == ' ' ? shown : Colored(shown, kind == '-' ? Hue::Red : Hue::Green, color);
-    out += '\n';
+    out += line.text.ends_with("\r\n") ? "\r\n" : "\n";
     if (!line.ended) out += "\\ No newline at end of file\n";
 }
 
