@@ -31,10 +31,10 @@ std::string FolderOf(const std::string& target) {
 }
 
 // A folder that refuses a new file (no write permission, a read-only or full
-// file system) is what must change, not the file: it is the one named. A path
-// that leads to no folder at all is the file's own fault.
+// file system) is what must change, not the file: it is the one named. A
+// missing folder is said of the path, as `>` says it.
 bool CannotCreateBeside(const std::string& output, const std::string& target, int error) {
-    if (error == ENOENT || error == ENOTDIR) return CannotWrite(output, error);
+    if (error == ENOENT) return CannotWrite(output, error);
     std::cerr << "vexmor: cannot write in folder " << TerminalSafe(ShownPath(FolderOf(target))) << ": "
               << std::strerror(error) << '\n';
     return false;
@@ -150,8 +150,8 @@ bool OutputSparesInputs(const std::string& output, const std::vector<std::string
     if (output.empty() || output == "-" || stat(output.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
         return true;
     }
-    // Device and inode, not the path: a link or another spelling of the
-    // profile's path is the profile too.
+    // Device and inode, not the path: a link or another spelling of a file's
+    // path is that file too.
     std::optional<FileRead> read = FileReadAs(existing);
     for (std::size_t i = 0; !read && i < upcoming.size(); ++i) {
         const std::optional<struct stat> status = StatusOf(upcoming[i]);
