@@ -27,8 +27,8 @@ constexpr const char* kMendable = "[Offices]\nBerlin=\n[OfficeBerlin]\nOffice=Ex
 // One folder for the whole program: the list of files read outlives each
 // test, and a file removed could give its inode to the next test's file.
 const test::TempFolder& Folder() {
-    static const test::TempFolder folder;
-    return folder;
+    static const test::TempFolder kFolder;
+    return kFolder;
 }
 
 // A new name for each file of the program.
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FilesReadTest, MendedProfileIsStillRead) {
     const std::string path = Folder().Write(NewName("profile.ini"), kMendable);
     // Held open, the file replaced keeps its inode from the next test's files.
-    static const int replaced = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(replaced, 0);
+    static const int kReplaced = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(kReplaced, 0);
     const std::optional<FixOutcome> outcome = FixProfileFile(path, RuleSelection{}, {.write = true});
     ASSERT_TRUE(outcome.has_value());
     ASSERT_TRUE(outcome->changed);

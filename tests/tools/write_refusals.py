@@ -242,11 +242,12 @@ def check_folders(tool, work, profile, fixable, problems):
         os.unlink(path)
         cases.append(("/sys, a folder that refuses", "/sys/report.txt", ""))
     except OSError as error:
+        refused = error.errno not in (errno.ENOENT, errno.ENOTDIR)  # no /sys at all
         cases.append(("/sys, a folder that refuses", "/sys/report.txt",
-                      "vexmor: cannot write in folder /sys: %s" % os.strerror(error.errno)))
+                      "vexmor: cannot write in folder /sys: %s" % os.strerror(error.errno) if refused else ""))
     for what, output, says in cases:
         if not says:
-            print("skipped: %s: a new file can be made there" % what)
+            print("skipped: %s: this machine has none" % what)
             continue
         status, out, err = run(tool, ["matrix", "profile.ini", "-o", output], folder)
         if status != 2 or err.strip() != says:
@@ -259,8 +260,8 @@ def check_folders(tool, work, profile, fixable, problems):
     error = lock(locked)
     try:
         if error is None:
-            print("skipped as root: no folder refuses root here (chattr +i failed), so --fix and -o in a folder "
-                  "that refuses a new file did not run")
+            print("skipped%s: no folder here refuses a new file%s, so --fix and -o in such a folder did not run" %
+                  ((" as root", " (chattr +i failed)") if os.geteuid() == 0 else ("", "")))
             return
         says = "vexmor: cannot write in folder locked: %s" % os.strerror(error)
         for what, args in (("--fix", ["check", "--fix", "locked/profile.ini"]),
