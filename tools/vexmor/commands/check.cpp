@@ -391,8 +391,8 @@ void AddCheckCommand(CLI::App& app, int& status) {
                      "Read this vexmor.toml instead of the one found from each profile's folder upward")
         ->type_name("FILE");
     check->add_flag("--fix", options->fix,
-                    "Make the mends that change no answer for any country, write each profile back, then report "
-                    "what remains");
+                    "Make the mends that change no answer for any country, write each profile back (never a "
+                    "read-only one, nor one with other names), then report what remains");
     check->add_flag("--diff", options->diff,
                     "Show what --fix would change as a unified diff, and write nothing (exit status 1 when it would "
                     "change something)");

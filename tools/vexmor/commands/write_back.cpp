@@ -34,6 +34,12 @@ std::string WhyNotWriteBack(const struct stat& file, const Writer& writer) {
     if (!ModeLetsWrite(file, writer)) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(file.st_mode & 07777));
+        // Some write bit, only not this writer's: the file is someone else's to change.
+        if ((file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
+            return std::string("is read-only for you (mode ") + mode +
+                   "): --fix writes no file its mode keeps you from writing; its owner may mend it, and --diff "
+                   "shows the mends";
+        }
         return std::string("is read-only (mode ") + mode +
                "): --fix writes no read-only file; make it writable (chmod u+w) to have it mended, or see the "
                "mends with --diff";
