@@ -215,7 +215,7 @@ int RunRuleDocs(const CheckOptions& options) {
     const std::string text = options.listRules
                                  ? (json ? RuleListJson() : RuleListText())
                                  : (json ? ExplainRuleJson(explained->code) : ExplainRuleText(explained->code));
-    return WriteReport(options.output, {}, text) ? kExitOk : kExitUsage;
+    return WriteReport(options.output, text) ? kExitOk : kExitUsage;
 }
 
 // --select and --ignore as rules; nothing after saying which code is none.
@@ -307,7 +307,15 @@ int RunCheck(const CheckOptions& options) {
     // Standard output gets each file's report as it comes; a file named by -o
     // gets the whole report once, after the last.
     const bool toStandardOutput = options.output.empty() || options.output == "-";
-    // --fix mends the profiles first: a report that would replace one is refused before.
+    // Each profile's configuration read first, so that -o over one of them, as
+    // over a profile, is refused before --fix mends anything.
+    struct Configured {
+        bool usable = true;
+        const CheckConfig* config = nullptr;
+    };
+    std::vector<Configured> configured(options.profiles.size());
+    for (std::size_t i = 0; i < options.profiles.size(); ++i)
+        configured[i].usable = configs.For(options.profiles[i], configured[i].config);
     if (!OutputSparesInputs(options.output, options.profiles)) return kExitUsage;
     std::string report;
     const ReportSink emit = [&](std::string_view text) {
@@ -321,13 +329,13 @@ int RunCheck(const CheckOptions& options) {
     CheckRun run{{}, kExitOk};
     int& status = run.exitStatus;
     bool anyChange = false;
-    for (const std::string& profile : options.profiles) {
-        const CheckConfig* config = nullptr;
-        if (!configs.For(profile, config)) {
+    for (std::size_t i = 0; i < options.profiles.size(); ++i) {
+        const std::string& profile = options.profiles[i];
+        if (!configured[i].usable) {
             status = kExitUsage;
             continue;
         }
-        const FileSettings settings = SettingsFor(given, config, profile);
+        const FileSettings settings = SettingsFor(given, configured[i].config, profile);
         CheckedFile checked{profile, {}, options.fix && !options.diff, 0, {}, {}};
         if (fixing) {
             std::optional<FixOutcome> outcome = FixProfileFile(
@@ -364,8 +372,7 @@ int RunCheck(const CheckOptions& options) {
     // --diff answers whether anything would change, as diff does.
     if (options.diff && anyChange && status == kExitOk) status = kExitFindings;
     if (render->wholeRun != nullptr && !options.diff) emit(render->wholeRun(run));
-    if (!toStandardOutput && !options.quiet && !WriteReport(options.output, options.profiles, report))
-        return kExitUsage;
+    if (!toStandardOutput && !options.quiet && !WriteReport(options.output, report)) return kExitUsage;
     return status;
 }
 
@@ -394,8 +401,8 @@ void AddCheckCommand(CLI::App& app, int& status) {
                      "Read this vexmor.toml instead of the one found from each profile's folder upward")
         ->type_name("FILE");
     check->add_flag("--fix", options->fix,
-                    "Make the mends that change no answer for any country, write each profile back, then report "
-                    "what remains");
+                    "Make the mends that change no answer for any country, write each profile back (never a "
+                    "read-only one, nor one with other names), then report what remains");
     check->add_flag("--diff", options->diff,
                     "Show what --fix would change as a unified diff, and write nothing (exit status 1 when it would "
                     "change something)");

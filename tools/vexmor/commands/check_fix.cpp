@@ -1,12 +1,16 @@
 #include "vexmor/commands/check_fix.h"
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <memory>
 
 #include "profile/reader/profile_image.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
+#include "vexmor/commands/write_back.h"
 #include "vexmor/config/check_paths.h"
+#include "vexmor/config/files_read.h"
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/profile_lint.h"
 #include "vexmor/text/terminal_text.h"
@@ -80,7 +84,14 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     if (!again) return std::nullopt;
     if (again->View() != original)
         return Refuse(profile, "changed while it was being mended: nothing written; run again");
+    struct stat status {};
+    if (stat(profile.c_str(), &status) == 0) {
+        const std::string why = WhyNotWriteBack(status, CurrentWriter());
+        if (!why.empty()) return Refuse(profile, why);
+    }
     if (!ReplaceFileWhole(profile, std::string(original.substr(0, markSize)) + fixed.text)) return std::nullopt;
+    // The mended file is a new one: a report (-o) must spare it as it spared the old.
+    NoteFileRead(profile, profile, "profile");
     return outcome;
 }
 

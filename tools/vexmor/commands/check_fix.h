@@ -39,7 +39,8 @@ std::string WhyFixLeavesText(std::string_view fileBytes);
 
 // The profile mended, and written back when `mode.write`; nothing after
 // saying why on standard error: it cannot be read, or written back (standard
-// input, a pipe), is UTF-16, or changed while it was mended.
+// input, a pipe, a read-only file, one with other names), is UTF-16, or
+// changed while it was mended.
 std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleSelection& selection,
                                          const FixMode& mode);
 

@@ -45,7 +45,7 @@ inline void AddJsonAlias(CLI::App& command, std::string& format) {
 inline CLI::Option* AddOutputOption(CLI::App& command, std::string& output) {
     return command
         .add_option("-o,--output", output,
-                    "Write to this file instead of standard output: replaced whole, never a profile being read")
+                    "Write to this file instead of standard output: replaced whole, never a file being read")
         ->type_name("FILE")
         ->check(
             [](const std::string& path) {

@@ -51,7 +51,7 @@ constexpr OutputFormat<std::string (*)()> kCountriesFormats[] = {
 
 int RunCountries(const CountriesOptions& options) {
     const auto* render = RendererFor(kCountriesFormats, options.format, options.output);
-    return render != nullptr && WriteReport(options.output, {}, (*render)()) ? kExitOk : kExitUsage;
+    return render != nullptr && WriteReport(options.output, (*render)()) ? kExitOk : kExitUsage;
 }
 
 int RunName(const NameOptions& options) {

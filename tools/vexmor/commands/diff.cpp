@@ -104,7 +104,7 @@ int RunDiff(const DiffOptions& options) {
     const int status = diff.changes.empty() ? kExitOk : kExitFindings;
     if (options.quiet) return status;
     const std::string report = (*render)(diff, UseColor(options.color, options.output));
-    return WriteReport(options.output, {options.oldProfile, options.newProfile}, report) ? status : kExitUsage;
+    return WriteReport(options.output, report) ? status : kExitUsage;
 }
 
 void AddDiffCommand(CLI::App& app, int& status) {

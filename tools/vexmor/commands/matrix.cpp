@@ -51,7 +51,7 @@ int RunMatrix(const MatrixOptions& options) {
     if (!profile) return kExitUsage;
     const ContactMatrix built = profile->AnswersFor(options.showPath ? options.profile : "", countries);
     const std::string text = (*render)(built);
-    return WriteReport(options.output, {options.profile}, text) ? kExitOk : kExitUsage;
+    return WriteReport(options.output, text) ? kExitOk : kExitUsage;
 }
 
 void AddMatrixCommand(CLI::App& app, int& status) {

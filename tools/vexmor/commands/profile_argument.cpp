@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "profile/reader/reader_service.h"
+#include "vexmor/config/files_read.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -54,6 +55,7 @@ std::optional<ProfileBytes> ReadNonRegular(const std::string& path) {
         Refuse(path, "cannot be opened: " + Reason(errno));
         return std::nullopt;
     }
+    NoteFileReadAt(fd, path, "profile");
     std::optional<ProfileBytes> bytes = ReadStream(fd, path);
     close(fd);
     return bytes;
@@ -70,11 +72,13 @@ std::optional<ProfileBytes> ReadProfileFile(const std::string& path) {
             return std::nullopt;
         }
         stdinRead = true;
+        NoteFileReadAt(STDIN_FILENO, "standard input", "profile");
         return ReadStream(STDIN_FILENO, "standard input");
     }
     // With the library's own reader: one version of a file rewritten meanwhile,
     // and the reason when there is none, as the reader saw it.
     ProfileFileRead read = ReadRegularProfileFile(path);
+    NoteFileRead(path, path, "profile");
     switch (read.failure) {
         case ProfileFileFailure::None: return std::move(read.bytes);
         case ProfileFileFailure::NotRegular: return ReadNonRegular(path);

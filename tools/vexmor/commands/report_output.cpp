@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "vexmor/config/check_paths.h"
+#include "vexmor/config/files_read.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -19,6 +21,22 @@ namespace {
 
 bool CannotWrite(const std::string& output, int error) {
     std::cerr << "vexmor: cannot write " << TerminalSafe(output) << ": " << std::strerror(error) << '\n';
+    return false;
+}
+
+// The folder that holds `target`: "." for a bare name.
+std::string FolderOf(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+}
+
+// A folder that refuses a new file (no write permission, a read-only or full
+// file system) is what must change, not the file: it is the one named. A
+// missing folder is said of the path, as `>` says it.
+bool CannotCreateBeside(const std::string& output, const std::string& target, int error) {
+    if (error == ENOENT) return CannotWrite(output, error);
+    std::cerr << "vexmor: cannot write in folder " << TerminalSafe(ShownPath(FolderOf(target))) << ": "
+              << std::strerror(error) << '\n';
     return false;
 }
 
@@ -75,7 +93,7 @@ public:
     // A new file ".NAME.XXXXXX" in the folder of `target`.
     bool Create(const std::string& target) {
         const std::size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+        const std::string folder = FolderOf(target);
         const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
         std::string pattern = folder + (folder == "/" ? "." : "/.") + name + ".XXXXXX";
         const int fd = mkostemp(pattern.data(), O_CLOEXEC);
@@ -116,7 +134,7 @@ mode_t NewFileMode() {
 bool ReplaceFile(const std::string& output, const std::string& target, std::optional<mode_t> oldMode,
                  std::string_view report) {
     TemporaryFile temporary;
-    if (!temporary.Create(target)) return CannotWrite(output, errno);
+    if (!temporary.Create(target)) return CannotCreateBeside(output, target, errno);
     const mode_t mode = oldMode ? *oldMode & (S_IRWXU | S_IRWXG | S_IRWXO) : NewFileMode();
     if (fchmod(temporary.Descriptor(), mode) != 0 || !WriteAll(temporary.Descriptor(), report) ||
         fsync(temporary.Descriptor()) != 0 || !temporary.Close() || !temporary.RenameOver(target)) {
@@ -127,26 +145,26 @@ bool ReplaceFile(const std::string& output, const std::string& target, std::opti
 
 }  // namespace
 
-bool OutputSparesInputs(const std::string& output, const std::vector<std::string>& inputs) {
+bool OutputSparesInputs(const std::string& output, const std::vector<std::string>& upcoming) {
     struct stat existing {};
     if (output.empty() || output == "-" || stat(output.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
         return true;
     }
-    // Device and inode, not the path: a link or another spelling of the
-    // profile's path is the profile too.
-    for (const std::string& input : inputs) {
-        const std::optional<struct stat> read = StatusOf(input);
-        if (read && SameFile(*read, existing)) {
-            std::cerr << "vexmor: -o " << TerminalSafe(output) << " is the profile being read ("
-                      << (input == "-" ? std::string("standard input") : TerminalSafe(input))
-                      << "): the report would replace it; name another file\n";
-            return false;
-        }
+    // Device and inode, not the path: a link or another spelling of a file's
+    // path is that file too.
+    std::optional<FileRead> read = FileReadAs(existing);
+    for (std::size_t i = 0; !read && i < upcoming.size(); ++i) {
+        const std::optional<struct stat> status = StatusOf(upcoming[i]);
+        if (status && SameFile(*status, existing))
+            read = FileRead{upcoming[i] == "-" ? "standard input" : upcoming[i], "profile", 0, 0};
     }
-    return true;
+    if (!read) return true;
+    std::cerr << "vexmor: -o " << TerminalSafe(output) << " is the " << read->role << " being read ("
+              << TerminalSafe(read->shown) << "): the report would replace it; name another file\n";
+    return false;
 }
 
-bool WriteReport(const std::string& output, const std::vector<std::string>& inputs, std::string_view report) {
+bool WriteReport(const std::string& output, std::string_view report) {
     if (output.empty() || output == "-") {
         std::cout << report;  // main checks standard output when it flushes it
         return true;
@@ -159,7 +177,7 @@ bool WriteReport(const std::string& output, const std::vector<std::string>& inpu
         return ReplaceFile(output, output, std::nullopt, report);
     }
     if (!S_ISREG(existing.st_mode)) return WriteInPlace(output, report);
-    if (!OutputSparesInputs(output, inputs)) return false;
+    if (!OutputSparesInputs(output, {})) return false;
     // Through a symbolic link the file it names is replaced, and the link kept.
     const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(output.c_str(), nullptr), &std::free);
     if (!resolved) return CannotWrite(output, errno);

@@ -1,5 +1,6 @@
-// Where a command's report goes when -o names a file: never over a profile the
-// command reads, and never half-written over the old report.
+// Where a command's report goes when -o names a file: never over a file the
+// command reads (a profile, its configuration), and never half-written over
+// the old report.
 #ifndef VEXMOR_TOOLS_COMMANDS_REPORT_OUTPUT_H
 #define VEXMOR_TOOLS_COMMANDS_REPORT_OUTPUT_H
 
@@ -13,15 +14,16 @@ namespace vexmor::tool {
 // pipe as it is; else a new file beside `output` (through a symbolic link:
 // beside the file it names), written whole and renamed over it, with the old
 // file's permission bits or, for a new one, 0666 less the umask. An `output`
-// that is the same file as one of `inputs` ("-" is standard input), by any
-// path or link, is refused. False after saying why on standard error: nothing
-// was written then, and no temporary file is left.
-bool WriteReport(const std::string& output, const std::vector<std::string>& inputs, std::string_view report);
+// that is a file this run has read (files_read.h), by any path or link, is
+// refused. False after saying why on standard error: nothing was written
+// then, and no temporary file is left.
+bool WriteReport(const std::string& output, std::string_view report);
 
-// Whether `output` (for -o) is none of `inputs`, as WriteReport tells; false
+// Whether `output` (for -o) is none of the files this run has read, nor of
+// `upcoming`, the profiles it is about to read ("-" is standard input); false
 // after saying why on standard error. For a command that changes its inputs
 // before it writes its report, to refuse before it changes anything.
-bool OutputSparesInputs(const std::string& output, const std::vector<std::string>& inputs);
+bool OutputSparesInputs(const std::string& output, const std::vector<std::string>& upcoming);
 
 // Whether `output` (for -o; "" or "-" for standard output) is a terminal.
 bool OutputIsTerminal(const std::string& output);

@@ -95,7 +95,7 @@ int RunShow(const ShowOptions& options) {
     if (!profile) return kExitUsage;
     const ShowReport report{options.profile, *country, profile->AnswerFor(*country).record};
     const std::string text = (*render)(report);
-    return WriteReport(options.output, {options.profile}, text) ? kExitOk : kExitUsage;
+    return WriteReport(options.output, text) ? kExitOk : kExitUsage;
 }
 
 void AddShowCommand(CLI::App& app, int& status) {

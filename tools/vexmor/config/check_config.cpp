@@ -9,6 +9,7 @@
 
 #include "vexmor/config/check_paths.h"
 #include "vexmor/config/check_toml.h"
+#include "vexmor/config/files_read.h"
 #include "vexmor/lint/rule_lookup.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/path_glob.h"
@@ -110,7 +111,13 @@ bool Exists(const std::filesystem::path& path) {
 // The file's bytes; nothing, with errno set, when it cannot be read.
 std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        const int error = errno;
+        NoteFileRead(file.string(), ShownPath(file), "configuration");
+        errno = error;
+        return std::nullopt;
+    }
+    NoteFileReadAt(fd, ShownPath(file), "configuration");
     std::string text;
     char piece[4096];
     for (;;) {
