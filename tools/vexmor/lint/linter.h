@@ -114,9 +114,9 @@ void PlaceOnLine(Finding& finding, const RawLine& line, ProfileTextRange range);
 // follows it; empty when the line has no '='.
 std::string_view WrittenValue(const RawLine& line);
 
-// What the library answers every country for each contact: per contact, the
-// countries that end with an empty number (or, with `addresses`, address).
-std::vector<Finding> EmptyContacts(const ContactMatrix& matrix, bool addresses);
+// What the library answers every country for each number contact: per
+// contact, the countries that end with an empty number.
+std::vector<Finding> EmptyNumbers(const ContactMatrix& matrix);
 
 // "[OfficeBerlin]" and the like: a section named "Office" + a name.
 bool IsOfficeSectionName(std::string_view name);
@@ -197,8 +197,8 @@ public:
     void AtHeader(const ProfileSection& section, Rule rule, std::string message) {
         AddAt(HeaderRange(section), rule, std::move(message));
     }
-    // The notes of the contacts that countries end without (numbers, or addresses).
-    void AddEmptyContacts(bool addresses);
+    // The notes of the numbers that countries end without.
+    void AddEmptyNumbers();
 
     // What a finding at a key, a value or a header marks. A key with no name
     // marks its line.
