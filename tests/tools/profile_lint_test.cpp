@@ -185,15 +185,16 @@ std::vector<LintCase> Cases() {
          Office("RegistrationLocalCountries=1080\n"
                 "RegistrationLocalPhoneNumber=\u0660\u0663\u0660 5550 181\n"
                 "RegistrationLocalFaxNumber=030 \uFF15550 182\n"
-                "RegistrationLocalHelpNumber=" + Repeat('5', 63) + "\u0665\n"
+                "RegistrationLocalHelpNumber=" +
+                Repeat('5', 63) +
+                "\u0665\n"
                 "RegistrationLocalModemNumber=030 5550 183 \u00B2\n"
                 "[OfficeB]\nRegistrationLocalPhoneNumber=\u0663\n"),
          {{7, "non-ascii-digit",
            "RegistrationLocalPhoneNumber holds \"\u0660\" (U+0660), which libphonenumber reads as 0, and 2 more "
            "digits other than 0 to 9: hosts get the number as written",
            30},
-          {8, "non-ascii-digit", "\"\uFF15\" (U+FF15), which libphonenumber reads as 5, a digit other than 0 to 9",
-           32},
+          {8, "non-ascii-digit", "\"\uFF15\" (U+FF15), which libphonenumber reads as 5, a digit other than 0 to 9", 32},
           {9, "number-cut", "", 29},
           {11, "unlisted-office", "", 1}}},
 

@@ -173,7 +173,8 @@ ForeignDigits FindForeignDigits(std::string_view text) {
     ForeignDigits found;
     for (std::size_t at = 0; at < text.size();) {
         char32_t codePoint = 0;
-        const std::size_t size = static_cast<unsigned char>(text[at]) < 0x80 ? 0 : Utf8Sequence(text.substr(at), codePoint);
+        const std::size_t size =
+            static_cast<unsigned char>(text[at]) < 0x80 ? 0 : Utf8Sequence(text.substr(at), codePoint);
         if (size == 0) {
             ++at;
             continue;

@@ -1,4 +1,5 @@
-// non-ascii-digit: a number is written in digits other than 0 to 9, which libphonenumber reads but hosts get as they stand.
+// non-ascii-digit: a number is written in digits other than 0 to 9, which libphonenumber reads but hosts get as they
+// stand.
 #include <cstdio>
 
 #include "vexmor/lint/linter.h"
@@ -25,16 +26,16 @@ void Check(ProfileLinter& lint) {
             const std::string_view handed = lint.Model().RecordText(entry, kNumberBytes);
             const ForeignDigits digits = FindForeignDigits(handed);
             if (digits.count == 0) continue;
-            lint.AddAt({lint.OffsetOf(handed) + static_cast<std::uint32_t>(digits.first),
-                        static_cast<std::uint32_t>(digits.bytes)},
-                       Rule::NonAsciiDigit,
-                       KeyName(slot) + " holds " + Shown(handed.substr(digits.first, digits.bytes)) + " (" +
-                           CodePointName(digits.codePoint) + "), which libphonenumber reads as " + digits.ascii +
-                           (digits.count == 1 ? ", a digit other than 0 to 9"
-                                              : ", and " + Plural(digits.count - 1, "more digit") +
-                                                    " other than 0 to 9") +
-                           ": hosts get the number as written, which they show in their own code page and a modem "
-                           "cannot dial; write it in 0 to 9");
+            lint.AddAt(
+                {lint.OffsetOf(handed) + static_cast<std::uint32_t>(digits.first),
+                 static_cast<std::uint32_t>(digits.bytes)},
+                Rule::NonAsciiDigit,
+                KeyName(slot) + " holds " + Shown(handed.substr(digits.first, digits.bytes)) + " (" +
+                    CodePointName(digits.codePoint) + "), which libphonenumber reads as " + digits.ascii +
+                    (digits.count == 1 ? ", a digit other than 0 to 9"
+                                       : ", and " + Plural(digits.count - 1, "more digit") + " other than 0 to 9") +
+                    ": hosts get the number as written, which they show in their own code page and a modem "
+                    "cannot dial; write it in 0 to 9");
         }
     }
 }

@@ -30,8 +30,8 @@ void CheckOfficeSection(ProfileLinter& lint, const ProfileSection& section) {
         // Not a line meant as a comment, nor a rename to a key the section
         // holds already, or that a line above is renamed to: a repeat.
         const OfficeKey* meant = CommentHint(name).empty() ? MeantOfficeKey(name) : nullptr;
-        if (meant != nullptr && !KeyCutAtNul(lint, entry) && lint.Image().FindEntry(section, meant->Name()) == nullptr &&
-            renamedTo.insert(meant).second) {
+        if (meant != nullptr && !KeyCutAtNul(lint, entry) &&
+            lint.Image().FindEntry(section, meant->Name()) == nullptr && renamedTo.insert(meant).second) {
             lint.Fix(entry.name, std::string(meant->Name()));
         }
     }
@@ -75,7 +75,8 @@ extern const RuleDefinition kUnknownKeyRule{
                  "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n",
          .fix = FixKind::Mends,
          .fixes = "renames the key to the one key the message names (\"did you mean\", \"write\"), unless the section "
-                  "holds that key already or a NUL byte cuts the key short; once the key is read, what customers get may change, and then only "
+                  "holds that key already or a NUL byte cuts the key short; once the key is read, what customers get "
+                  "may change, and then only "
                   "--unsafe-fixes makes it"}),
     RuleScope::Text, RuleReach::Section, &Check};
 
