@@ -122,7 +122,7 @@ struct DigitCase {
     std::size_t count;
     std::size_t first = 0;
     std::size_t bytes = 0;
-    char32_t codePoint = 0;
+    std::uint32_t codePoint = 0;
     char ascii = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "vexmor/text/utf8_character.h"
+
 namespace vexmor::tool::lint {
 namespace {
 
@@ -140,41 +142,13 @@ std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& quest
     return verdicts;
 }
 
-namespace {
-
-// The bytes of the UTF-8 sequence that starts `text`, with its code point;
-// 0 bytes for a byte that starts none.
-std::size_t Utf8Sequence(std::string_view text, char32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t size = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2;
-        codePoint = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3;
-        codePoint = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4;
-        codePoint = lead & 0x07u;
-    }
-    if (size == 0 || text.size() < size) return 0;
-    for (std::size_t i = 1; i < size; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0u) != 0x80u) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    return size;
-}
-
-}  // namespace
-
 ForeignDigits FindForeignDigits(std::string_view text) {
     const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
     ForeignDigits found;
     for (std::size_t at = 0; at < text.size();) {
-        char32_t codePoint = 0;
+        std::uint32_t codePoint = 0;
         const std::size_t size =
-            static_cast<unsigned char>(text[at]) < 0x80 ? 0 : Utf8Sequence(text.substr(at), codePoint);
+            static_cast<unsigned char>(text[at]) < 0x80 ? 0 : Utf8CharacterLength(text, at, &codePoint);
         if (size == 0) {
             ++at;
             continue;

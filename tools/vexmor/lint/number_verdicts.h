@@ -5,6 +5,7 @@
 
 #include <phonenumbers/phonenumberutil.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,7 @@ struct ForeignDigits {
     std::size_t count = 0;  // how many the text holds
     std::size_t first = 0;  // the first one's offset and bytes, when there is one
     std::size_t bytes = 0;
-    char32_t codePoint = 0;
+    std::uint32_t codePoint = 0;
     char ascii = 0;  // the digit libphonenumber reads it as
 };
 ForeignDigits FindForeignDigits(std::string_view text);

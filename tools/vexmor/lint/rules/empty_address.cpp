@@ -7,20 +7,15 @@ namespace {
 using namespace lint;
 
 void Check(ProfileLinter& lint) {
-    for (const model::Office* office : lint.ReadOffices()) {
-        for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
-            const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
-            if (key.kind != OfficeKeyKind::Address) continue;
-            const ProfileEntry* entry = office->read[static_cast<std::size_t>(slot)];
-            // A line without '=' is no-equals's; a value of blanks, of a pair
-            // of quotes or cut at a NUL byte before its first letter is read as empty.
-            if (entry == nullptr || !entry->HasValue() || !lint.Value(entry).empty()) continue;
-            lint.AtKey(*entry, Rule::EmptyAddress,
-                       KeyName(slot) + " is empty, which the library reads as no address: the countries " +
-                           GroupName(key.group) +
-                           " lists get the address of another office that lists them, or the built-in office's");
-        }
-    }
+    // A line without '=' is no-equals's; a value of blanks, of a pair of
+    // quotes or cut at a NUL byte before its first letter is read as empty.
+    lint.ForEachOfficeEntry(OfficeKeyKind::Address, [&](const model::Office&, const ProfileEntry& entry, int slot) {
+        if (!lint.Value(&entry).empty()) return;
+        lint.AtKey(entry, Rule::EmptyAddress,
+                   KeyName(slot) + " is empty, which the library reads as no address: the countries " +
+                       GroupName(kOfficeKeys[static_cast<std::size_t>(slot)].group) +
+                       " lists get the address of another office that lists them, or the built-in office's");
+    });
 }
 
 }  // namespace

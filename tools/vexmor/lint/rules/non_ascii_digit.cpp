@@ -17,27 +17,21 @@ std::string CodePointName(char32_t codePoint) {
 }
 
 void Check(ProfileLinter& lint) {
-    for (const model::Office* office : lint.ReadOffices()) {
-        for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
-            if (kOfficeKeys[static_cast<std::size_t>(slot)].kind != OfficeKeyKind::Number) continue;
-            const ProfileEntry* entry = office->read[static_cast<std::size_t>(slot)];
-            if (entry == nullptr || !entry->HasValue()) continue;
-            // What the record hands to hosts: the digits libphonenumber judges are these.
-            const std::string_view handed = lint.Model().RecordText(entry, kNumberBytes);
-            const ForeignDigits digits = FindForeignDigits(handed);
-            if (digits.count == 0) continue;
-            lint.AddAt(
-                {lint.OffsetOf(handed) + static_cast<std::uint32_t>(digits.first),
-                 static_cast<std::uint32_t>(digits.bytes)},
-                Rule::NonAsciiDigit,
-                KeyName(slot) + " holds " + Shown(handed.substr(digits.first, digits.bytes)) + " (" +
-                    CodePointName(digits.codePoint) + "), which libphonenumber reads as " + digits.ascii +
-                    (digits.count == 1 ? ", a digit other than 0 to 9"
-                                       : ", and " + Plural(digits.count - 1, "more digit") + " other than 0 to 9") +
-                    ": hosts get the number as written, which they show in their own code page and a modem "
-                    "cannot dial; write it in 0 to 9");
-        }
-    }
+    lint.ForEachOfficeEntry(OfficeKeyKind::Number, [&](const model::Office&, const ProfileEntry& entry, int slot) {
+        // What the record hands to hosts: the digits libphonenumber judges are these.
+        const std::string_view handed = lint.Model().RecordText(&entry, kNumberBytes);
+        const ForeignDigits digits = FindForeignDigits(handed);
+        if (digits.count == 0) return;
+        lint.AddAt({lint.OffsetOf(handed) + static_cast<std::uint32_t>(digits.first),
+                    static_cast<std::uint32_t>(digits.bytes)},
+                   Rule::NonAsciiDigit,
+                   KeyName(slot) + " holds " + Shown(handed.substr(digits.first, digits.bytes)) + " (" +
+                       CodePointName(digits.codePoint) + "), which libphonenumber reads as " + digits.ascii +
+                       (digits.count == 1 ? ", a digit other than 0 to 9"
+                                          : ", and " + Plural(digits.count - 1, "more digit") + " other than 0 to 9") +
+                       ": hosts get the number as written, which they show in their own code page and a modem "
+                       "cannot dial; write it in 0 to 9");
+    });
 }
 
 }  // namespace
