@@ -4,8 +4,7 @@ namespace vexmor {
 
 bool IsListedKey(const ProfileImage& image, const ProfileEntry& entry) {
     if (!entry.HasValue()) return false;
-    const std::string_view name = image.Text(entry.name);
-    return name.empty() || name.front() != ';';
+    return !IsProfileComment(image.Text(entry.name));
 }
 
 }  // namespace vexmor

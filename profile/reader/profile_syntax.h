@@ -27,6 +27,12 @@ constexpr std::string_view TrimProfileBlanks(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
+// A line whose name starts with ';' is a comment: the key lists leave it out,
+// and nothing asks for it by name. '#' starts no comment.
+constexpr bool IsProfileComment(std::string_view name) {
+    return !name.empty() && name.front() == ';';
+}
+
 // The quotes that may stand around a value: single or double.
 constexpr bool IsProfileQuote(char c) {
     return c == '"' || c == '\'';

@@ -209,7 +209,7 @@ if(KIND STREQUAL "deb")
   # The packaged tool's JSON answers what the packaged schema says.
   run("vexmor's JSON against its installed schema" "${PYTHON}" "${SOURCE_DIR}/../tools/validate_answers.py"
     "${root}/usr/share/vexmor/vexmor-answers.schema.json" "${root}/usr/bin/vexmor"
-    "${SOURCE_DIR}/../../contacts/office_keys.inc" "${EXAMPLE_PROFILE}")
+    "${SOURCE_DIR}/../../contacts/office_keys.inc" "${root}/usr/include/vexmor.h" "${EXAMPLE_PROFILE}")
 
   # A manual page for each subcommand the packaged tool lists, none for one it
   # does not, each naming its command; vexmor(1) refers to them all.

@@ -281,6 +281,45 @@ TEST(LspSemanticTokens, ADeltaMakesTheTokensSentIntoTheNewOnes) {
     EXPECT_LE(edit->deleteCount + edit->data.size(), 25u) << "three tokens added, the next one moved";
 }
 
+struct OutlineCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> symbols;  // "Section" and "Section > key", in the outline's order
+};
+
+std::vector<std::string> Outline(const Json& symbols, const std::string& parent = "") {
+    std::vector<std::string> names;
+    for (const Json& symbol : symbols) {
+        const std::string name = parent + symbol["name"].get<std::string>();
+        names.push_back(name);
+        if (symbol.contains("children")) {
+            for (std::string& child : Outline(symbol["children"], name + " > ")) names.push_back(std::move(child));
+        }
+    }
+    return names;
+}
+
+// The outline lists what the library reads: sections and their keys, never
+// a comment line, wherever it stands.
+TEST(LspOutline, ListsSectionsAndKeysButNoComments) {
+    const std::vector<OutlineCase> cases = {
+        {"comments before the first section, in a section, indented, and a commented-out key",
+         "; a profile\nLoose=1\n[Offices]\n; the offices\nA=\n  ;indented\n[OfficeA]\nOffice=A\n;Country=1080\n",
+         {"Loose", "Offices", "Offices > A", "OfficeA", "OfficeA > Office"}},
+        {"'#' starts no comment for the library: its line is a key",
+         "[SalesInformation]\n#TaxRates=x\nTaxRates=y\n",
+         {"SalesInformation", "SalesInformation > #TaxRates", "SalesInformation > TaxRates"}},
+        {"a line without '=' is a key the library finds by its name",
+         "[OfficeA]\nCountry\n; Country=1080\n",
+         {"OfficeA", "OfficeA > Country"}},
+        {"a section of comments alone has no children", "[Offices]\n;A=\n", {"Offices"}},
+    };
+    for (const OutlineCase& outlineCase : cases) {
+        const Analysis analysis(outlineCase.text, 1, PositionEncoding::Utf16);
+        EXPECT_EQ(Outline(DocumentSymbols(analysis)), outlineCase.symbols) << outlineCase.name;
+    }
+}
+
 TEST(LspAnalysis, ALintAskedToStopIsNoLint) {
     const std::string text =
         "[Offices]\nBerlin=\nParis=\n\n[OfficeBerlin]\nCountry=1080\nRegistrationLocalPhonNumber=1\n";

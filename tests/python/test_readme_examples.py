@@ -14,7 +14,7 @@ import pathlib
 import re
 import subprocess
 import sys
-from typing import Dict, List, Tuple
+from typing import Dict, List, Optional, Tuple
 
 import pytest
 from conftest import SOURCE, setting
@@ -120,12 +120,17 @@ def test_the_cpp_example_compiles_and_runs(tmp_path: pathlib.Path) -> None:
     assert output == "list: 236 items\n"
 
 
-def runs_as_shown(heading: str, environment: Dict[str, str]) -> None:
-    """The section's Python example, run from the checkout, prints the text block that follows it."""
+def runs_as_shown(heading: str, environment: Dict[str, str], paths: Optional[Dict[str, str]] = None) -> None:
+    """The section's Python example, run from the checkout with each of `paths` read from where it maps to,
+    prints the text block that follows it."""
     text = section(heading)
     (example,) = blocks(text, "python")
     shown = blocks(text[text.index(example) + len(example) :], "text")[0]
-    run = subprocess.run([sys.executable, "-c", example], cwd=SOURCE, check=True, capture_output=True, text=True,
+    program = example
+    for path, built in (paths or {}).items():
+        assert path in program, "the example reads " + path
+        program = program.replace(path, built)
+    run = subprocess.run([sys.executable, "-c", program], cwd=SOURCE, check=True, capture_output=True, text=True,
                          env=environment)
     assert run.stdout == shown
 
@@ -138,4 +143,6 @@ def test_the_json_example_prints_what_the_readme_shows() -> None:
     tools = os.environ.get("VEXMOR_TEST_TOOL_DIR")
     if not tools:
         pytest.skip("this build has no vexmor tool")
-    runs_as_shown("### JSON", dict(os.environ, PATH=tools + os.pathsep + os.environ.get("PATH", "")))
+    # The schema where the package installs it is the build's, not yet installed.
+    runs_as_shown("### JSON", dict(os.environ, PATH=tools + os.pathsep + os.environ.get("PATH", "")),
+                  {"/usr/share/vexmor/vexmor-answers.schema.json": os.environ["VEXMOR_TEST_ANSWERS_SCHEMA"]})

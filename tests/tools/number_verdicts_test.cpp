@@ -1,5 +1,6 @@
 // The verdicts on numbers are kept per text: asked again, in any order, each
 // region, calling code and side (local or from abroad) still gets its own.
+// And the digits that libphonenumber reads as 0 to 9 though they are none.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +113,39 @@ TEST(NumberVerdicts, ABatchAsksEachQuestionOnce) {
         if (asked[i]->kind == Kind::Valid) {
             EXPECT_EQ(verdicts[i].type, asked[i]->type);
         }
+    }
+}
+
+struct DigitCase {
+    const char* name;
+    std::string text;
+    std::size_t count;
+    std::size_t first = 0;
+    std::size_t bytes = 0;
+    std::uint32_t codePoint = 0;
+    char ascii = 0;
+};
+
+TEST(ForeignDigits, AreTheUnicodeDigitsLibphonenumberReads) {
+    const std::vector<DigitCase> cases = {
+        {"ASCII digits and punctuation", "+49 (30) 5550-181", 0},
+        {"Arabic-Indic, from the first", "\u0660\u0663\u0660 5550 181", 3, 0, 2, 0x0660, '0'},
+        {"Arabic-Indic nine among ASCII", "030 5550 18\u0669", 1, 11, 2, 0x0669, '9'},
+        {"extended Arabic-Indic (Persian)", "030 \u06F5550", 1, 4, 2, 0x06F5, '5'},
+        {"Devanagari", "\u0966\u0969\u0966", 3, 0, 3, 0x0966, '0'},
+        {"full-width", "030 \uFF15\uFF15\uFF15\uFF10", 4, 4, 3, 0xFF15, '5'},
+        {"Bengali", "030 \u09EB", 1, 4, 3, 0x09EB, '5'},
+        {"no decimal digits: superscript two, one half, no-break space", "030 \u00B2\u00BD\u00A0 5", 0},
+        {"bytes that are no UTF-8, a sequence cut short", "030 \xff\xd9", 0},
+    };
+    for (const DigitCase& digitCase : cases) {
+        const ForeignDigits found = FindForeignDigits(digitCase.text);
+        EXPECT_EQ(found.count, digitCase.count) << digitCase.name;
+        if (digitCase.count == 0) continue;
+        EXPECT_EQ(found.first, digitCase.first) << digitCase.name;
+        EXPECT_EQ(found.bytes, digitCase.bytes) << digitCase.name;
+        EXPECT_EQ(found.codePoint, digitCase.codePoint) << digitCase.name;
+        EXPECT_EQ(found.ascii, digitCase.ascii) << digitCase.name;
     }
 }
 

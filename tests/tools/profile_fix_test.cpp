@@ -28,6 +28,9 @@ std::ostream& operator<<(std::ostream& out, const FixCase& fixCase) {
 
 const std::string kOffice = "[Offices]\nA=\n[OfficeA]\nOffice=A\nCountry=1080\n";
 
+using namespace std::string_literals;
+const std::string kKeysCutAtNul = "RegistrationLocal\0Countries=1080\n[SalesInformation]\nTaxRate\0s=x\n"s;
+
 std::vector<FixCase> Cases() {
     return {
         {"trailing blanks go, those inside quotes stay, a line of blanks alone stays",
@@ -77,6 +80,8 @@ std::vector<FixCase> Cases() {
          kOffice + "RegistrationForeignPhonNumber=1\nRegistrationForeignPhoneNumber=2\n#RegistrationLocalCountries=0\n"
                    "RegistrationLocalPhoneFreeNumber=1\n[SalesInformation]\nTaxRates=x\nTaxRate=y\n",
          true},
+        {"no rename of a key that a NUL byte cuts short: the rest of the key would stay behind the new name",
+         kOffice + kKeysCutAtNul, kOffice + kKeysCutAtNul, true},
         {"two keys misspelt alike: the first is renamed, the second would repeat it",
          kOffice + "RegistrationForeignPhonNumber=1\nRegistrationForeignPhoneNumbr=2\n",
          kOffice + "RegistrationForeignPhoneNumber=1\nRegistrationForeignPhoneNumbr=2\n", true},

@@ -161,6 +161,42 @@ std::vector<LintCase> Cases() {
          {{8, "free-value", "\"yes\", read as 0", 30},
           {10, "free-value", "read as 2", 30},
           {13, "free-without-number", "no RegistrationForeignHelpNumber", 1}}},
+        {"an address key given empty as the library reads it: nothing, blanks, a pair of quotes, a NUL byte first",
+         Office("RegistrationForeignCountries=0\n"
+                "RegistrationForeignPhoneNumber=1\n"
+                "RegistrationForeignMailAddress=\"\"\n"
+                "InstantSalesLocalCountries=1080\n"
+                "InstantSalesLocalPhoneNumber=1\n"
+                "InstantSalesLocalMailAddress= \t \n"
+                "RegistrationLocalMailAddress=\0x\n"s
+                "InstantSalesForeignMailAddress=|\n"
+                "[OfficeUnlisted]\nRegistrationLocalMailAddress=\n"),
+         {{8, "empty-address",
+           "RegistrationForeignMailAddress is empty, which the library reads as no address: the countries "
+           "RegistrationForeign lists get the address of another office",
+           1},
+          {11, "empty-address", "InstantSalesLocalMailAddress is empty", 1},
+          {11, "trailing-blanks", "", 30},
+          {12, "empty-address", "RegistrationLocalMailAddress is empty", 1},
+          {12, "nul-byte", "", 30},
+          {13, "contacts-without-countries", "", 1},
+          {14, "unlisted-office", "", 1}}},
+        {"numbers in digits other than 0 to 9, as far as the record keeps them",
+         Office("RegistrationLocalCountries=1080\n"
+                "RegistrationLocalPhoneNumber=\u0660\u0663\u0660 5550 181\n"
+                "RegistrationLocalFaxNumber=030 \uFF15550 182\n"
+                "RegistrationLocalHelpNumber=" +
+                Repeat('5', 63) +
+                "\u0665\n"
+                "RegistrationLocalModemNumber=030 5550 183 \u00B2\n"
+                "[OfficeB]\nRegistrationLocalPhoneNumber=\u0663\n"),
+         {{7, "non-ascii-digit",
+           "RegistrationLocalPhoneNumber holds \"\u0660\" (U+0660), which libphonenumber reads as 0, and 2 more "
+           "digits other than 0 to 9: hosts get the number as written",
+           30},
+          {8, "non-ascii-digit", "\"\uFF15\" (U+FF15), which libphonenumber reads as 5, a digit other than 0 to 9", 32},
+          {9, "number-cut", "", 29},
+          {11, "unlisted-office", "", 1}}},
 
         // Values longer than what keeps them.
         {"cut at the record's fields",
@@ -578,11 +614,7 @@ TEST_P(RuleExamples, FailAndPassAsTheySay) {
     std::ostringstream all;
     for (const Finding& finding : bad) all << "\n  " << finding.line << " " << finding.code << ": " << finding.message;
     SCOPED_TRACE("the failing example gives:" + all.str());
-    // The built-in office gives every country an address, so no profile's
-    // countries end without one.
-    if (rule.rule != Rule::EmptyAddress) {
-        EXPECT_GE(CountOf(bad, rule.code), 1u);
-    }
+    EXPECT_GE(CountOf(bad, rule.code), 1u);
     EXPECT_EQ(CountOf(good, rule.code), 0u);
     if (rule.fix == FixKind::None) return;
     // Whether --fix alone makes it is measured; --unsafe-fixes makes any mend.

@@ -21,7 +21,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 bool IsComment(std::string_view name) {
-    return !name.empty() && name.front() == ';';
+    return IsProfileComment(name);
 }
 
 std::string CommentHint(std::string_view name) {

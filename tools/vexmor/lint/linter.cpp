@@ -175,14 +175,14 @@ void AddCutFields(ProfileLinter& lint, OfficeKeyKind kind, std::size_t limit, Ru
     }
 }
 
-void ProfileLinter::AddEmptyContacts(bool addresses) {
-    for (Finding& finding : EmptyContacts(model_.Answers(), addresses)) findings_.push_back(std::move(finding));
+void ProfileLinter::AddEmptyNumbers() {
+    for (Finding& finding : EmptyNumbers(model_.Answers())) findings_.push_back(std::move(finding));
 }
 
-std::vector<Finding> EmptyContacts(const ContactMatrix& matrix, bool addresses) {
+std::vector<Finding> EmptyNumbers(const ContactMatrix& matrix) {
     std::vector<Finding> findings;
     for (std::size_t column = 0; column < kContactCount; ++column) {
-        if (IsAddressColumn(column) != addresses) continue;
+        if (IsAddressColumn(column)) continue;
         std::vector<std::string> names;
         std::vector<std::uint16_t> countries;
         for (const MatrixRow& row : matrix.rows) {
@@ -195,9 +195,9 @@ std::vector<Finding> EmptyContacts(const ContactMatrix& matrix, bool addresses) 
             names.size() == matrix.rows.size()
                 ? "all " + std::to_string(names.size()) + " countries"
                 : std::to_string(names.size()) + " of " + std::to_string(matrix.rows.size()) + " countries";
-        findings.push_back(RuleFinding(addresses ? Rule::EmptyAddress : Rule::EmptyNumber, 0,
-                                       std::string(kContactColumns[column]) + ": " + counted + " end with an empty " +
-                                           (addresses ? "address" : "number") + " (" + ListSome(names, kNamesShown) +
+        findings.push_back(RuleFinding(Rule::EmptyNumber, 0,
+                                       std::string(kContactColumns[column]) + ": " + counted +
+                                           " end with an empty number (" + ListSome(names, kNamesShown) +
                                            "): no office of the profile gives one for them, and the built-in "
                                            "office's own entry is empty"));
         findings.back().countries = std::move(countries);
@@ -215,9 +215,7 @@ bool LooksLikeUtf16WithoutBom(std::string_view wholeText) {
 }
 
 std::vector<Finding> LintResolvedContacts(const model::ProfileModel& model) {
-    std::vector<Finding> findings = lint::EmptyContacts(model.Answers(), false);
-    for (Finding& finding : lint::EmptyContacts(model.Answers(), true)) findings.push_back(std::move(finding));
-    return findings;
+    return lint::EmptyNumbers(model.Answers());
 }
 
 }  // namespace vexmor::tool

@@ -114,9 +114,9 @@ void PlaceOnLine(Finding& finding, const RawLine& line, ProfileTextRange range);
 // follows it; empty when the line has no '='.
 std::string_view WrittenValue(const RawLine& line);
 
-// What the library answers every country for each contact: per contact, the
-// countries that end with an empty number (or, with `addresses`, address).
-std::vector<Finding> EmptyContacts(const ContactMatrix& matrix, bool addresses);
+// What the library answers every country for each number contact: per
+// contact, the countries that end with an empty number.
+std::vector<Finding> EmptyNumbers(const ContactMatrix& matrix);
 
 // "[OfficeBerlin]" and the like: a section named "Office" + a name.
 bool IsOfficeSectionName(std::string_view name);
@@ -197,8 +197,8 @@ public:
     void AtHeader(const ProfileSection& section, Rule rule, std::string message) {
         AddAt(HeaderRange(section), rule, std::move(message));
     }
-    // The notes of the contacts that countries end without (numbers, or addresses).
-    void AddEmptyContacts(bool addresses);
+    // The notes of the numbers that countries end without.
+    void AddEmptyNumbers();
 
     // What a finding at a key, a value or a header marks. A key with no name
     // marks its line.
@@ -263,6 +263,10 @@ public:
     // left out: nul-byte says what is read of it.
     template <typename OnValue>
     void ForEachQuotedValue(OnValue onValue) const;
+    // Each key of `kind` that an office read gives with '=', in office and
+    // key order: onEntry(office, entry, its slot).
+    template <typename OnEntry>
+    void ForEachOfficeEntry(OfficeKeyKind kind, OnEntry onEntry) const;
     // Each toll-free flag an office read gives with '=': onFree(entry, its
     // slot, its number's slot, whether that number is empty).
     template <typename OnFree>
@@ -312,18 +316,24 @@ void ProfileLinter::ForEachQuotedValue(OnValue onValue) const {
     }
 }
 
-template <typename OnFree>
-void ProfileLinter::ForEachFree(OnFree onFree) const {
+template <typename OnEntry>
+void ProfileLinter::ForEachOfficeEntry(OfficeKeyKind kind, OnEntry onEntry) const {
     for (const model::Office* office : readOffices_) {
         for (int slot = 0; slot < kOfficeKeyCount; ++slot) {
-            const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
-            if (key.kind != OfficeKeyKind::Free) continue;
+            if (kOfficeKeys[static_cast<std::size_t>(slot)].kind != kind) continue;
             const ProfileEntry* entry = office->read[static_cast<std::size_t>(slot)];
-            if (entry == nullptr || !entry->HasValue()) continue;
-            const int number = ContactKeySlot(key.group, key.item, OfficeKeyKind::Number);
-            onFree(*entry, slot, number, Value(office->read[static_cast<std::size_t>(number)]).empty());
+            if (entry != nullptr && entry->HasValue()) onEntry(*office, *entry, slot);
         }
     }
+}
+
+template <typename OnFree>
+void ProfileLinter::ForEachFree(OnFree onFree) const {
+    ForEachOfficeEntry(OfficeKeyKind::Free, [&](const model::Office& office, const ProfileEntry& entry, int slot) {
+        const OfficeKeyInfo& key = kOfficeKeys[static_cast<std::size_t>(slot)];
+        const int number = ContactKeySlot(key.group, key.item, OfficeKeyKind::Number);
+        onFree(entry, slot, number, Value(office.read[static_cast<std::size_t>(number)]).empty());
+    });
 }
 
 template <typename OnList>

@@ -5,6 +5,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "vexmor/text/utf8_character.h"
+
 namespace vexmor::tool::lint {
 namespace {
 
@@ -138,6 +140,31 @@ std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& quest
     const std::lock_guard<std::mutex> held(cache.lock);
     for (const std::size_t i : unknown) cache.Keep(std::move(keys[i]), verdicts[i]);
     return verdicts;
+}
+
+ForeignDigits FindForeignDigits(std::string_view text) {
+    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
+    ForeignDigits found;
+    for (std::size_t at = 0; at < text.size();) {
+        std::uint32_t codePoint = 0;
+        const std::size_t size =
+            static_cast<unsigned char>(text[at]) < 0x80 ? 0 : Utf8CharacterLength(text, at, &codePoint);
+        if (size == 0) {
+            ++at;
+            continue;
+        }
+        // libphonenumber's own table of digits: what it reads as one.
+        std::string digit(text.substr(at, size));
+        util.NormalizeDigitsOnly(&digit);
+        if (digit.size() == 1 && found.count++ == 0) {
+            found.first = at;
+            found.bytes = size;
+            found.codePoint = codePoint;
+            found.ascii = digit[0];
+        }
+        at += size;
+    }
+    return found;
 }
 
 void ForgetNumberVerdicts() {

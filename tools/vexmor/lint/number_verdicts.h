@@ -5,7 +5,9 @@
 
 #include <phonenumbers/phonenumberutil.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexmor::tool::lint {
@@ -48,5 +50,18 @@ std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& quest
 
 // Forgets every verdict kept, so that a test can judge the same numbers again.
 void ForgetNumberVerdicts();
+
+// The digits of a number's UTF-8 text that libphonenumber reads as 0 to 9
+// though they are none (٣, ۳, ３: any Unicode decimal digit but ASCII's): it
+// judges such a number by the digits they stand for, while hosts get their
+// bytes as they are.
+struct ForeignDigits {
+    std::size_t count = 0;  // how many the text holds
+    std::size_t first = 0;  // the first one's offset and bytes, when there is one
+    std::size_t bytes = 0;
+    std::uint32_t codePoint = 0;
+    char ascii = 0;  // the digit libphonenumber reads it as
+};
+ForeignDigits FindForeignDigits(std::string_view text);
 
 }  // namespace vexmor::tool::lint

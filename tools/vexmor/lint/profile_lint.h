@@ -76,10 +76,11 @@ bool LooksLikeUtf16WithoutBom(std::string_view wholeText);
 // and answering rules see them. Sorted by line and column.
 std::vector<Finding> LintProfileText(const model::ProfileModel& model);
 
-// What the library answers: for each of the ten contacts, the countries that
-// end with an empty number or address (the built-in office's present-empty
-// entries serve them), from the library's answers for every country. One
-// note per contact, on line 0: the built-in office leaves these empty itself.
+// What the library answers: for each number contact, the countries that end
+// with an empty number (the built-in office's present-empty entries serve
+// them), from the library's answers for every country. One note per contact,
+// on line 0: the built-in office leaves these empty itself. No country ends
+// without an address: the built-in office has one for each.
 std::vector<Finding> LintResolvedContacts(const model::ProfileModel& model);
 
 // Everything vexmor check reports for the profile whose parse is `image`:

@@ -21,7 +21,7 @@ constexpr std::string_view kIgnoreLine = "vexmor-ignore";
 constexpr std::string_view kIgnoreFile = "vexmor-ignore-file";
 
 struct NamedCode {
-    std::string code;
+    std::string code;                // as written
     Finding place;                   // where the code stands: a finding's line, columns and range
     const RuleInfo* rule = nullptr;  // null: no rule's code
     bool used = false;
@@ -81,14 +81,17 @@ private:
         const std::string_view text = raw.text;
         std::size_t at = text.find(';') + 1;
         while (at < text.size() && IsBlank(text[at])) ++at;
-        if (text.substr(at, kDirectivePrefix.size()) != kDirectivePrefix) return false;
+        // The directive and its codes are read in any letter case, as the
+        // library reads key names: "; VEXMOR-IGNORE UNKNOWN-KEY" is meant.
+        if (Lower(text.substr(at, kDirectivePrefix.size())) != kDirectivePrefix) return false;
         std::size_t end = at;
         while (end < text.size() && !IsBlank(text[end])) ++end;
-        const std::string_view word = text.substr(at, end - at);
+        const std::string_view written = text.substr(at, end - at);
+        const std::string word = Lower(written);
         if (word != kIgnoreLine && word != kIgnoreFile) {
             const bool file = EditDistance(word, kIgnoreFile) < EditDistance(word, kIgnoreLine);
             Problem(raw, line, at, end,
-                    Shown(word) + " is no vexmor directive, so the comment suppresses nothing: write " +
+                    Shown(written) + " is no vexmor directive, so the comment suppresses nothing: write " +
                         std::string(file ? kIgnoreFile : kIgnoreLine) + " CODE[,CODE...]");
             return false;
         }
@@ -110,7 +113,7 @@ private:
             NamedCode named;
             named.code = std::string(text.substr(at, codeEnd - at));
             named.place = At(Rule::InvalidSuppression, raw, line, at, codeEnd, "");
-            named.rule = RuleByCode(named.code);
+            named.rule = RuleByCode(Lower(named.code));
             directive.codes.push_back(std::move(named));
             at = codeEnd;
             while (at < text.size() && IsBlank(text[at])) ++at;
@@ -136,7 +139,7 @@ bool Suppresses(Directive& directive, const Finding& finding) {
     if (!directive.wholeFile && (finding.line == 0 || directive.target != finding.line)) return false;
     bool suppressed = false;
     for (NamedCode& named : directive.codes) {
-        if (named.code != finding.code) continue;
+        if (named.rule == nullptr || named.rule->code != finding.code) continue;
         named.used = true;
         suppressed = true;
     }
@@ -146,11 +149,11 @@ bool Suppresses(Directive& directive, const Finding& finding) {
 Finding Unused(const Directive& directive, const NamedCode& named) {
     std::string why;
     if (directive.wholeFile) {
-        why = "the profile has no " + named.code + " finding";
+        why = "the profile has no " + std::string(named.rule->code) + " finding";
     } else if (directive.target == 0) {
         why = "no line follows it";
     } else {
-        why = "line " + std::to_string(directive.target) + " has no " + named.code + " finding";
+        why = "line " + std::to_string(directive.target) + " has no " + std::string(named.rule->code) + " finding";
     }
     Finding finding =
         RuleFinding(Rule::UnusedSuppression, directive.line,

@@ -1,9 +1,11 @@
-// The document's shape: its sections and offices as symbols, one fold per
-// section, and each country identifier's name after it.
+// The document's shape: its sections and offices as symbols, with the keys
+// the library reads (its comments are none), one fold per section, and each
+// country identifier's name after it.
 #include <algorithm>
 
 #include "country/country_table.h"
 #include "profile/profile_values.h"
+#include "profile/reader/profile_syntax.h"
 #include "profile/token_list.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/profile_places.h"
@@ -47,6 +49,16 @@ Json EntrySymbol(const Analysis& analysis, const ProfileSection& section, const 
     return symbol;
 }
 
+// The entries of a section the library reads by name: all but its comments.
+Json EntrySymbols(const Analysis& analysis, const ProfileSection& section) {
+    const ProfileImage& image = analysis.Image();
+    Json symbols = Json::array();
+    for (const ProfileEntry& entry : image.Entries(section)) {
+        if (!IsProfileComment(image.Text(entry.name))) symbols.push_back(EntrySymbol(analysis, section, entry));
+    }
+    return symbols;
+}
+
 }  // namespace
 
 Json DocumentSymbols(const Analysis& analysis) {
@@ -54,13 +66,10 @@ Json DocumentSymbols(const Analysis& analysis) {
     Json symbols = Json::array();
     for (const ProfileSection& section : image.Sections()) {
         if (&section == image.Sections().data()) {
-            for (const ProfileEntry& entry : image.Entries(section))
-                symbols.push_back(EntrySymbol(analysis, section, entry));
+            for (Json& symbol : EntrySymbols(analysis, section)) symbols.push_back(std::move(symbol));
             continue;
         }
-        Json children = Json::array();
-        for (const ProfileEntry& entry : image.Entries(section))
-            children.push_back(EntrySymbol(analysis, section, entry));
+        Json children = EntrySymbols(analysis, section);
         const std::string_view name = image.Text(section.name);
         const std::size_t headerStart = LineStartOf(analysis, section.name.offset);
         symbols.push_back(

@@ -11,6 +11,7 @@ namespace vexmor::tool::model {
 
 inline constexpr std::size_t kOfficeNameBytes = sizeof(NumberInfo::OfficeName) - 1;
 inline constexpr std::size_t kNumberBytes = sizeof(NumberInfo::Number) - 1;
+inline constexpr std::size_t kDialPrefixBytes = sizeof(NumberInfo::DialPrefix) - 1;
 inline constexpr std::size_t kAddressBytes = sizeof(AddressInfo::Address) - 1;
 inline constexpr std::size_t kWebSiteBytes = sizeof(InternationalData::WebSite) - 1;
 inline constexpr std::size_t kTaxBytes = sizeof(InternationalData::TaxInformation) - 1;

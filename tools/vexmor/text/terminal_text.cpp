@@ -3,44 +3,10 @@
 #include <cstdint>
 
 #include "vexmor/text/character_width.h"
+#include "vexmor/text/utf8_character.h"
 
 namespace vexmor::tool {
 namespace {
-
-// The length of the well-formed UTF-8 character at `text[at]`, or 0; its code
-// point into `decoded` when asked for.
-std::size_t CharacterLength(std::string_view text, std::size_t at, std::uint32_t* decoded = nullptr) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-        if (decoded != nullptr) *decoded = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0u) != 0x80u) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3Fu);
-    }
-    // Overlong forms, surrogates and what lies beyond U+10FFFF are no characters.
-    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-    if (decoded != nullptr) *decoded = code;
-    return length;
-}
 
 void AppendEscaped(std::string& out, unsigned char byte) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -53,7 +19,7 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 // that is no UTF-8 (none is left in a TerminalSafe text) takes one column.
 std::size_t NextCharacter(std::string_view safe, std::size_t at, std::size_t& columns) {
     std::uint32_t code = 0;
-    const std::size_t length = CharacterLength(safe, at, &code);
+    const std::size_t length = Utf8CharacterLength(safe, at, &code);
     columns = length == 0 ? 1 : CharacterColumns(code);
     return length == 0 ? 1 : length;
 }
@@ -79,7 +45,7 @@ std::string TerminalSafe(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharacterLength(text, at);
+        const std::size_t length = Utf8CharacterLength(text, at);
         if (length == 0 || IsControl(text, at, length)) {
             const std::size_t count = length == 0 ? 1 : length;
             for (std::size_t i = 0; i < count; ++i) AppendEscaped(out, static_cast<unsigned char>(text[at + i]));
@@ -93,14 +59,14 @@ std::string TerminalSafe(std::string_view text) {
 }
 
 std::size_t ControlCharacterAt(std::string_view text, std::size_t at) {
-    const std::size_t length = CharacterLength(text, at);
+    const std::size_t length = Utf8CharacterLength(text, at);
     return length != 0 && IsControl(text, at, length) ? length : 0;
 }
 
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); ++count) {
-        const std::size_t length = CharacterLength(text, at);
+        const std::size_t length = Utf8CharacterLength(text, at);
         at += length == 0 ? 1 : length;
     }
     return count;

@@ -8,7 +8,7 @@ namespace {
 using namespace lint;
 
 void Check(ProfileLinter& lint) {
-    lint.AddEmptyContacts(false);
+    lint.AddEmptyNumbers();
 }
 
 }  // namespace

@@ -9,6 +9,15 @@ namespace {
 
 using namespace lint;
 
+// A NUL byte ends the key the library reads before the '=': a rename of that
+// name would leave the rest of the key behind it, and what was meant is what
+// nul-byte says to mend first.
+bool KeyCutAtNul(const ProfileLinter& lint, const ProfileEntry& entry) {
+    const RawLine line = RawLineAt(lint.Image().WholeText(), entry.name.offset);
+    const std::string_view written = line.text.substr(0, line.text.find('='));
+    return written.find('\0') != std::string_view::npos;
+}
+
 void CheckOfficeSection(ProfileLinter& lint, const ProfileSection& section) {
     std::set<const OfficeKey*> renamedTo;  // by the mends of the keys above
     for (const ProfileEntry& entry : lint.Image().Entries(section)) {
@@ -21,8 +30,8 @@ void CheckOfficeSection(ProfileLinter& lint, const ProfileSection& section) {
         // Not a line meant as a comment, nor a rename to a key the section
         // holds already, or that a line above is renamed to: a repeat.
         const OfficeKey* meant = CommentHint(name).empty() ? MeantOfficeKey(name) : nullptr;
-        if (meant != nullptr && lint.Image().FindEntry(section, meant->Name()) == nullptr &&
-            renamedTo.insert(meant).second) {
+        if (meant != nullptr && !KeyCutAtNul(lint, entry) &&
+            lint.Image().FindEntry(section, meant->Name()) == nullptr && renamedTo.insert(meant).second) {
             lint.Fix(entry.name, std::string(meant->Name()));
         }
     }
@@ -36,7 +45,8 @@ void CheckSalesSection(ProfileLinter& lint, const ProfileSection& section) {
         lint.AtKey(entry, Rule::UnknownKey,
                    std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " + kTaxRatesKey +
                        (near ? " (did you mean it?)" : "") + CommentHint(name));
-        if (near && CommentHint(name).empty() && lint.Image().FindEntry(section, kTaxRatesKey) == nullptr)
+        if (near && CommentHint(name).empty() && !KeyCutAtNul(lint, entry) &&
+            lint.Image().FindEntry(section, kTaxRatesKey) == nullptr)
             lint.Fix(entry.name, kTaxRatesKey);
     }
 }
@@ -65,7 +75,8 @@ extern const RuleDefinition kUnknownKeyRule{
                  "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n",
          .fix = FixKind::Mends,
          .fixes = "renames the key to the one key the message names (\"did you mean\", \"write\"), unless the section "
-                  "holds that key already; once the key is read, what customers get may change, and then only "
+                  "holds that key already or a NUL byte cuts the key short; once the key is read, what customers get "
+                  "may change, and then only "
                   "--unsafe-fixes makes it"}),
     RuleScope::Text, RuleReach::Section, &Check};
 
