@@ -15,7 +15,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 
 # The changelog of every package, from CHANGELOG.md at the root: its first
-# release's items as Debian's changelog has them.
+# release's items as Debian's changelog has them. An edit of it configures
+# again, so that a package never ships the changelog of an earlier build.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog_lines)
 set(changelog_items "")
 set(in_release OFF)
