@@ -70,6 +70,11 @@ public:
     // std::bad_alloc, and ProfileKeptChanging from the portable service.
     void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values);
 
+    // Why this reader's reads answered as they did (ProfileService::FileReason):
+    // NoProfile for the empty path, and for a path no read has asked of a
+    // service yet; OutOfMemory when the service could not even be made.
+    CallReason FileReason() const;
+
 private:
     // The value, or the default, through the service into a fixed buffer.
     void ReadValue(const char* section, const char* key, const char* defaultText, char (&buffer)[kValueBufferSize]);
@@ -77,6 +82,7 @@ private:
     std::string path_;
     ServiceFactory factory_;
     std::unique_ptr<ProfileService> service_;
+    bool serviceAsked_ = false;
 };
 
 }  // namespace vexmor
