@@ -7,7 +7,6 @@ namespace vexmor {
 void ProfileReader::SetPath(const char* path) {
     path_ = (path == nullptr) ? "" : path;
     service_.reset();
-    serviceAsked_ = false;
 }
 
 void ProfileReader::UseService(std::string name, std::unique_ptr<ProfileService> service) {
@@ -16,17 +15,13 @@ void ProfileReader::UseService(std::string name, std::unique_ptr<ProfileService>
 }
 
 ProfileService& ProfileReader::Service() {
-    if (!service_) {
-        serviceAsked_ = true;
-        service_ = factory_(path_);
-    }
+    if (!service_) service_ = factory_(path_);
     return *service_;
 }
 
 CallReason ProfileReader::FileReason() const {
     if (service_) return service_->FileReason();
-    if (path_.empty() || !serviceAsked_) return CallReason::NoProfile;
-    return CallReason::OutOfMemory;
+    return path_.empty() ? CallReason::NoProfile : CallReason::OutOfMemory;
 }
 
 HeapText ProfileReader::ReadKeyNames(const char* section) {

@@ -71,8 +71,9 @@ public:
     void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values);
 
     // Why this reader's reads answered as they did (ProfileService::FileReason):
-    // NoProfile for the empty path, and for a path no read has asked of a
-    // service yet; OutOfMemory when the service could not even be made.
+    // NoProfile for the empty path. With a path but no service yet, the
+    // reads were cut short before the file was asked, or the service could
+    // not be made, which only running out of memory does: OutOfMemory.
     CallReason FileReason() const;
 
 private:
@@ -82,7 +83,6 @@ private:
     std::string path_;
     ServiceFactory factory_;
     std::unique_ptr<ProfileService> service_;
-    bool serviceAsked_ = false;
 };
 
 }  // namespace vexmor

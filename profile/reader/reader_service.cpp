@@ -179,8 +179,6 @@ private:
     // is never answered as missing.
     const ProfileImage* Image() {
         if (!loaded_) {
-            // Until the load ends, what stops it is running out of memory.
-            reason_ = CallReason::OutOfMemory;
             CallReason loaded = CallReason::NoProfile;  // a path too long is no file, as on Windows
             if (givenBytes_) {
                 // Copied, so that a retry after a failed load has them.
@@ -277,7 +275,9 @@ private:
     std::string path_;
     std::optional<std::string> givenBytes_;  // the file's bytes, when they come from memory
     bool loaded_ = false;
-    CallReason reason_ = CallReason::NoProfile;  // no read has reached the file yet
+    // Until a read loads the file, the reads were cut short before they asked
+    // it, as only running out of memory does.
+    CallReason reason_ = CallReason::OutOfMemory;
     std::shared_ptr<const ProfileImage> image_;
     bool lastSectionKnown_ = false;
     std::string lastSectionName_;
