@@ -99,7 +99,7 @@ public:
     // The system's functions answer a file they cannot open as a missing
     // one and say no more; the file itself is asked why, after the reads.
     CallReason FileReason() override {
-        if (!pathFits_) return CallReason::NoProfile;
+        if (path_.empty() || !pathFits_) return CallReason::NoProfile;
         return ProbeProfileFile(path_);
     }
 
