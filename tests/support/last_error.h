@@ -45,7 +45,7 @@ public:
 
 private:
     std::string path_;
-    void* handle_ = nullptr;
+    [[maybe_unused]] void* handle_ = nullptr;  // the open file, on Windows
 };
 
 }  // namespace vexmor::test

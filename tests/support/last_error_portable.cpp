@@ -17,8 +17,8 @@ void SpoilLastError() {
 }
 
 const ReasonCodes& ExpectedCodes() {
-    static const ReasonCodes codes{0, ENOENT, EACCES, EISDIR, EAGAIN, ENOMEM, EINVAL};
-    return codes;
+    static const ReasonCodes kCodes{0, ENOENT, EACCES, EISDIR, EAGAIN, ENOMEM, EINVAL};
+    return kCodes;
 }
 
 UnreadableProfile::UnreadableProfile(std::string path) : path_(std::move(path)) {

@@ -17,9 +17,9 @@ void SpoilLastError() {
 
 const ReasonCodes& ExpectedCodes() {
     // 336: ERROR_DIRECTORY_NOT_SUPPORTED, which MinGW-w64's headers lack.
-    static const ReasonCodes codes{ERROR_SUCCESS,           ERROR_FILE_NOT_FOUND,    ERROR_ACCESS_DENIED,    336,
-                                   ERROR_SHARING_VIOLATION, ERROR_NOT_ENOUGH_MEMORY, ERROR_INVALID_PARAMETER};
-    return codes;
+    static const ReasonCodes kCodes{ERROR_SUCCESS,           ERROR_FILE_NOT_FOUND,    ERROR_ACCESS_DENIED,    336,
+                                    ERROR_SHARING_VIOLATION, ERROR_NOT_ENOUGH_MEMORY, ERROR_INVALID_PARAMETER};
+    return kCodes;
 }
 
 UnreadableProfile::UnreadableProfile(std::string path) : path_(std::move(path)) {
