@@ -65,7 +65,8 @@ public:
     // Why the reads so far answered as they did: Answered when they came
     // from the file's text; NoProfile, Denied or Folder when the file gave
     // none and they answered as for a missing file; OutOfMemory when it could
-    // not be loaded for lack of memory. A service over text already in memory
+    // not be loaded for lack of memory. The Windows service asks the file
+    // itself when this is called; a service over text already in memory
     // answers Answered. Cannot fail.
     virtual CallReason FileReason() { return CallReason::Answered; }
 };
