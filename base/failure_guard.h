@@ -9,6 +9,8 @@
 #include <new>
 #include <utility>
 
+#include "base/call_reason.h"
+
 namespace vexmor {
 
 // The export's guard: runs `work`; true when it ran to its end, false when it
@@ -20,6 +22,21 @@ bool RunGuarded(Work&& work) noexcept {
         return true;
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+// The export's guard that says why the work failed: Answered when it ran to
+// its end, the reason a FailureWithReason carries, else OutOfMemory (running
+// out of memory, or a container's size limit, which is the same).
+template <typename Work>
+CallReason RunGuardedForReason(Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+        return CallReason::Answered;
+    } catch (const FailureWithReason& failure) {
+        return failure.Reason();
+    } catch (const std::exception&) {
+        return CallReason::OutOfMemory;
     }
 }
 

@@ -95,30 +95,36 @@ void InternationalInfo::CopyToRecord(void* record) const {
               sizeof(InternationalData::TaxInformation));
 }
 
-std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record) {
+std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record, CallReason& reason) {
     // The three argument tests come first, before the profile is touched.
     const CountryInfo* country = FindCountryById(countryId);
+    reason = CallReason::BadArgument;
     if (country == nullptr || profilePath == nullptr || record == nullptr) return 0;
 
     std::int32_t result = 0;
-    RunGuarded([&] {
-        ProfileReader reader;
+    ProfileReader reader;
+    reason = RunGuardedForReason([&] {
         reader.SetPath(profilePath);
         const CountryInfo* const countries[] = {country};
         const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
         infos.front().CopyToRecord(record);
         result = 1;
     });
+    if (reason == CallReason::Answered) reason = reader.FileReason();
     return result;
 }
 
 std::int32_t FillInternationalDataList(const char* profilePath, const std::uint32_t* countryIds, std::uint32_t count,
-                                       void* records) {
+                                       void* records, CallReason& reason) {
+    // Nothing asked is answered in full; the profile is not read.
+    reason = count == 0 ? CallReason::Answered : CallReason::BadArgument;
     if (count == 0 || profilePath == nullptr || countryIds == nullptr || records == nullptr) return 0;
     // The answer counts the records filled, which an int32_t must hold.
     if (count > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) return 0;
     std::int32_t result = 0;
-    RunGuarded([&] {
+    ProfileReader reader;
+    bool anyCountry = false;
+    reason = RunGuardedForReason([&] {
         // The countries of the table, each with the place of its record.
         std::vector<const CountryInfo*> countries;
         std::vector<std::size_t> places;
@@ -129,7 +135,7 @@ std::int32_t FillInternationalDataList(const char* profilePath, const std::uint3
             }
         }
         if (countries.empty()) return;
-        ProfileReader reader;
+        anyCountry = true;
         reader.SetPath(profilePath);
         const std::vector<InternationalInfo> infos = ResolveCountries(reader, countries);
         // Nothing below can fail: a failure above touched no record.
@@ -138,6 +144,8 @@ std::int32_t FillInternationalDataList(const char* profilePath, const std::uint3
             infos[k].CopyToRecord(at + places[k] * sizeof(InternationalData));
         result = static_cast<std::int32_t>(infos.size());
     });
+    // No country of the table among the identifiers is a bad argument.
+    if (reason == CallReason::Answered) reason = anyCountry ? reader.FileReason() : CallReason::BadArgument;
     return result;
 }
 

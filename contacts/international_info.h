@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/call_reason.h"
 #include "contacts/contact_set.h"
 
 namespace vexmor {
@@ -37,14 +38,15 @@ public:
 const CountryInfo* FindOfficeCountry(const OfficeRecord& office);
 
 // The work of GetInternationalData: 1 when the record was filled, else 0 with
-// the record untouched.
-std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record);
+// the record untouched; `reason` says why (BadArgument before any read).
+std::int32_t FillInternationalData(std::uint32_t countryId, const char* profilePath, void* record, CallReason& reason);
 
 // The work of GetInternationalDataList: every record of a country of the
 // table filled from one resolution of the profile, the others untouched; the
-// number filled, or 0 with no record touched.
+// number filled, or 0 with no record touched. `reason` says why; no country
+// of the table among the identifiers is a BadArgument.
 std::int32_t FillInternationalDataList(const char* profilePath, const std::uint32_t* countryIds, std::uint32_t count,
-                                       void* records);
+                                       void* records, CallReason& reason);
 
 }  // namespace vexmor
 

@@ -7,14 +7,16 @@ namespace vexmor {
 
 using namespace profile_names;
 
-void ReadTaxInformation(const char* profilePath, std::string& text) {
+CallReason ReadTaxInformation(const char* profilePath, std::string& text) {
     text.clear();
+    ProfileReader reader;
     const bool read = AbsorbOutOfMemory([&] {
-        ProfileReader reader;
         reader.SetPath(profilePath);
         ReadTaxInformation(reader, text);
     });
     if (!read) text.clear();
+    if (profilePath == nullptr) return CallReason::BadArgument;
+    return read ? reader.FileReason() : CallReason::OutOfMemory;
 }
 
 void ReadTaxInformation(ProfileReader& reader, std::string& text) {

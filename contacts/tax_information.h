@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "base/call_reason.h"
 #include "profile/profile_reader.h"
 
 namespace vexmor {
 
 // [SalesInformation] TaxRates, at most 259 bytes; empty when absent or after
-// running out of memory.
-void ReadTaxInformation(const char* profilePath, std::string& text);
+// running out of memory. Answers why (the reader's FileReason; BadArgument for
+// a null path, which is read as the empty one).
+CallReason ReadTaxInformation(const char* profilePath, std::string& text);
 
 // The same through a reader that the caller already holds, so that one
 // operation reads one version of the file.

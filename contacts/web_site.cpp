@@ -12,12 +12,14 @@ namespace vexmor {
 
 using namespace profile_names;
 
-void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text) {
+CallReason FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text) {
     // A path that cannot be copied leaves the reader's path empty: no key is
     // read and the default web address answers, as after any failed scan.
     ProfileReader reader;
-    AbsorbOutOfMemory([&] { reader.SetPath(profilePath); });
+    const bool pathKept = AbsorbOutOfMemory([&] { reader.SetPath(profilePath); });
     FindWebSite(countryId, reader, text);
+    if (profilePath == nullptr) return CallReason::BadArgument;
+    return pathKept ? reader.FileReason() : CallReason::OutOfMemory;
 }
 
 void FindWebSite(std::uint32_t countryId, ProfileReader& reader, std::string& text) {

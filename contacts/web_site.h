@@ -13,6 +13,7 @@
 #include "contacts/text_store.h"
 #include "country/country_table.h"
 
+#include "base/call_reason.h"
 #include "profile/profile_reader.h"
 
 namespace vexmor {
@@ -20,8 +21,9 @@ namespace vexmor {
 // The first [WebSites] key, in file order, whose country list covers the low
 // 16 bits of `countryId`; else the default web address (empty when that
 // string is missing). Running out of memory ends the scan and falls back to
-// the default.
-void FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text);
+// the default. Answers why (the reader's FileReason; BadArgument for a null
+// path, which is read as the empty one).
+CallReason FindWebSite(std::uint32_t countryId, const char* profilePath, std::string& text);
 
 // The same lookup through a reader that the caller already holds, so that one
 // operation reads one version of the file.

@@ -42,11 +42,13 @@ void AddCountries(const HostComboBox& box, CountryId wanted, WantedItem& wantedI
 
 }  // namespace
 
-std::int32_t FillWithCountries(const HostComboBox& box, std::uint32_t countryId) noexcept {
+std::int32_t FillWithCountries(const HostComboBox& box, std::uint32_t countryId, CallReason& reason) noexcept {
+    reason = CallReason::Answered;
     if (box.IsNull()) return 1;
     box.SetRedraw(false);
     WantedItem wantedItem;
-    const bool complete = RunGuarded([&] { AddCountries(box, WantedCountry(countryId), wantedItem); });
+    reason = RunGuardedForReason([&] { AddCountries(box, WantedCountry(countryId), wantedItem); });
+    const bool complete = reason == CallReason::Answered;
     if (complete && wantedItem.added) box.SetCurSel(wantedItem.index);
     box.SetRedraw(true);
     if (!complete) return 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/call_reason.h"
 #include "country/combo_box.h"
 
 namespace vexmor {
@@ -14,8 +15,9 @@ namespace vexmor {
 // and repaints the box once at the end, drawing off in between.
 // Returns 1, or 0 when a failure stopped the adds: the items added so far
 // stay, drawing is switched on again, and nothing is selected or repainted.
-// A null box is left alone and gives 1.
-std::int32_t FillWithCountries(const HostComboBox& box, std::uint32_t countryId) noexcept;
+// A null box is left alone and gives 1. `reason` is the failure's, else
+// Answered.
+std::int32_t FillWithCountries(const HostComboBox& box, std::uint32_t countryId, CallReason& reason) noexcept;
 
 }  // namespace vexmor
 

@@ -40,6 +40,54 @@
 #endif
 #endif
 
+/*
+ * Why a call answered as it did. Every export sets the thread's last error
+ * as the last thing before it returns, its result and record unchanged: on
+ * Windows read it with GetLastError(), on Linux from errno, right after the
+ * call. A profile that is missing, may not be read or is a folder is
+ * answered alike, from the built-in office and the default web address; the
+ * code tells them apart.
+ *
+ *   reason                                   Linux    Windows
+ *   answered from the profile's text, or     0        ERROR_SUCCESS (0)
+ *     by a call that reads no profile
+ *   no file at the path (or the empty path)  ENOENT   ERROR_FILE_NOT_FOUND (2)
+ *   the file exists but may not be read      EACCES   ERROR_ACCESS_DENIED (5)
+ *     (on Linux also a device, a FIFO, or a
+ *     file larger than 1 GiB)
+ *   the path names a folder                  EISDIR   ERROR_DIRECTORY_NOT_SUPPORTED (336)
+ *   the file changed under every read for    EAGAIN   ERROR_SHARING_VIOLATION (32)
+ *     3 seconds: the call failed (answers 0)          (never: the system's functions
+ *                                                      do not give up)
+ *   memory ran out: the call failed          ENOMEM   ERROR_NOT_ENOUGH_MEMORY (8)
+ *     (answers 0), or the profile could not
+ *     be loaded and the built-in office answered
+ *   a bad argument: a null pointer, an       EINVAL   ERROR_INVALID_PARAMETER (87)
+ *     unknown country where one is needed
+ *
+ * A null profile path is a bad argument also where the call still answers,
+ * as for the empty path. A successful call sets 0: the code of an earlier
+ * call is never left behind. The names below stand for each platform's code.
+ */
+#ifdef _WIN32
+#define VEXMOR_FROM_PROFILE ERROR_SUCCESS
+#define VEXMOR_NO_PROFILE ERROR_FILE_NOT_FOUND
+#define VEXMOR_PROFILE_UNREADABLE ERROR_ACCESS_DENIED
+#define VEXMOR_PROFILE_IS_FOLDER 336L /* ERROR_DIRECTORY_NOT_SUPPORTED */
+#define VEXMOR_PROFILE_KEPT_CHANGING ERROR_SHARING_VIOLATION
+#define VEXMOR_OUT_OF_MEMORY ERROR_NOT_ENOUGH_MEMORY
+#define VEXMOR_BAD_ARGUMENT ERROR_INVALID_PARAMETER
+#else
+#include <errno.h>
+#define VEXMOR_FROM_PROFILE 0
+#define VEXMOR_NO_PROFILE ENOENT
+#define VEXMOR_PROFILE_UNREADABLE EACCES
+#define VEXMOR_PROFILE_IS_FOLDER EISDIR
+#define VEXMOR_PROFILE_KEPT_CHANGING EAGAIN
+#define VEXMOR_OUT_OF_MEMORY ENOMEM
+#define VEXMOR_BAD_ARGUMENT EINVAL
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -19,6 +19,11 @@ ProfileService& ProfileReader::Service() {
     return *service_;
 }
 
+CallReason ProfileReader::FileReason() const {
+    if (service_) return service_->FileReason();
+    return path_.empty() ? CallReason::NoProfile : CallReason::OutOfMemory;
+}
+
 HeapText ProfileReader::ReadKeyNames(const char* section) {
     HeapText list;
     // Running out of memory anywhere here gives null, never a failure.

@@ -70,6 +70,12 @@ public:
     // std::bad_alloc, and ProfileKeptChanging from the portable service.
     void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values);
 
+    // Why this reader's reads answered as they did (ProfileService::FileReason):
+    // NoProfile for the empty path. With a path but no service yet, the
+    // reads were cut short before the file was asked, or the service could
+    // not be made, which only running out of memory does: OutOfMemory.
+    CallReason FileReason() const;
+
 private:
     // The value, or the default, through the service into a fixed buffer.
     void ReadValue(const char* section, const char* key, const char* defaultText, char (&buffer)[kValueBufferSize]);

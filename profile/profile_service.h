@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "base/call_reason.h"
 #include "profile/heap_text.h"
 #include "profile/profile_values.h"
 #include "profile/section_reads.h"
@@ -61,6 +61,14 @@ public:
     // kProfileKeySetLimit keys. May throw std::bad_alloc, and the portable
     // service ProfileKeptChanging.
     virtual void ReadKeys(const char* section, const ProfileKeySet& keys, ProfileKeyValues& values);
+
+    // Why the reads so far answered as they did: Answered when they came
+    // from the file's text; NoProfile, Denied or Folder when the file gave
+    // none and they answered as for a missing file; OutOfMemory when it could
+    // not be loaded for lack of memory. The Windows service asks the file
+    // itself when this is called; a service over text already in memory
+    // answers Answered. Cannot fail.
+    virtual CallReason FileReason() { return CallReason::Answered; }
 };
 
 // The key names of `section` through service.GetString with a null key, in a
@@ -73,9 +81,10 @@ HeapText ReadKeyNameList(ProfileService& service, const char* section);
 // until the reader gave up: no answer from it can be shown to come from one
 // version, and none is given. Unlike running out of memory, which a step of a
 // call absorbs where it can, this fails the call.
-class ProfileKeptChanging : public std::runtime_error {
+class ProfileKeptChanging : public FailureWithReason {
 public:
-    ProfileKeptChanging() : std::runtime_error("the profile file kept changing while it was read") {}
+    ProfileKeptChanging()
+        : FailureWithReason(CallReason::KeptChanging, "the profile file kept changing while it was read") {}
 };
 
 // The service for the file at `path`, for the life of one profile reader. The

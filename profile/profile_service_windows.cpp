@@ -20,10 +20,58 @@
 // quotes, where a missing or empty one drops them.)
 #include <windows.h>
 
+#include <new>
+#include <string>
+
 #include "profile/profile_service.h"
 
 namespace vexmor {
 namespace {
+
+// Where the profile functions look for `path`: a name without a folder in
+// the Windows folder, any other path as it is.
+std::string WherePathLeads(const std::string& path) {
+    if (path.find_first_of("\\/:") != std::string::npos) return path;
+    char folder[MAX_PATH];
+    const UINT length = GetWindowsDirectoryA(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return path;
+    return std::string(folder, length) + "\\" + path;
+}
+
+bool NamesNoFile(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_PATHNAME: return true;
+        default: return false;
+    }
+}
+
+// Why the file at `path` gives the profile functions its text or none: its
+// attributes tell a folder, opening it for reading as they do tells the rest.
+CallReason ProbeProfileFile(const std::string& path) noexcept {
+    try {
+        const std::string where = WherePathLeads(path);
+        const DWORD attributes = GetFileAttributesA(where.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            return NamesNoFile(GetLastError()) ? CallReason::NoProfile : CallReason::Denied;
+        }
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return CallReason::Folder;
+        const HANDLE file =
+            CreateFileA(where.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return NamesNoFile(GetLastError()) ? CallReason::NoProfile : CallReason::Denied;
+        }
+        CloseHandle(file);
+        return CallReason::Answered;
+    } catch (const std::bad_alloc&) {
+        return CallReason::OutOfMemory;
+    }
+}
 
 class SystemProfileService final : public ProfileService {
 public:
@@ -46,6 +94,13 @@ public:
             return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
         }
         return static_cast<std::int32_t>(GetPrivateProfileIntA(StandIn(section), StandIn(key), defaultValue, kNoFile));
+    }
+
+    // The system's functions answer a file they cannot open as a missing
+    // one and say no more; the file itself is asked why, after the reads.
+    CallReason FileReason() override {
+        if (path_.empty() || !pathFits_) return CallReason::NoProfile;
+        return ProbeProfileFile(path_);
     }
 
 private:

@@ -11,8 +11,9 @@
 namespace vexmor {
 
 // Why a read of a profile file gave no bytes. The library answers every one
-// of them as a missing file except KeptChanging, which fails the call; the
-// tool tells them apart for a person.
+// of them as a missing file except KeptChanging, which fails the call, and
+// tells the host which through the thread's last error; the tool tells them
+// apart for a person.
 enum class ProfileFileFailure : std::uint8_t {
     None,
     Missing,       // no file by that name (or an empty path)

@@ -57,6 +57,21 @@ void AppendName(std::string& names, std::string_view name) {
     names += '\0';
 }
 
+// What a read that gave no bytes tells the host: the library answers each
+// as a missing file, but a file that is there and may not be read is not one.
+CallReason ReasonOf(ProfileFileFailure failure) {
+    switch (failure) {
+        case ProfileFileFailure::None: return CallReason::Answered;
+        case ProfileFileFailure::Missing: return CallReason::NoProfile;
+        case ProfileFileFailure::Directory: return CallReason::Folder;
+        case ProfileFileFailure::NotRegular:
+        case ProfileFileFailure::Unreadable:
+        case ProfileFileFailure::TooLarge: return CallReason::Denied;
+        case ProfileFileFailure::KeptChanging: return CallReason::KeptChanging;
+    }
+    return CallReason::Denied;
+}
+
 class ReaderService final : public ProfileService {
 public:
     static std::unique_ptr<ProfileService> ForFile(std::string path) {
@@ -71,6 +86,7 @@ public:
     }
     static std::unique_ptr<ProfileService> ForImage(std::shared_ptr<const ProfileImage> image) {
         auto service = std::unique_ptr<ReaderService>(new ReaderService);
+        service->reason_ = image ? CallReason::Answered : CallReason::NoProfile;
         service->image_ = std::move(image);
         service->loaded_ = true;
         return service;
@@ -154,6 +170,8 @@ public:
         }
     }
 
+    CallReason FileReason() override { return reason_; }
+
 private:
     // The file is read on the first request only, so that every answer of this
     // object comes from one version of it. A load that ran out of memory is
@@ -161,16 +179,23 @@ private:
     // is never answered as missing.
     const ProfileImage* Image() {
         if (!loaded_) {
+            CallReason loaded = CallReason::NoProfile;  // a path too long is no file, as on Windows
             if (givenBytes_) {
                 // Copied, so that a retry after a failed load has them.
                 image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(*givenBytes_));
-            } else if (FitsProfileFunctions(path_.c_str())) {  // else no file, as on Windows
+                loaded = CallReason::Answered;
+            } else if (FitsProfileFunctions(path_.c_str())) {
                 ProfileFileRead read = ReadRegularProfileFile(path_);
-                if (read.failure == ProfileFileFailure::KeptChanging) throw ProfileKeptChanging();
+                if (read.failure == ProfileFileFailure::KeptChanging) {
+                    reason_ = CallReason::KeptChanging;
+                    throw ProfileKeptChanging();
+                }
                 if (read.bytes) {
                     image_ = std::make_shared<const ProfileImage>(ProfileImage::FromBytes(std::move(*read.bytes)));
                 }
+                loaded = ReasonOf(read.failure);
             }
+            reason_ = loaded;
             loaded_ = true;
         }
         return image_.get();
@@ -250,6 +275,9 @@ private:
     std::string path_;
     std::optional<std::string> givenBytes_;  // the file's bytes, when they come from memory
     bool loaded_ = false;
+    // Until a read loads the file, the reads were cut short before they asked
+    // it, as only running out of memory does.
+    CallReason reason_ = CallReason::OutOfMemory;
     std::shared_ptr<const ProfileImage> image_;
     bool lastSectionKnown_ = false;
     std::string lastSectionName_;

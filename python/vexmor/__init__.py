@@ -21,6 +21,7 @@ from ._api import (
     web_site,
 )
 from ._library import load_library
+from ._reasons import ProfileKeptChangingError
 from ._record import Address, Contact, Country, InternationalData, Office, Service
 
 __version__ = "1.0.0.1"
@@ -34,6 +35,7 @@ __all__ = [
     "InternationalData",
     "Office",
     "ProfileArgument",
+    "ProfileKeptChangingError",
     "Service",
     "closest_names",
     "countries",

@@ -8,7 +8,7 @@ import os
 import threading
 from typing import Callable, Dict, Iterable, List, Optional, Tuple, Union
 
-from . import _layout, _library
+from . import _layout, _library, _reasons
 from ._record import Country, InternationalData, decode
 
 CountryArgument = Union[int, str]
@@ -21,8 +21,8 @@ FIRST_COUNTRY_ID = 1000
 LAST_COUNTRY_ID = 1235
 
 FAILURE = (
-    "the library failed: it ran out of memory, or (on Linux) the profile kept changing "
-    "under every read for 3 seconds; the library's answer does not tell which"
+    "the library failed: it ran out of memory (a profile that kept changing "
+    "under every read for 3 seconds raises ProfileKeptChangingError instead)"
 )
 
 _SizedCall = Callable[[ctypes.Array, int], int]  # type: ignore[type-arg]
@@ -42,12 +42,15 @@ def _no_such_identifier(identifier: object) -> ValueError:
     )
 
 
-def _sized_text(call: _SizedCall, errors: str) -> str:
+def _sized_text(call: _SizedCall, errors: str, profile: Optional[bytes] = None) -> str:
     # A text of any length: a second call with the answered size when the
     # first buffer was short (the profile may even grow between the two).
     buffer = ctypes.create_string_buffer(256)
     while True:
-        size = call(buffer, len(buffer))
+        if profile is None:
+            size = call(buffer, len(buffer))
+        else:
+            size = _reasons.ask(lambda: call(buffer, len(buffer)), profile)[0]
         if size <= 0:
             raise MemoryError(FAILURE)
         if size <= len(buffer):
@@ -182,15 +185,20 @@ def lookup(profile: ProfileArgument, country: CountryArgument, *, errors: str = 
     decoded from UTF-8 (Windows: the ANSI code page) with ``errors``, as
     ``bytes.decode`` takes it: ``"surrogateescape"`` keeps every byte, so that
     ``text.encode("utf-8", "surrogateescape")`` gives the library's bytes back.
-    Raises MemoryError when the library fails: it ran out of memory or, on
-    Linux, the profile kept changing under every read for 3 seconds (a writer
-    that never stops); its answer does not tell the two apart.
+    The answer's ``source`` is ``"built-in"`` when no file is at the path,
+    else ``"profile"``. A profile that exists but cannot be read raises
+    PermissionError, a folder IsADirectoryError, and on Linux a profile that
+    kept changing under every read for 3 seconds (a writer that never stops)
+    ProfileKeptChangingError; MemoryError when the library ran out of memory.
     """
     identifier = _identifier(country)
     record = _layout.InternationalData()
-    if _library.library().GetInternationalData(identifier, _path(profile), ctypes.byref(record)) != 1:
+    path = _path(profile)
+    library = _library.library()
+    filled, source = _reasons.ask(lambda: library.GetInternationalData(identifier, path, ctypes.byref(record)), path)
+    if filled != 1:
         raise MemoryError(FAILURE)
-    return decode(bytes(record), _library.text_encoding(), errors)[0]
+    return decode(bytes(record), _library.text_encoding(), errors, source)[0]
 
 
 def lookup_all(
@@ -203,7 +211,7 @@ def lookup_all(
     answers for it, in the order given (a country given twice comes once).
     It is what one ``lookup`` per country gives on a file that does not
     change, and every answer comes from the same version of the file. Errors,
-    texts and a missing profile as for ``lookup``.
+    texts, a missing profile and ``source`` as for ``lookup``.
     """
     if countries is None:
         identifiers = list(range(FIRST_COUNTRY_ID, LAST_COUNTRY_ID + 1))
@@ -220,9 +228,11 @@ def lookup_all(
     path = _path(profile)
     records = _records(len(identifiers))
     asked = (ctypes.c_uint32 * len(identifiers))(*identifiers)
-    if _library.library().GetInternationalDataList(path, asked, len(identifiers), records) != len(identifiers):
+    library = _library.library()
+    filled, source = _reasons.ask(lambda: library.GetInternationalDataList(path, asked, len(identifiers), records), path)
+    if filled != len(identifiers):
         raise MemoryError(FAILURE)
-    return dict(zip(identifiers, decode(bytes(records), _library.text_encoding(), errors)))
+    return dict(zip(identifiers, decode(bytes(records), _library.text_encoding(), errors, source)))
 
 
 def web_site(profile: ProfileArgument, country: CountryArgument, *, errors: str = "replace") -> str:
@@ -235,7 +245,7 @@ def web_site(profile: ProfileArgument, country: CountryArgument, *, errors: str 
     identifier = _identifier(country)
     path = _path(profile)
     library = _library.library()
-    return _sized_text(lambda buffer, size: library.GetWebSiteEx(identifier, path, buffer, size), errors)
+    return _sized_text(lambda buffer, size: library.GetWebSiteEx(identifier, path, buffer, size), errors, path)
 
 
 def tax_information(profile: ProfileArgument, *, errors: str = "replace") -> str:
@@ -245,4 +255,4 @@ def tax_information(profile: ProfileArgument, *, errors: str = "replace") -> str
     """
     path = _path(profile)
     library = _library.library()
-    return _sized_text(lambda buffer, size: library.GetTaxInformationEx(path, buffer, size), errors)
+    return _sized_text(lambda buffer, size: library.GetTaxInformationEx(path, buffer, size), errors, path)

@@ -39,7 +39,7 @@ def _open(name: str) -> ctypes.CDLL:
         # The exports are __stdcall on 32-bit Windows (WinDLL); a process
         # loads only a DLL of its own bitness, so name the one it needs.
         try:
-            return ctypes.WinDLL(name)  # type: ignore[attr-defined]
+            return ctypes.WinDLL(name, use_last_error=True)  # type: ignore[attr-defined]
         except OSError as error:
             build = "windows64" if _bits() == 64 else "windows"
             raise OSError(
@@ -48,7 +48,8 @@ def _open(name: str) -> ctypes.CDLL:
                 "vexmor.load_library(), or put it beside python.exe"
             ) from error
     try:
-        return ctypes.CDLL(name)
+        # Each export tells why it answered in errno (vexmor.h).
+        return ctypes.CDLL(name, use_errno=True)
     except OSError as error:
         raise OSError(
             f"cannot load {name} ({error}): install the libvexmor1 package, or give the library's path "

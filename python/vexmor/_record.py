@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import ctypes
+import dataclasses
 import struct
 from dataclasses import dataclass, fields, make_dataclass
 from typing import Any, Dict, List, Tuple
@@ -75,6 +76,11 @@ class InternationalData:
     instant_sales: Service
     web_site: str
     tax_information: str
+    source: str = dataclasses.field(default="profile", compare=False)
+    """Where the answer came from: ``"profile"``, or ``"built-in"`` (the library's own office) with no file at the path.
+
+    Not compared: the built-in answer equals the one an empty profile gives.
+    """
 
 
 RECORD_SIZE = ctypes.sizeof(_layout.InternationalData)
@@ -117,7 +123,7 @@ _MutableService = _builder(Service)
 _MutableInternationalData = _builder(InternationalData)
 
 
-def decode(records: bytes, encoding: str, errors: str) -> List[InternationalData]:
+def decode(records: bytes, encoding: str, errors: str, source: str = "profile") -> List[InternationalData]:
     """The objects of the records that ``records`` holds one after the other.
 
     Equal blocks become one shared object: a profile has a few offices and
@@ -185,6 +191,7 @@ def decode(records: bytes, encoding: str, errors: str) -> List[InternationalData
             second,
             records[base + _WEB_SITE_AT : base + _WEB_SITE_END].partition(b"\0")[0].decode(encoding, errors),
             records[base + _TAX_AT : base + _TAX_END].partition(b"\0")[0].decode(encoding, errors),
+            source,
         )
         made.__class__ = InternationalData
         answers.append(made)

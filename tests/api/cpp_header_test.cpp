@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "country/expected_countries.h"
+#include "support/last_error.h"
 #include "support/temp_files.h"
 #include "vexmor.hpp"
 
@@ -93,6 +98,54 @@ TEST(CppHeader, RecordsOfManyCountries) {
     }
     EXPECT_TRUE(vexmor::InternationalDataList("", {}).empty());
     EXPECT_FALSE(vexmor::InternationalDataList("", {999, 1236}).front().has_value());
+}
+
+// A missing profile still answers, and says the built-in office did; a
+// profile that exists but gives no text throws the library's code.
+TEST(CppHeader, ProfileThatGivesNoTextThrowsItsCode) {
+    const vexmor::test::TempFolder folder;
+    const std::string readable = folder.Write("readable.ini", "[SalesInformation]\nTaxRates=Tax text\n");
+    const std::string named = folder.Path("folder.ini");
+    std::filesystem::create_directory(named);
+    const vexmor::test::UnreadableProfile unreadable(folder.Path("unreadable.ini"));
+    const vexmor::test::ReasonCodes& codes = vexmor::test::ExpectedCodes();
+
+    vexmor::Source source = vexmor::Source::Profile;
+    ASSERT_TRUE(vexmor::InternationalDataFor(1080, folder.Path("missing.ini"), &source).has_value());
+    EXPECT_EQ(source, vexmor::Source::BuiltIn);
+    ASSERT_TRUE(vexmor::InternationalDataFor(1080, readable, &source).has_value());
+    EXPECT_EQ(source, vexmor::Source::Profile);
+    source = vexmor::Source::Profile;
+    EXPECT_EQ(vexmor::InternationalDataList(folder.Path("missing.ini"), {1080, 999}, &source).size(), 2u);
+    EXPECT_EQ(source, vexmor::Source::BuiltIn);
+    EXPECT_EQ(vexmor::TaxInformation(folder.Path("missing.ini")), "");
+
+    const struct {
+        const char* what;
+        std::string path;
+        uint32_t code;
+    } cases[] = {
+        {"a folder", named, codes.folder},
+        {"a file that may not be read", unreadable.Path(), codes.unreadable},
+    };
+    const std::function<void(const std::string&)> calls[] = {
+        [](const std::string& path) { vexmor::WebSite(1080, path); },
+        [](const std::string& path) { vexmor::TaxInformation(path); },
+        [](const std::string& path) { vexmor::InternationalDataFor(1080, path); },
+        [](const std::string& path) { vexmor::InternationalDataList(path, {1080}); },
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < std::size(calls); ++i) {
+            SCOPED_TRACE(std::string(c.what) + ", call " + std::to_string(i));
+            try {
+                calls[i](c.path);
+                ADD_FAILURE() << "no exception";
+            } catch (const std::system_error& error) {
+                EXPECT_EQ(error.code().value(), static_cast<int>(c.code));
+                EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
+            }
+        }
+    }
 }
 
 #ifndef _WIN32

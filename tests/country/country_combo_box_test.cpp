@@ -1,5 +1,7 @@
 // FillCountryComboBox on Linux, through the loaded libvexmor.so: a recording
 // box shows every callback, in order, with its arguments.
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -242,6 +244,21 @@ TEST_F(FillCountryComboBoxTest, NullContextIsHandedBackAsItIs) {
     ExpectSameCalls(recording.Calls(), ExpectedFill(0, 1080));
     EXPECT_EQ(recording.Selection(), 80);
     box = nullptr;
+}
+
+// The host's callbacks may leave errno as they like; the library's code,
+// success here, is set after the last of them.
+TEST_F(FillCountryComboBoxTest, CallbacksCannotLeaveTheirErrnoAsTheAnswer) {
+    VexmorComboBox box{};
+    box.SetRedraw = [](void*, int32_t) { errno = EBADF; };
+    box.AddString = [](void*, const char*) {
+        errno = EIO;
+        return int32_t{0};
+    };
+    box.Invalidate = [](void*) { errno = ENOSPC; };
+    errno = EXDEV;
+    EXPECT_EQ(fillCountryComboBox_(&box, 1222), 1);
+    EXPECT_EQ(errno, 0) << std::strerror(errno);
 }
 
 }  // namespace

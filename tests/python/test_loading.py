@@ -29,7 +29,7 @@ class Loader:
         self.failure = failure
         self.library: Any = None
 
-    def __call__(self, name: str) -> Any:
+    def __call__(self, name: str, **options: Any) -> Any:
         self.asked.append(name)
         if self.failure is not None:
             raise OSError(self.failure)
