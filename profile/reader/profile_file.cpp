@@ -22,14 +22,17 @@
 // rules out, or took the lock later, after "before", and by (a) set a ctime
 // that "after" shows, unless it set the very stamp "before" saw. A stamp is
 // telling when no later write can set it again:
-//  - Kernels with fine-grained change stamps (Linux 6.13 on, for these file
-//    systems) give a change after an fstat a later stamp, always. They show
-//    themselves by stamps later than the coarse clock, the only clock that
-//    other kernels stamp with.
-//  - Otherwise a stamp is a coarse clock reading (a tick of 1 to 10 ms) cut
-//    to the file system's granularity, and one granularity older than the
-//    coarse clock cannot recur. Stamps with sub-second digits mean at most
-//    10 ms (FAT's, the coarsest of them); whole seconds, up to 2 s.
+//  - A stamp is a coarse clock reading (a tick of 1 to 10 ms) cut to the file
+//    system's granularity, and one granularity older than the coarse clock
+//    cannot recur. Stamps with sub-second digits mean at most 10 ms (FAT's,
+//    the coarsest of them); whole seconds, up to 2 s.
+//  - Kernels with fine-grained change stamps (Linux 6.13 on) hand out stamps
+//    later than the coarse clock. Such a stamp is not telling by itself: it
+//    becomes the floor of every coarse stamp in the tick, so the file's next
+//    save in that tick may be stamped the same and leave no trace (seen on
+//    ext4: 65536 bytes read between two fstat()s that both said 0 bytes). A
+//    pass under such a stamp counts only when a second pass finds the same
+//    bytes, and the bytes read must be as many as fstat() said.
 // A pass that is not shown clean, or a stamp that is not telling, is looked at
 // again after a pause that grows from 50 us to 20 ms; after
 // kGiveUpAfterSeconds the read fails instead of handing out a mix or passing
@@ -236,14 +239,22 @@ ProfileFileRead ReadRegularProfileFile(const std::string& path) {
             *read.bytes = ProfileBytes();
             *read.bytes = ProfileBytes::Uninitialized(size);
             AdviseLargePages(read.bytes->Data(), size);
-        } else if (wait = UntilTelling(before, Now(calls, CLOCK_REALTIME_COARSE)); wait == 0) {
+        } else if (const std::int64_t coarseNow = Now(calls, CLOCK_REALTIME_COARSE);
+                   (wait = UntilTelling(before, coarseNow)) == 0) {
             // The answer is only the barrier's: it lets a running write() finish.
             calls.lseek(fd, 0, SEEK_DATA);
             const ProfileFileFailure failure = ReadWhole(fd, *read.bytes, piece);
             if (failure != ProfileFileFailure::None) return Failed(failure, errno);
             struct stat after {};
             if (calls.fstat(fd, &after) != 0) return Failed(ProfileFileFailure::Unreadable, errno);
-            if (SameVersion(before, after) && (waitsOutWrites || StillHolds(fd, read.bytes->View(), piece))) {
+            // A stamp above the coarse clock shows only that some file got a
+            // fine-grained stamp since the tick began; this file's next save
+            // in the tick may be stamped the same. Seen here: a read of
+            // 65536 bytes between two fstat()s that both said 0 bytes, same
+            // stamps. So such a pass is read twice, as on other file systems.
+            const bool aboveCoarseClock = Nanoseconds(before.st_ctim) > coarseNow;
+            if (SameVersion(before, after) && read.bytes->Size() == size &&
+                ((waitsOutWrites && !aboveCoarseClock) || StillHolds(fd, read.bytes->View(), piece))) {
                 return read;
             }
             wait = pause;

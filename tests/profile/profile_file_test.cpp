@@ -126,6 +126,14 @@ std::vector<FileFaultCase> FileFaultCases() {
         // More than one piece: the second pass compares each piece at its place.
         {"network_file_system_reads_a_big_file_twice", Faults({}, FileSystem::Network), F::None, kBig, 0, 0,
          50 * kMillisecond, kBig},
+        // A stamp above the coarse clock may be stamped again by a save in
+        // the same tick, which then leaves no trace in fstat(): the first
+        // pass, begun in one text and ended in another, is read again.
+        {"saved_mid_read_under_a_stamp_above_the_coarse_clock",
+         Changing(Change::InFirstRead, kSameSizeOther, FileSystem::Ext4,
+                  {Fault{Call::Fstat, 1, kEvery, Effect::FrozenAboveCoarseClock},
+                   Fault{Call::Read, 1, kEvery, Effect::ShortRead}}),
+         F::None, kSameSizeOther},
         {"network_file_system_saved_under_the_check",
          Changing(Change::AfterFirstPass, kSameSizeOther, FileSystem::Network,
                   {Fault{Call::Fstat, 1, kEvery, Effect::Frozen}}),

@@ -28,6 +28,8 @@ enum class Effect {
     StampNowInWholeSeconds,  // as StampNow, cut to whole seconds
     NewStamp,                // fstat() reports a change stamp it has never reported before
     Frozen,                  // fstat() reports the size and stamps of its first call
+    FrozenAboveCoarseClock,  // as Frozen, with stamps just above the coarse clock at that call, as a
+                             // kernel with fine-grained stamps gives them
 };
 
 // Calls `first` to `last` (counted from 1, per kind of call) misbehave.
@@ -42,8 +44,10 @@ struct Fault {
 inline constexpr int kEvery = 1 << 30;
 
 // How the file changes under the reader: after the reader's first read pass,
-// or after every pass (the file then alternates between two texts).
-enum class Change { None, AfterFirstPass, AfterEveryPass };
+// or after every pass (the file then alternates between two texts), or right
+// after the first read() that got bytes, so that the rest of that pass reads
+// the new text.
+enum class Change { None, AfterFirstPass, AfterEveryPass, InFirstRead };
 
 // What fstatfs() says the file lives on: a file system whose writes the reader
 // can wait out, or one it knows nothing of.
@@ -134,7 +138,15 @@ private:
                 break;
             case Effect::NewStamp: status->st_ctim.tv_nsec = (status->st_ctim.tv_nsec + fstats_) % 1'000'000'000; break;
             case Effect::Frozen:
-                if (fstats_ == fault->first) frozen_ = *status;
+            case Effect::FrozenAboveCoarseClock:
+                if (fstats_ == fault->first) {
+                    frozen_ = *status;
+                    if (fault->effect == Effect::FrozenAboveCoarseClock) {
+                        DoClockGettime(CLOCK_REALTIME_COARSE, &frozen_.st_ctim);
+                        frozen_.st_ctim.tv_nsec = (frozen_.st_ctim.tv_nsec + 1000) % 1'000'000'000;
+                        frozen_.st_mtim = frozen_.st_ctim;
+                    }
+                }
                 status->st_size = frozen_.st_size;
                 status->st_ctim = frozen_.st_ctim;
                 status->st_mtim = frozen_.st_mtim;
@@ -153,6 +165,7 @@ private:
         if (fault != nullptr && fault->effect == Effect::Fail) return Fail<ssize_t>(*fault);
         const ssize_t got = system_.read(fd, buffer, fault != nullptr ? std::min<std::size_t>(size, 3) : size);
         if (got == 0) ChangeAfterPass(++passes_);
+        if (got > 0 && setup_.change == Change::InFirstRead && reads_ == 1) WriteFile(path_, setup_.changedText);
         return got;
     }
     off_t DoLseek(int fd, off_t offset, int whence) {
@@ -176,7 +189,10 @@ private:
     // Rewrites the file in place, as a host saving it would, once a read pass
     // has reached its end.
     void ChangeAfterPass(int pass) const {
-        if (setup_.change == Change::None || (setup_.change == Change::AfterFirstPass && pass != 1)) return;
+        if (setup_.change == Change::None || setup_.change == Change::InFirstRead ||
+            (setup_.change == Change::AfterFirstPass && pass != 1)) {
+            return;
+        }
         const bool changed = setup_.change == Change::AfterFirstPass || pass % 2 == 1;
         WriteFile(path_, changed ? setup_.changedText : setup_.originalText);
     }
