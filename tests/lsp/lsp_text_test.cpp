@@ -112,12 +112,8 @@ TEST(LspFraming, EachBadHeaderIsOneErrorAndTheNextMessageIsRead) {
 // server would stall), and then read the good frame sent after it.
 TEST(LspFraming, ABadFrameAloneIsAnsweredWithoutWaitingForMore) {
     const char* const cases[] = {
-        "Content-Length: 2\n\n{}",
-        "Content-Length: 2\r\n\n{}",
-        "Content-Length: 2\n\r\n{}",
-        "Content-Type: x\r\n\r\n",
-        "Content-Type: x\n\n",
-        "hello\r\n\r\n",
+        "Content-Length: 2\n\n{}",     "Content-Length: 2\r\n\n{}", "Content-Length: 2\n\r\n{}",
+        "Content-Type: x\r\n\r\n",     "Content-Type: x\n\n",       "hello\r\n\r\n",
         "Content-Length: two\r\n\r\n",
     };
     const std::string good = "Content-Length: 7\r\n\r\n{\"a\":1}";

@@ -48,8 +48,8 @@ private:
 
     int fd_;
     std::string buffer_;
-    std::size_t start_ = 0;  // where the unread bytes begin
-    std::size_t skip_ = 0;   // bytes of an oversized body still to drop
+    std::size_t start_ = 0;                  // where the unread bytes begin
+    std::size_t skip_ = 0;                   // bytes of an oversized body still to drop
     std::optional<std::size_t> bodyLength_;  // headers read, the body still coming
     std::optional<Frame> waiting_;           // taken out by HasMoreWaiting, for Next
     bool ended_ = false;
