@@ -38,9 +38,10 @@ bool OnlyHeaderLines(std::string_view bytes) {
     return true;
 }
 
-// The first blank line of a header block: where it starts and where the
-// block ends after it, and whether some line ends in LF alone (which a
-// client that waits for an answer must get one for, not a stall).
+// The first blank line of a header block, whichever line ends it has: where
+// it starts, where the block ends after it, and whether some line of the
+// block ends in LF alone (which the protocol does not allow, so such a block
+// gets an error answer; waiting for CR LF CR LF would stall its client).
 struct BlankLine {
     std::size_t at = std::string_view::npos;  // npos: the block is not whole yet
     std::size_t end = 0;
