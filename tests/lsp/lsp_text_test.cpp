@@ -139,6 +139,48 @@ TEST(LspFraming, ABadFrameAloneIsAnsweredWithoutWaitingForMore) {
     }
 }
 
+std::vector<std::string> Bodies(const std::vector<Frame>& frames) {
+    std::vector<std::string> bodies;
+    for (const Frame& frame : frames) {
+        if (frame.kind == Frame::Kind::Message) bodies.push_back(frame.body);
+    }
+    return bodies;
+}
+
+// The messages read from bytes that come in two writes, the reader asked
+// after each whether a frame is waiting, as the server asks it.
+std::vector<std::string> BodiesInTwoWrites(const std::string& bytes, std::size_t split) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    FrameReader reader(fds[0]);
+    std::vector<Frame> frames;
+    for (const std::string& part : {bytes.substr(0, split), bytes.substr(split)}) {
+        EXPECT_EQ(::write(fds[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
+        while (reader.HasMoreWaiting()) frames.push_back(reader.Next());
+    }
+    ::close(fds[1]);
+    for (Frame frame = reader.Next(); frame.kind != Frame::Kind::End; frame = reader.Next()) frames.push_back(frame);
+    ::close(fds[0]);
+    return Bodies(frames);
+}
+
+TEST(LspFraming, HowTheBytesArriveChangesNoMessage) {
+    const char* const cases[] = {
+        " \n\n:\nContent-Length: 1\r\n\r\n\"",  // a blank line in the noise ahead of a header line
+        "garbage\n\nX: y\r\nContent-Length: 2\r\n\r\n{}",
+        "Content-Type: x\r\n\r\n{}Content-Length: 2\r\n\r\n{}",
+        "Content-Length: 2\n\n{}Content-Length: 2\r\n\r\n{}",
+        "A: b\r\n\r\nC: d\r\n\r\nContent-Length: 2\r\n\r\n{}Content-Length: 3\r\n\r\n[1]",
+        "\r\n\r\nContent-Length: 2\r\n\r\n{}\r\nContent-Length: 3\r\n\r\n[1]",
+    };
+    for (const std::string bytes : cases) {
+        const std::vector<std::string> atOnce = Bodies(FramesOf(bytes));
+        for (std::size_t split = 0; split <= bytes.size(); ++split) {
+            EXPECT_EQ(BodiesInTwoWrites(bytes, split), atOnce) << bytes << " split at " << split;
+        }
+    }
+}
+
 // A body that comes in pieces is waited for, not taken as a frame early.
 TEST(LspFraming, APartialFrameIsNotWaiting) {
     int fds[2];

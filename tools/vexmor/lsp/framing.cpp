@@ -65,6 +65,19 @@ BlankLine FindBlankLine(std::string_view block) {
     }
 }
 
+// Where the bytes after the last blank line of `bytes` start; 0 when none
+// is blank. A blank line ends a block, so nothing before it belongs to the
+// block of a Content-Length that comes after.
+std::size_t AfterLastBlankLine(std::string_view bytes) {
+    std::size_t after = 0;
+    for (std::size_t at = 0;;) {
+        const std::size_t newline = bytes.find('\n', at);
+        if (newline == std::string_view::npos) return after;
+        if (newline == at || (newline == at + 1 && bytes[at] == '\r')) after = newline + 1;
+        at = newline + 1;
+    }
+}
+
 }  // namespace
 
 bool FrameReader::Fill(bool wait) {
@@ -180,9 +193,13 @@ std::optional<Frame> FrameReader::Buffered() {
             }
             return std::nullopt;
         }
-        // The headers ahead of Content-Length in its block stay with it.
-        if (!OnlyHeaderLines(unread.substr(0, header - start_))) {
-            start_ = header;
+        // The headers ahead of Content-Length in its block stay with it; the
+        // rest is skipped, as it is when it comes before the Content-Length.
+        const std::string_view before = unread.substr(0, header - start_);
+        const std::size_t blockStart = AfterLastBlankLine(before);
+        const bool headersAhead = OnlyHeaderLines(before.substr(blockStart));
+        if (blockStart > 0 || !headersAhead) {
+            start_ = headersAhead ? start_ + blockStart : header;
             if (!resyncing_) {
                 resyncing_ = true;
                 return Frame{Frame::Kind::BadHeader, {}, "bytes that are no message, skipped"};
