@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs (preset fuzz: clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer), replays their seed corpora, then fuzzes each one
+# UndefinedBehaviorSanitizer): the library's reader, token lists and exports,
+# and the tool's check and --fix, vexmor.toml, diff and language server.
+# Replays their seed corpora, then fuzzes each one
 # for SECONDS (default 60) and fails on any finding: a crash, a sanitizer
 # report, a leak, a broken invariant, an input slower than 10 s or a process
 # above 2 GB. Each run grows a copy of the tree's corpus under build/fuzz/work/,
@@ -26,9 +28,13 @@ declare -A dictionary=(
   [profile_service]=fuzz/profile.dict
   [exports]=fuzz/profile.dict
   [token_list]=fuzz/token_list.dict
+  [lint_fix]=fuzz/profile.dict
+  [check_toml]=fuzz/toml.dict
+  [profile_diff]=fuzz/profile.dict
+  [lsp_session]=fuzz/lsp.dict
 )
 failed=()
-for subject in profile_service token_list exports; do
+for subject in profile_service token_list exports lint_fix check_toml profile_diff lsp_session; do
   work="$build/work/$subject"
   findings="$build/findings/$subject"
   rm -rf "$work" "$findings"

@@ -92,6 +92,12 @@ TEST(LspFraming, EachBadHeaderIsOneErrorAndTheNextMessageIsRead) {
         {"Content-Length: 99999999999\r\n\r\n{}", {Frame::Kind::TooLarge}},
         {"garbage\r\nmore garbage\r\n\r\nContent-Length: 2\r\n\r\n{}", {Frame::Kind::BadHeader, Frame::Kind::Message}},
         {"Content-Length: 10\r\n\r\n{}", {}},  // the input ends inside the body
+        {"Content-Length: 2\n\n{}Content-Length: 2\r\n\r\n{}", {Frame::Kind::BadHeader, Frame::Kind::Message}},
+        {"Content-Length: 2\r\n\n{}Content-Length: 2\r\n\r\n{}", {Frame::Kind::BadHeader, Frame::Kind::Message}},
+        // One block with LF line ends is one error, not one per line.
+        {"Content-Type: x\nContent-Length: 2\n\n{}Content-Length: 2\r\n\r\n{}",
+         {Frame::Kind::BadHeader, Frame::Kind::Message}},
+        {"\r\n\nContent-Length: 2\r\n\r\n{}", {Frame::Kind::Message}},  // blank lines between messages
     };
     for (const auto& c : cases) {
         std::vector<Frame::Kind> kinds;
@@ -99,6 +105,95 @@ TEST(LspFraming, EachBadHeaderIsOneErrorAndTheNextMessageIsRead) {
         EXPECT_EQ(kinds, c.kinds) << c.bytes;
     }
     EXPECT_EQ(FramesOf("Content-Type: x\r\ncontent-length:3\r\n\r\n[1]").front().body, "[1]");
+}
+
+// A client that sends one bad frame and waits for the answer before it sends
+// more: the reader must see the frame as whole without more bytes (else the
+// server would stall), and then read the good frame sent after it.
+TEST(LspFraming, ABadFrameAloneIsAnsweredWithoutWaitingForMore) {
+    const char* const cases[] = {
+        "Content-Length: 2\n\n{}",     "Content-Length: 2\r\n\n{}", "Content-Length: 2\n\r\n{}",
+        "Content-Type: x\r\n\r\n",     "Content-Type: x\n\n",       "hello\r\n\r\n",
+        "Content-Length: two\r\n\r\n",
+    };
+    const std::string good = "Content-Length: 7\r\n\r\n{\"a\":1}";
+    for (const char* bad : cases) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        FrameReader reader(fds[0]);
+        for (int round = 0; round < 2; ++round) {
+            const std::string bytes = bad;
+            ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+            ASSERT_TRUE(reader.HasMoreWaiting()) << bad << " (round " << round << ")";
+            EXPECT_EQ(reader.Next().kind, Frame::Kind::BadHeader) << bad;
+            EXPECT_FALSE(reader.HasMoreWaiting()) << bad;
+            ASSERT_EQ(::write(fds[1], good.data(), good.size()), static_cast<ssize_t>(good.size()));
+            ASSERT_TRUE(reader.HasMoreWaiting()) << bad;
+            const Frame next = reader.Next();
+            EXPECT_EQ(next.kind, Frame::Kind::Message) << bad;
+            EXPECT_EQ(next.body, "{\"a\":1}") << bad;
+        }
+        ::close(fds[1]);
+        EXPECT_EQ(reader.Next().kind, Frame::Kind::End) << bad;
+        ::close(fds[0]);
+    }
+}
+
+std::vector<std::string> Bodies(const std::vector<Frame>& frames) {
+    std::vector<std::string> bodies;
+    for (const Frame& frame : frames) {
+        if (frame.kind == Frame::Kind::Message) bodies.push_back(frame.body);
+    }
+    return bodies;
+}
+
+// The messages read from bytes that come in two writes, the reader asked
+// after each whether a frame is waiting, as the server asks it.
+std::vector<std::string> BodiesInTwoWrites(const std::string& bytes, std::size_t split) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    FrameReader reader(fds[0]);
+    std::vector<Frame> frames;
+    for (const std::string& part : {bytes.substr(0, split), bytes.substr(split)}) {
+        EXPECT_EQ(::write(fds[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
+        while (reader.HasMoreWaiting()) frames.push_back(reader.Next());
+    }
+    ::close(fds[1]);
+    for (Frame frame = reader.Next(); frame.kind != Frame::Kind::End; frame = reader.Next()) frames.push_back(frame);
+    ::close(fds[0]);
+    return Bodies(frames);
+}
+
+TEST(LspFraming, HowTheBytesArriveChangesNoMessage) {
+    const char* const cases[] = {
+        " \n\n:\nContent-Length: 1\r\n\r\n\"",  // a blank line in the noise ahead of a header line
+        "garbage\n\nX: y\r\nContent-Length: 2\r\n\r\n{}",
+        "Content-Type: x\r\n\r\n{}Content-Length: 2\r\n\r\n{}",
+        "Content-Length: 2\n\n{}Content-Length: 2\r\n\r\n{}",
+        "A: b\r\n\r\nC: d\r\n\r\nContent-Length: 2\r\n\r\n{}Content-Length: 3\r\n\r\n[1]",
+        "\r\n\r\nContent-Length: 2\r\n\r\n{}\r\nContent-Length: 3\r\n\r\n[1]",
+    };
+    for (const std::string bytes : cases) {
+        const std::vector<std::string> atOnce = Bodies(FramesOf(bytes));
+        for (std::size_t split = 0; split <= bytes.size(); ++split) {
+            EXPECT_EQ(BodiesInTwoWrites(bytes, split), atOnce) << bytes << " split at " << split;
+        }
+    }
+}
+
+// A body that comes in pieces is waited for, not taken as a frame early.
+TEST(LspFraming, APartialFrameIsNotWaiting) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    FrameReader reader(fds[0]);
+    const std::string pieces[] = {"Content-Len", "gth: 7\r\n", "\r\n{\"a\"", ":1}"};
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        ASSERT_EQ(::write(fds[1], pieces[i].data(), pieces[i].size()), static_cast<ssize_t>(pieces[i].size()));
+        EXPECT_EQ(reader.HasMoreWaiting(), i + 1 == std::size(pieces)) << i;
+    }
+    EXPECT_EQ(reader.Next().body, "{\"a\":1}");
+    ::close(fds[1]);
+    ::close(fds[0]);
 }
 
 // The text a diagnostic's range covers, on its one line.

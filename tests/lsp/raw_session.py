@@ -114,6 +114,19 @@ def main_session():
                                    "params": {"textDocument": {"uri": "file:///none"}}}))
         check(server.error_answer() == expected, what)
         check(code(server.answer(server.next_id)) == -32602, what + ": the next message is read")
+    # A bad frame alone, its client waiting for the answer before it sends
+    # anything more: answered all the same, and the next request served.
+    alone = [
+        (b"Content-Length: 2\n\n{}", "a header ended by LF LF"),
+        (b"Content-Length: 2\r\n\n{}", "a header ended by CR LF LF"),
+        (b"Content-Type: application/vscode-jsonrpc\r\n\r\n", "a header without Content-Length, alone"),
+        (b"hello\r\n\r\n", "bytes that are no header, alone"),
+    ]
+    for data, what in alone:
+        server.write(data)
+        check(server.error_answer() == -32600, what + ": answered")
+        check(code(server.request("textDocument/foldingRange", {"textDocument": {"uri": "file:///none"}})) == -32602,
+              what + ": the next request is served")
     # Over the limit: answered, and its body skipped without keeping it.
     size = 64 * 1024 * 1024 + 1
     server.write(b"Content-Length: %d\r\n\r\n" % size)

@@ -105,8 +105,25 @@ TEST(PathGlob, MatchesAsItsCommentSays) {
         {"?", "", false},
         {"x*y*z", "xaybz", true},
         {"x*y*z", "xaybzq", false},
+        {"a/**/b", "a/b", true},
+        {"a/**/b", "a/x/y/b", true},
+        {"a/**/b", "a/xb", false},
+        {"**.ini", "x/y.ini", true},
+        {"***.ini", "x/y.ini", true},
+        {"**/", "", true},
+        {"x**", "x", true},
     };
     for (const Case& c : cases) EXPECT_EQ(GlobMatches(c.pattern, c.path), c.matches) << c.pattern << " " << c.path;
+}
+
+// A pattern of many stars against a path it almost matches: answered in time
+// that grows with the lengths, not with the ways the stars could split it.
+TEST(PathGlob, ManyStarsDoNotMultiplyTheWork) {
+    std::string stars;
+    for (int i = 0; i < 40; ++i) stars += "*a";
+    EXPECT_FALSE(GlobMatches(stars + "b", std::string(200, 'a')));
+    EXPECT_TRUE(GlobMatches(stars, std::string(200, 'a')));
+    EXPECT_FALSE(GlobMatches("**" + stars + "/b", "x/" + std::string(200, 'a') + "/c"));
 }
 
 struct DiffCase {

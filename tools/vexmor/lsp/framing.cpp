@@ -24,18 +24,58 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// Whether bytes before a Content-Length header are only the other headers
-// of its block (Content-Type) or blank lines between messages.
+// Whether `bytes` are whole header lines ("Name: value", each ended by a line
+// break), as the headers ahead of Content-Length in its block are.
 bool OnlyHeaderLines(std::string_view bytes) {
+    if (!bytes.empty() && bytes.back() != '\n') return false;
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string_view::npos) return false;
-        const std::string_view line = bytes.substr(at, end - at);
-        if (!line.empty() && line.find(':') == std::string_view::npos) return false;
-        if (line.empty() && at != 0) return false;  // a block ended without a length
-        at = end + 2;
+        const std::size_t end = bytes.find('\n', at);
+        std::string_view line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.find(':') == std::string_view::npos) return false;
+        at = end + 1;
     }
     return true;
+}
+
+// The first blank line of a header block, whichever line ends it has: where
+// it starts, where the block ends after it, and whether some line of the
+// block ends in LF alone (which the protocol does not allow, so such a block
+// gets an error answer; waiting for CR LF CR LF would stall its client).
+struct BlankLine {
+    std::size_t at = std::string_view::npos;  // npos: the block is not whole yet
+    std::size_t end = 0;
+    bool bareLineFeed = false;
+};
+
+BlankLine FindBlankLine(std::string_view block) {
+    block = block.substr(0, kMaxHeaderBytes);
+    BlankLine blank;
+    for (std::size_t at = 0;;) {
+        const std::size_t newline = block.find('\n', at);
+        if (newline == std::string_view::npos) return BlankLine{};
+        const bool carriageReturn = newline > at && block[newline - 1] == '\r';
+        blank.bareLineFeed = blank.bareLineFeed || !carriageReturn;
+        if (newline - at == (carriageReturn ? 1u : 0u)) {
+            blank.at = at;
+            blank.end = newline + 1;
+            return blank;
+        }
+        at = newline + 1;
+    }
+}
+
+// Where the bytes after the last blank line of `bytes` start; 0 when none
+// is blank. A blank line ends a block, so nothing before it belongs to the
+// block of a Content-Length that comes after.
+std::size_t AfterLastBlankLine(std::string_view bytes) {
+    std::size_t after = 0;
+    for (std::size_t at = 0;;) {
+        const std::size_t newline = bytes.find('\n', at);
+        if (newline == std::string_view::npos) return after;
+        if (newline == at || (newline == at + 1 && bytes[at] == '\r')) after = newline + 1;
+        at = newline + 1;
+    }
 }
 
 }  // namespace
@@ -67,12 +107,6 @@ bool FrameReader::Fill(bool wait) {
         buffer_.append(chunk + dropped, taken - dropped);
         return true;
     }
-}
-
-std::size_t FrameReader::HeaderBlockSize() const {
-    const std::string_view unread = std::string_view(buffer_).substr(start_);
-    const std::size_t end = unread.find("\r\n\r\n");
-    return end == std::string_view::npos ? 0 : end + 4;
 }
 
 std::size_t FrameReader::NextLengthHeader() const {
@@ -110,13 +144,46 @@ Frame FrameReader::ParseHeaders(std::string_view block, std::size_t& length) con
     return Frame{Frame::Kind::BadHeader, {}, "a header without Content-Length"};
 }
 
-Frame FrameReader::Next() {
+std::optional<Frame> FrameReader::Buffered() {
     for (;;) {
+        if (bodyLength_) {
+            if (buffer_.size() - start_ < *bodyLength_) return std::nullopt;
+            Frame frame{Frame::Kind::Message, buffer_.substr(start_, *bodyLength_), {}};
+            start_ += *bodyLength_;
+            bodyLength_.reset();
+            return frame;
+        }
+        // Blank lines between messages are passed over.
+        for (std::string_view unread = std::string_view(buffer_).substr(start_);;
+             unread = std::string_view(buffer_).substr(start_)) {
+            if (unread.starts_with("\r\n")) {
+                start_ += 2;
+            } else if (unread.starts_with('\n')) {
+                start_ += 1;
+            } else {
+                break;
+            }
+        }
+        const std::string_view unread = std::string_view(buffer_).substr(start_);
         // A message starts with its headers; what stands before the next
         // Content-Length that is no header is skipped, and said once.
         const std::size_t header = NextLengthHeader();
         if (header == std::string::npos) {
-            if (buffer_.size() - start_ > kMaxHeaderBytes) {
+            // A whole block without a length is answered now: its client may
+            // be waiting for that answer before it sends anything more.
+            const BlankLine blank = FindBlankLine(unread);
+            if (blank.at != std::string_view::npos) {
+                const bool headers = blank.at > 0 && OnlyHeaderLines(unread.substr(0, blank.at));
+                start_ += blank.end;
+                if (headers || !resyncing_) {
+                    resyncing_ = true;
+                    return Frame{Frame::Kind::BadHeader,
+                                 {},
+                                 headers ? "a header without Content-Length" : "bytes that are no message, skipped"};
+                }
+                continue;
+            }
+            if (unread.size() > kMaxHeaderBytes) {
                 // Keep a tail that may hold the start of a header.
                 start_ = buffer_.size() - kLengthHeader.size();
                 if (!resyncing_) {
@@ -124,32 +191,39 @@ Frame FrameReader::Next() {
                     return Frame{Frame::Kind::BadHeader, {}, "bytes that are no message, skipped"};
                 }
             }
-            if (!Fill(true)) return Frame{};
-            continue;
+            return std::nullopt;
         }
-        const std::string_view before = std::string_view(buffer_).substr(start_, header - start_);
-        // The headers ahead of Content-Length in its block stay with it.
-        if (!OnlyHeaderLines(before)) {
-            start_ = header;
+        // The headers ahead of Content-Length in its block stay with it; the
+        // rest is skipped, as it is when it comes before the Content-Length.
+        const std::string_view before = unread.substr(0, header - start_);
+        const std::size_t blockStart = AfterLastBlankLine(before);
+        const bool headersAhead = OnlyHeaderLines(before.substr(blockStart));
+        if (blockStart > 0 || !headersAhead) {
+            start_ = headersAhead ? start_ + blockStart : header;
             if (!resyncing_) {
                 resyncing_ = true;
                 return Frame{Frame::Kind::BadHeader, {}, "bytes that are no message, skipped"};
             }
         }
         resyncing_ = false;
-        const std::size_t headerSize = HeaderBlockSize();
-        if (headerSize == 0) {
+        const BlankLine blank = FindBlankLine(std::string_view(buffer_).substr(start_));
+        if (blank.at == std::string_view::npos) {
             if (buffer_.size() - start_ > kMaxHeaderBytes) {
                 start_ = header + kLengthHeader.size();
                 resyncing_ = true;
                 return Frame{Frame::Kind::BadHeader, {}, "a header block longer than 8 KiB"};
             }
-            if (!Fill(true)) return Frame{};
-            continue;
+            return std::nullopt;
+        }
+        const std::string_view block = std::string_view(buffer_).substr(start_, blank.end);
+        start_ += blank.end;
+        if (blank.bareLineFeed) {
+            // Its length may be anything: the next message is looked for.
+            resyncing_ = true;
+            return Frame{Frame::Kind::BadHeader, {}, "a header line that ends in LF alone, not CR LF"};
         }
         std::size_t length = 0;
-        Frame frame = ParseHeaders(std::string_view(buffer_).substr(start_, headerSize), length);
-        start_ += headerSize;
+        Frame frame = ParseHeaders(block, length);
         if (frame.kind != Frame::Kind::Message) {
             // Its body's length is unknown: the next message is looked for.
             resyncing_ = true;
@@ -163,19 +237,27 @@ Frame FrameReader::Next() {
                          {},
                          "a message of " + std::to_string(length) + " bytes, over the limit of 64 MiB"};
         }
-        while (buffer_.size() - start_ < length) {
-            if (!Fill(true)) return Frame{};
-        }
-        frame.body = buffer_.substr(start_, length);
-        start_ += length;
+        bodyLength_ = length;
+    }
+}
+
+Frame FrameReader::Next() {
+    if (waiting_) {
+        Frame frame = std::move(*waiting_);
+        waiting_.reset();
         return frame;
+    }
+    for (;;) {
+        if (std::optional<Frame> frame = Buffered()) return std::move(*frame);
+        if (!Fill(true)) return Frame{};
     }
 }
 
 bool FrameReader::HasMoreWaiting() {
     while (Fill(false)) {
     }
-    return NextLengthHeader() != std::string::npos && HeaderBlockSize() != 0;
+    if (!waiting_) waiting_ = Buffered();
+    return waiting_.has_value();
 }
 
 bool FrameWriter::Write(std::string_view body) {

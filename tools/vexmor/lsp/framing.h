@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,23 +34,24 @@ public:
     // The next frame; blocks until one is whole or the input ends.
     Frame Next();
     // Whether a whole frame is already buffered or readable without
-    // waiting, read into the buffer meanwhile.
+    // waiting, read into the buffer meanwhile: then Next() does not block.
     bool HasMoreWaiting();
 
 private:
     // Reads more bytes into the buffer; false at the end of the input.
     bool Fill(bool wait);
-    // The header block at the buffer's front, when it is whole: its size with
-    // the blank line, else 0.
-    std::size_t HeaderBlockSize() const;
+    // The next frame out of the bytes buffered, if they hold a whole one.
+    std::optional<Frame> Buffered();
     // Where the next "Content-Length" stands in the buffer, in any letter case.
     std::size_t NextLengthHeader() const;
     Frame ParseHeaders(std::string_view block, std::size_t& length) const;
 
     int fd_;
     std::string buffer_;
-    std::size_t start_ = 0;  // where the unread bytes begin
-    std::size_t skip_ = 0;   // bytes of an oversized body still to drop
+    std::size_t start_ = 0;                  // where the unread bytes begin
+    std::size_t skip_ = 0;                   // bytes of an oversized body still to drop
+    std::optional<std::size_t> bodyLength_;  // headers read, the body still coming
+    std::optional<Frame> waiting_;           // taken out by HasMoreWaiting, for Next
     bool ended_ = false;
     bool resyncing_ = false;  // after a bad header: skipping to the next message, said already
 };
