@@ -3,7 +3,7 @@
 # holding .pre-commit-hooks.yaml, a project that names it in its
 # .pre-commit-config.yaml, and real `git commit`s. A profile with an error
 # stops the commit and the finding is shown; a good profile, or one whose
-# finding vexmor.toml ignores, commits; vexmor-fix mends and then passes.
+# finding vexmor.toml ignores, commits; vexmor-check-fix mends and then passes.
 #   pre_commit_hooks.sh TOOL SOURCE_DIR PROFILE_WITH_ERRORS GOOD_PROFILE WORK_DIR
 set -euo pipefail
 tool=$(realpath "$1") source=$(realpath "$2") bad=$(realpath "$3") good=$(realpath "$4") work=$5
@@ -52,7 +52,7 @@ printf '[Offices]\nA=\n[OfficeA]\nCountry=10800\n' > notes.txt
 git add notes.txt
 git commit -qm notes >"$work/notes.log" 2>&1 || { cat "$work/notes.log"; fail "a .txt file was checked"; }
 
-# vexmor-fix: the first run mends (pre-commit fails, as for every hook that
+# vexmor-check-fix: the first run mends (pre-commit fails, as for every hook that
 # changes a file), the second finds nothing left to mend.
 sed 's/^\(\[Offices\]\)$/\1   /' "$good" > blanks.ini
 grep -q '^\[Offices\]   $' blanks.ini || fail "the fixture has no [Offices] line to pad"
@@ -62,10 +62,10 @@ repos:
   - repo: $work/hooks
     rev: $rev
     hooks:
-      - id: vexmor-fix
+      - id: vexmor-check-fix
 YAML
-if pre-commit run vexmor-fix --files blanks.ini >"$work/fix1.log" 2>&1; then cat "$work/fix1.log"; fail "vexmor-fix changed nothing"; fi
+if pre-commit run vexmor-check-fix --files blanks.ini >"$work/fix1.log" 2>&1; then cat "$work/fix1.log"; fail "vexmor-check-fix changed nothing"; fi
 grep -q 'files were modified by this hook' "$work/fix1.log" || { cat "$work/fix1.log"; fail "pre-commit did not see the mend"; }
-grep -qx '\[Offices\]' blanks.ini || fail "vexmor-fix did not drop the blanks"
-pre-commit run vexmor-fix --files blanks.ini >"$work/fix2.log" 2>&1 || { cat "$work/fix2.log"; fail "a mended profile did not pass vexmor-fix"; }
+grep -qx '\[Offices\]' blanks.ini || fail "vexmor-check-fix did not drop the blanks"
+pre-commit run vexmor-check-fix --files blanks.ini >"$work/fix2.log" 2>&1 || { cat "$work/fix2.log"; fail "a mended profile did not pass vexmor-check-fix"; }
 echo "pre-commit hooks: ok ($code stopped the commit)"
