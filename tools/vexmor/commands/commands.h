@@ -70,12 +70,21 @@ struct DiffOptions {
 };
 int RunDiff(const DiffOptions& options);
 
+struct MapOptions {
+    std::string profile;
+    std::string service = "registration";  // a name of MapServiceNames (contact_map.h)
+    std::string contact = "phone";         // a name of MapContactNames
+    std::string output;                    // a file (.html: a page, else SVG), or "" or "-" for standard output
+};
+int RunMap(const MapOptions& options);
+
 // Each Add* registers a subcommand whose callback stores its Run's exit status in `status`.
 void AddCountriesCommands(CLI::App& app, int& status);
 void AddMatrixCommand(CLI::App& app, int& status);
 void AddShowCommand(CLI::App& app, int& status);
 void AddCheckCommand(CLI::App& app, int& status);
 void AddDiffCommand(CLI::App& app, int& status);
+void AddMapCommand(CLI::App& app, int& status);
 
 }  // namespace vexmor::tool
 
