@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "vexmor/matrix/contact_map.h"
+
 namespace vexmor::tool {
 
 // Exit codes shared by every command.
@@ -72,8 +74,8 @@ int RunDiff(const DiffOptions& options);
 
 struct MapOptions {
     std::string profile;
-    std::string service = "registration";  // a name of MapServiceNames (contact_map.h)
-    std::string contact = "phone";         // a name of MapContactNames
+    std::string service{kDefaultMapService};  // a name of MapServiceNames
+    std::string contact{kDefaultMapContact};  // a name of MapContactNames
     std::string output;                    // a file (.html: a page, else SVG), or "" or "-" for standard output
 };
 int RunMap(const MapOptions& options);

@@ -112,7 +112,8 @@ MapView ContactMapView(const ContactMatrix& matrix, std::size_t column) {
     }
     const auto kindCount = [&kinds](CellKind kind) { return Countries(kinds[static_cast<std::size_t>(kind)]); };
     view.legend.push_back(
-        {kStripesPaint, std::string("Striped: ") + CellKindMeaning(CellKind::Abroad) + ": " + kindCount(CellKind::Abroad)});
+        {kStripesPaint, std::string(CellKindMeaning(CellKind::Abroad)) + " (striped in its office's colour): " +
+                            kindCount(CellKind::Abroad)});
     view.legend.push_back(
         {kBuiltinPaint, std::string(CellKindMeaning(CellKind::Builtin)) + ": " + kindCount(CellKind::Builtin)});
     view.legend.push_back(

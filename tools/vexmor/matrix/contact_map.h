@@ -51,6 +51,10 @@ inline constexpr std::size_t kMapColours = 7;
 inline constexpr std::array<const char*, kMapColours> kMapPalette = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
                                                                      "#0072b2", "#d55e00", "#cc79a7"};
 
+// What `vexmor map` and the matrix page show first.
+inline constexpr std::string_view kDefaultMapService = "registration";
+inline constexpr std::string_view kDefaultMapContact = "phone";
+
 // The map's names of the services and contacts, as the command line takes
 // them: "registration", "instantsales"; "modem", "phone", "fax", "help",
 // "address" (the contact names' own words, in lower case).
@@ -82,6 +86,11 @@ std::string MapHtmlDocument(const MapView& view);
 // that switches between them: [{caption, legend: [[paint, label]...],
 // marks: {id: [paint, office, kind, title]}}...]. Safe inside <script>.
 std::string MapViewsScriptData(const std::vector<MapView>& views);
+
+// The matrix page's map with a list each for the service and the contact,
+// and the script (data and code, for inline use) that switches between them.
+std::string MatrixMapHtml(const ContactMatrix& matrix);
+std::string MatrixMapScript(const ContactMatrix& matrix);
 
 }  // namespace vexmor::tool
 

@@ -21,8 +21,8 @@ namespace {
 // legend and the list of countries not on the map start.
 constexpr int kLine = 30;
 constexpr int kMapTop = 40;
-constexpr int kListLeft = 760;
-constexpr int kListColumn = 620;
+constexpr int kListColumn = 660;
+constexpr std::size_t kListColumns = 3;
 // The legend's room: every office colour and the three shared looks, so
 // that a page switching between contacts keeps its height.
 constexpr std::size_t kLegendRows = kMapColours + 3;
@@ -54,7 +54,7 @@ std::string Defs() {
     defs += Stripes("map-stripes", "#6b6b6b");
     defs +=
         "<pattern id=\"map-empty\" patternUnits=\"userSpaceOnUse\" width=\"10\" height=\"10\">"
-        "<rect width=\"10\" height=\"10\" fill=\"#ffffff\"/><circle cx=\"5\" cy=\"5\" r=\"1.6\" fill=\"#333333\"/>"
+        "<rect width=\"10\" height=\"10\" fill=\"#ffffff\"/><circle cx=\"5\" cy=\"5\" r=\"1.5\" fill=\"#777777\"/>"
         "</pattern></defs>";
     return defs;
 }
@@ -141,9 +141,11 @@ std::string MapSvg(const MapView& view) {
             case PlaceKind::Listed: listed.emplace_back(&mark, place); break;
         }
     }
+    // The legend below the map, then the countries not on it, in three columns.
     const int below = kMapTop + grid.height + 20;
-    const std::size_t listRows = (listed.size() + 1) / 2 + 1;
-    const int height = below + static_cast<int>(std::max(kLegendRows, std::max(view.legend.size(), listRows))) * kLine + 10;
+    const int listTop = below + static_cast<int>(std::max(kLegendRows, view.legend.size())) * kLine + 20;
+    const int listRows = static_cast<int>((listed.size() + kListColumns - 1) / kListColumns) + 1;
+    const int height = listTop + listRows * kLine + 10;
     const std::string size = std::to_string(grid.width) + " " + std::to_string(height);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"world-map\" viewBox=\"0 0 " + size +
                       "\" width=\"" + std::to_string(grid.width / 2) + "\" height=\"" + std::to_string(height / 2) +
@@ -156,16 +158,17 @@ std::string MapSvg(const MapView& view) {
     svg += "<g transform=\"translate(0 " + std::to_string(kMapTop) +
            ")\" stroke=\"#4d4d4d\" stroke-width=\"0.6\" stroke-linejoin=\"round\" fill-rule=\"evenodd\">\n" + shapes +
            dots + "</g>\n";
-    svg += "<g id=\"map-legend\" data-top=\"" + std::to_string(below) + "\">";
+    svg += "<g id=\"map-legend\" data-top=\"" + std::to_string(below) + "\" data-step=\"" + std::to_string(kLine) +
+           "\">";
     for (std::size_t i = 0; i < view.legend.size(); ++i) {
         const int y = below + static_cast<int>(i) * kLine;
         svg += "<g class=\"key\">" + Swatch(20, y, view.legend[i].paint) + Label(52, y, view.legend[i].label) + "</g>";
     }
-    svg += "</g>\n<g id=\"map-listed\">" + Label(kListLeft, below, "Not on the map:");
+    svg += "</g>\n<g id=\"map-listed\">" + Label(20, listTop, "Not on the map:");
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const auto& [mark, place] = listed[i];
-        const int x = kListLeft + static_cast<int>(i % 2) * kListColumn;
-        const int y = below + static_cast<int>(i / 2 + 1) * kLine;
+        const int x = 20 + static_cast<int>(i % kListColumns) * kListColumn;
+        const int y = listTop + static_cast<int>(i / kListColumns + 1) * kLine;
         // The paint is the group's, for the swatch; the text keeps its own.
         svg += "<g" + MarkAttributes(*mark, "listed") + ">" + Title(*mark) + Swatch(x, y, mark->paint) +
                Label(x + 32, y, ListedText(*mark, place)) + "</g>\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vexmor/matrix/contact_map.h"
 #include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/matrix/html_page.h"
 
@@ -134,6 +135,7 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
     html += "<h1>Contact matrix</h1>\n";
     if (!matrix.profilePath.empty())
         html += "<p class=\"profile\">Profile: " + HtmlEscape(matrix.profilePath) + "</p>\n";
+    html += MatrixMapHtml(matrix);
     html += "<ul class=\"legend\">";
     for (const CellKind kind : kLegend) {
         html += "<li><span class=\"swatch " + std::string(CellKindName(kind)) + "\"></span>" + CellKindMeaning(kind) +
@@ -175,7 +177,7 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
                 ">" + HtmlEscape(row.webSite) + "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n";
-    return html + HtmlPageEnd(kScript);
+    return html + HtmlPageEnd(kScript + MatrixMapScript(matrix));
 }
 
 }  // namespace vexmor::tool

@@ -65,6 +65,48 @@ function byRegion(file) {
   return regions;
 }
 
+// A ring that crosses the antimeridian (Russia's, Fiji's) made continuous,
+// then cut at ±180° into the parts left and right of it.
+function unwrap(ring) {
+  const out = [ring[0]];
+  for (let i = 1; i < ring.length; ++i) {
+    let lon = ring[i][0];
+    const previous = out[i - 1][0];
+    while (lon - previous > 180) lon -= 360;
+    while (lon - previous < -180) lon += 360;
+    out.push([lon, ring[i][1]]);
+  }
+  return out;
+}
+
+// The part of a ring on the side of longitude `limit` that `inside` keeps
+// (Sutherland and Hodgman's clipping against one meridian).
+function clipAt(ring, limit, inside) {
+  const out = [];
+  for (let i = 0; i < ring.length; ++i) {
+    const a = ring[i], b = ring[(i + 1) % ring.length];
+    if (inside(a[0])) out.push(a);
+    if (inside(a[0]) !== inside(b[0])) {
+      const t = (limit - a[0]) / (b[0] - a[0]);
+      out.push([limit, a[1] + t * (b[1] - a[1])]);
+    }
+  }
+  return out;
+}
+
+function splitAtAntimeridian(ring) {
+  const continuous = unwrap(ring);
+  const lons = continuous.map(p => p[0]);
+  if (Math.min(...lons) >= -180 && Math.max(...lons) <= 180) return [ring];
+  const parts = [];
+  for (const shift of [-360, 0, 360]) {
+    const shifted = continuous.map(p => [p[0] + shift, p[1]]);
+    const part = clipAt(clipAt(shifted, 180, lon => lon <= 180), -180, lon => lon >= -180);
+    if (part.length >= 3) parts.push(part);
+  }
+  return parts;
+}
+
 // A ring on the grid without repeated points; null when fewer than three are left.
 function gridRing(ring) {
   const points = [];
@@ -114,7 +156,7 @@ const dots = [];
 for (const region of [...wanted].sort()) {
   const rings = [];
   for (const polygon of coarse.get(region) ?? []) {
-    for (const ring of polygon) {
+    for (const ring of polygon.flatMap(splitAtAntimeridian)) {
       const points = gridRing(ring);
       if (points) rings.push(ringPath(points));
     }
