@@ -80,6 +80,7 @@ std::size_t MapColumn(std::string_view service, std::string_view contact) {
 MapView ContactMapView(const ContactMatrix& matrix, std::size_t column) {
     MapView view;
     view.caption = kContactColumns[column];
+    view.legendRoom = kMapColours + 3;  // each colour, then striped, built-in and empty
     // The offices by how many countries each serves, most first.
     std::map<OfficeKey, std::size_t> served;
     std::map<OfficeKey, std::string> labels;

@@ -36,6 +36,9 @@ struct MapView {
     std::string caption;         // "Registration phone", or what the changes are
     std::vector<MapKey> legend;  // offices first, then the looks every map shares
     std::vector<MapMark> marks;  // the matrix's countries, in its order
+    // The legend lines room is kept for, so that a page switching between
+    // views keeps its height.
+    std::size_t legendRoom = 0;
 };
 
 // The data-office of a country served by the library's built-in office: a

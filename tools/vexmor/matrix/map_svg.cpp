@@ -23,9 +23,6 @@ constexpr int kLine = 30;
 constexpr int kMapTop = 40;
 constexpr int kListColumn = 660;
 constexpr std::size_t kListColumns = 3;
-// The legend's room: every office colour and the three shared looks, so
-// that a page switching between contacts keeps its height.
-constexpr std::size_t kLegendRows = kMapColours + 3;
 
 // Each line made safe for markup: the lines of a title stay lines.
 std::string EscapeLines(std::string_view text) {
@@ -143,7 +140,7 @@ std::string MapSvg(const MapView& view) {
     }
     // The legend below the map, then the countries not on it, in three columns.
     const int below = kMapTop + grid.height + 20;
-    const int listTop = below + static_cast<int>(std::max(kLegendRows, view.legend.size())) * kLine + 20;
+    const int listTop = below + static_cast<int>(std::max(view.legendRoom, view.legend.size())) * kLine + 20;
     const int listRows = static_cast<int>((listed.size() + kListColumns - 1) / kListColumns) + 1;
     const int height = listTop + listRows * kLine + 10;
     const std::string size = std::to_string(grid.width) + " " + std::to_string(height);
