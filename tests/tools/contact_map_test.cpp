@@ -58,9 +58,14 @@ TEST(MapColumn, NamesEachContactOfEachService) {
         std::size_t column;
     };
     const Case cases[] = {
-        {"registration", "modem", 0},  {"registration", "phone", 1},  {"registration", "address", 4},
-        {"instantsales", "modem", 5},  {"instantsales", "help", 8},   {"instantsales", "address", 9},
-        {"Registration", "phone", kContactCount}, {"registration", "email", kContactCount},
+        {"registration", "modem", 0},
+        {"registration", "phone", 1},
+        {"registration", "address", 4},
+        {"instantsales", "modem", 5},
+        {"instantsales", "help", 8},
+        {"instantsales", "address", 9},
+        {"Registration", "phone", kContactCount},
+        {"registration", "email", kContactCount},
         {"", "", kContactCount},
     };
     for (const Case& c : cases) {
@@ -92,7 +97,8 @@ TEST(ContactMapView, PaintsEachCountryByItsOfficeStripedFromAbroad) {
     const MapMark& france = MarkOf(view, 1073);
     EXPECT_EQ(france.paint, "url(#map-stripes-" + std::to_string(colour) + ")");
     EXPECT_EQ(france.kind, "abroad");
-    EXPECT_EQ(france.title, "France (1073)\nRegistration phone: Example GmbH (Germany), from abroad\n19 49 30 5550 183");
+    EXPECT_EQ(france.title,
+              "France (1073)\nRegistration phone: Example GmbH (Germany), from abroad\n19 49 30 5550 183");
 
     const MapMark& ghana = MarkOf(view, 1081);
     EXPECT_EQ(ghana.paint, "url(#map-empty)");
@@ -131,9 +137,9 @@ std::string ManyOffices(std::size_t offices) {
         list += name + "=\n";
         std::string countries;
         for (std::size_t c = 0; c <= i; ++c) countries += (c == 0 ? "" : "|") + std::to_string(next++);
-        sections += "[Office" + name + "]\nOffice=Office " + std::to_string(i) + "\nCountry=" +
-                    countries.substr(0, 4) + "\nRegistrationLocalCountries=" + countries +
-                    "\nRegistrationLocalPhoneNumber=555 01" + std::to_string(i) + "\n";
+        sections += "[Office" + name + "]\nOffice=Office " + std::to_string(i) + "\nCountry=" + countries.substr(0, 4) +
+                    "\nRegistrationLocalCountries=" + countries + "\nRegistrationLocalPhoneNumber=555 01" +
+                    std::to_string(i) + "\n";
     }
     return list + sections;
 }
@@ -147,7 +153,8 @@ TEST(ContactMapView, PastThePaletteTheSmallestOfficesShareItsLastColourAndTheLeg
         // The largest office first: the last one listed serves the most countries.
         for (std::size_t rank = 0; rank < offices; ++rank) {
             const std::size_t office = offices - 1 - rank;
-            const std::string paint = MarkOf(view, static_cast<std::uint16_t>(kFirstCountryId + office * (office + 1) / 2)).paint;
+            const std::string paint =
+                MarkOf(view, static_cast<std::uint16_t>(kFirstCountryId + office * (office + 1) / 2)).paint;
             EXPECT_EQ(paint, kMapPalette[std::min(rank, own)]) << "office " << office;
             if (rank < own) {
                 EXPECT_EQ(view.legend[rank].paint, paint);
@@ -179,12 +186,12 @@ TEST(WorldPlaces, EachCountryIsAShapeADotOrListed) {
         CountryId sharesWith;
     };
     const Case cases[] = {
-        {1080, PlaceKind::Shape, 0},     // Germany
-        {1004, PlaceKind::Dot, 0},       // Andorra: too small at 1:110m
-        {1007, PlaceKind::Dot, 0},       // Antigua draws AG
-        {1020, PlaceKind::Listed, 1007}, // Barbuda: AG too, drawn for Antigua
-        {1088, PlaceKind::Listed, 0},    // Guantanamo Bay: no region
-        {1082, PlaceKind::Listed, 0},    // Gibraltar: in neither scale
+        {1080, PlaceKind::Shape, 0},      // Germany
+        {1004, PlaceKind::Dot, 0},        // Andorra: too small at 1:110m
+        {1007, PlaceKind::Dot, 0},        // Antigua draws AG
+        {1020, PlaceKind::Listed, 1007},  // Barbuda: AG too, drawn for Antigua
+        {1088, PlaceKind::Listed, 0},     // Guantanamo Bay: no region
+        {1082, PlaceKind::Listed, 0},     // Gibraltar: in neither scale
     };
     for (const Case& c : cases) {
         const MapPlace place = PlaceOf(c.country);
@@ -209,7 +216,8 @@ TEST(ChangeMapView, PaintsEachCountryByTheKindOfChangeThatReachesIt) {
     // Ireland moved off the United Kingdom's office.
     std::string edited =
         Replaced(example, "RegistrationLocalPhoneNumber=030 5550 181", "RegistrationLocalPhoneNumber=030 5550 999");
-    edited = Replaced(edited, "RegistrationLocalPhoneNumber=020 7946 0190", "RegistrationLocalPhoneNumber=020 7946 0199");
+    edited =
+        Replaced(edited, "RegistrationLocalPhoneNumber=020 7946 0190", "RegistrationLocalPhoneNumber=020 7946 0199");
     edited = Replaced(edited, "1 Example Row|London EC1A 1AA", "2 Example Row|London EC1A 1AA");
     edited = Replaced(edited, "RegistrationLocalCountries=1220|1102", "RegistrationLocalCountries=1220");
     const MapView view = ChangeMapView(CompareMatrices(old, MatrixOf(edited)));
@@ -239,7 +247,8 @@ TEST(ChangeMapView, PaintsEachCountryByTheKindOfChangeThatReachesIt) {
     EXPECT_NE(britain.find("\nRegistration phone: number: 020 7946 0190 \xe2\x86\x92 020 7946 0199\n"),
               std::string::npos)
         << britain;
-    EXPECT_NE(britain.find("\nRegistration address: line 3: 1 Example Row \xe2\x86\x92 2 Example Row"), std::string::npos)
+    EXPECT_NE(britain.find("\nRegistration address: line 3: 1 Example Row \xe2\x86\x92 2 Example Row"),
+              std::string::npos)
         << britain;
     EXPECT_EQ(MarkOf(view, 1222).title, "United States of America (1222)\nNo change");
     std::set<std::string> paints;

@@ -76,7 +76,7 @@ struct MapOptions {
     std::string profile;
     std::string service{kDefaultMapService};  // a name of MapServiceNames
     std::string contact{kDefaultMapContact};  // a name of MapContactNames
-    std::string output;                    // a file (.html: a page, else SVG), or "" or "-" for standard output
+    std::string output;                       // a file (.html: a page, else SVG), or "" or "-" for standard output
 };
 int RunMap(const MapOptions& options);
 

@@ -27,8 +27,8 @@ enum class PlaceKind {
 
 struct MapPlace {
     PlaceKind kind = PlaceKind::Listed;
-    std::string_view path;   // Shape: SVG path data on the grid
-    int x = 0;               // Dot: the point on the grid
+    std::string_view path;  // Shape: SVG path data on the grid
+    int x = 0;              // Dot: the point on the grid
     int y = 0;
     CountryId sharesWith = 0;  // Listed: the earlier row that draws its region, or 0
 };

@@ -112,9 +112,8 @@ MapView ContactMapView(const ContactMatrix& matrix, std::size_t column) {
                                                   names + "): " + Countries(count)});
     }
     const auto kindCount = [&kinds](CellKind kind) { return Countries(kinds[static_cast<std::size_t>(kind)]); };
-    view.legend.push_back(
-        {kStripesPaint, std::string(CellKindMeaning(CellKind::Abroad)) + " (striped in its office's colour): " +
-                            kindCount(CellKind::Abroad)});
+    view.legend.push_back({kStripesPaint, std::string(CellKindMeaning(CellKind::Abroad)) +
+                                              " (striped in its office's colour): " + kindCount(CellKind::Abroad)});
     view.legend.push_back(
         {kBuiltinPaint, std::string(CellKindMeaning(CellKind::Builtin)) + ": " + kindCount(CellKind::Builtin)});
     view.legend.push_back(
@@ -205,12 +204,13 @@ MapView ChangeMapView(const std::vector<ProfileChange>& changes) {
         ++counts[kindOf[at]];
         const auto id = static_cast<std::uint16_t>(kFirstCountryId + at);
         const ChangeKind& kind = kChangeKinds[kindOf[at]];
-        view.marks.push_back({id, kind.paint, "", kind.name,
-                              CountryLabel(id) + (lines[at].empty() ? "\nNo change" : lines[at])});
+        view.marks.push_back(
+            {id, kind.paint, "", kind.name, CountryLabel(id) + (lines[at].empty() ? "\nNo change" : lines[at])});
     }
     for (std::size_t k = 0; k < kChangeKinds.size(); ++k) {
         if (counts[k] > 0 || k == kUnchanged) {
-            view.legend.push_back({kChangeKinds[k].paint, std::string(kChangeKinds[k].label) + ": " + Countries(counts[k])});
+            view.legend.push_back(
+                {kChangeKinds[k].paint, std::string(kChangeKinds[k].label) + ": " + Countries(counts[k])});
         }
     }
     return view;

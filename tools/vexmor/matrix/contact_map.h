@@ -86,8 +86,9 @@ std::string MapSvgDocument(const MapView& view);
 std::string MapHtmlDocument(const MapView& view);
 
 // The marks and legend of several views as a JavaScript value, for a page
-// that switches between them: [{caption, legend: [[paint, label]...],
-// marks: {id: [paint, office, kind, title]}}...]. Safe inside <script>.
+// that switches between them: {lines: [text...], views: [{caption, legend:
+// [[paint, label]...], marks: {id: [paint, office, kind, [line...]]}}...]},
+// each title its lines' indices into `lines`. Safe inside <script>.
 std::string MapViewsScriptData(const std::vector<MapView>& views);
 
 // The matrix page's map with a list each for the service and the contact,

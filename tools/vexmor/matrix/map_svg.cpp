@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,13 @@ constexpr int kMapTop = 40;
 constexpr int kListColumn = 660;
 constexpr std::size_t kListColumns = 3;
 
-// Each line made safe for markup: the lines of a title stay lines.
-std::string EscapeLines(std::string_view text) {
+// Each line of `text` through `safe`: the lines of a title stay lines,
+// where both escapings would write the line end as a control character.
+std::string EachLine(std::string_view text, std::string (*safe)(std::string_view)) {
     std::string out;
     for (;;) {
         const std::size_t end = text.find('\n');
-        out += HtmlEscape(text.substr(0, end));
+        out += safe(text.substr(0, end));
         if (end == std::string_view::npos) return out;
         out += '\n';
         text.remove_prefix(end + 1);
@@ -63,7 +65,7 @@ std::string MarkAttributes(const MapMark& mark, std::string_view place) {
 }
 
 std::string Title(const MapMark& mark) {
-    return "<title>" + EscapeLines(mark.title) + "</title>";
+    return "<title>" + EachLine(mark.title, &HtmlEscape) + "</title>";
 }
 
 std::string Swatch(int x, int y, const std::string& paint) {
@@ -90,7 +92,8 @@ std::string ScriptString(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         // U+2028 and U+2029 end a line in older JavaScript.
-        if (c == 0xE2 && i + 2 < text.size() && text[i + 1] == '\x80' && (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+        if (c == 0xE2 && i + 2 < text.size() && text[i + 1] == '\x80' &&
+            (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
             out += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
             i += 2;
         } else if (c < 0x20 || c == '<' || c == '>' || c == '&' || c == '"' || c == '\\' || c == 0x7F) {
@@ -102,19 +105,6 @@ std::string ScriptString(std::string_view text) {
         }
     }
     return out + "\"";
-}
-
-// Each line TerminalSafe, as the markup's escaping makes it: the same text on
-// the page as in the SVG written for it.
-std::string SafeLines(std::string_view text) {
-    std::string out;
-    for (;;) {
-        const std::size_t end = text.find('\n');
-        out += TerminalSafe(text.substr(0, end));
-        if (end == std::string_view::npos) return out;
-        out += '\n';
-        text.remove_prefix(end + 1);
-    }
 }
 
 }  // namespace
@@ -155,8 +145,8 @@ std::string MapSvg(const MapView& view) {
     svg += "<g transform=\"translate(0 " + std::to_string(kMapTop) +
            ")\" stroke=\"#4d4d4d\" stroke-width=\"0.6\" stroke-linejoin=\"round\" fill-rule=\"evenodd\">\n" + shapes +
            dots + "</g>\n";
-    svg += "<g id=\"map-legend\" data-top=\"" + std::to_string(below) + "\" data-step=\"" + std::to_string(kLine) +
-           "\">";
+    svg +=
+        "<g id=\"map-legend\" data-top=\"" + std::to_string(below) + "\" data-step=\"" + std::to_string(kLine) + "\">";
     for (std::size_t i = 0; i < view.legend.size(); ++i) {
         const int y = below + static_cast<int>(i) * kLine;
         svg += "<g class=\"key\">" + Swatch(20, y, view.legend[i].paint) + Label(52, y, view.legend[i].label) + "</g>";
@@ -182,7 +172,16 @@ std::string MapHtmlDocument(const MapView& view) {
 }
 
 std::string MapViewsScriptData(const std::vector<MapView>& views) {
-    std::string data = "[";
+    // Titles as lines of one table: the views repeat each country's name and
+    // most offices' lines, which would make the data ten times larger.
+    std::map<std::string, std::size_t> lineAt;
+    std::string lines;
+    const auto lineIndex = [&lineAt, &lines](std::string_view line) {
+        const auto [at, added] = lineAt.emplace(TerminalSafe(line), lineAt.size());
+        if (added) lines += (at->second == 0 ? "" : ",") + ScriptString(at->first);
+        return std::to_string(at->second);
+    };
+    std::string data;
     for (std::size_t v = 0; v < views.size(); ++v) {
         const MapView& view = views[v];
         data += (v == 0 ? "" : ",") + std::string("\n{\"caption\":") + ScriptString(TerminalSafe(view.caption)) +
@@ -194,13 +193,19 @@ std::string MapViewsScriptData(const std::vector<MapView>& views) {
         data += "],\"marks\":{";
         for (std::size_t m = 0; m < view.marks.size(); ++m) {
             const MapMark& mark = view.marks[m];
+            std::string title;
+            for (std::string_view text = mark.title;;) {
+                const std::size_t end = text.find('\n');
+                title += (title.empty() ? "" : ",") + lineIndex(text.substr(0, end));
+                if (end == std::string_view::npos) break;
+                text.remove_prefix(end + 1);
+            }
             data += (m == 0 ? "\"" : ",\n\"") + std::to_string(mark.country) + "\":[" + ScriptString(mark.paint) + "," +
-                    ScriptString(TerminalSafe(mark.office)) + "," + ScriptString(mark.kind) + "," +
-                    ScriptString(SafeLines(mark.title)) + "]";
+                    ScriptString(TerminalSafe(mark.office)) + "," + ScriptString(mark.kind) + ",[" + title + "]]";
         }
         data += "}}";
     }
-    return data + "]";
+    return "{\"lines\":[" + lines + "],\n\"views\":[" + data + "]}";
 }
 
 }  // namespace vexmor::tool

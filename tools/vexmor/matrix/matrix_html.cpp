@@ -65,7 +65,7 @@ const char kScript[] = R"(
 )";
 
 constexpr std::array<CellKind, kCellKindCount> kLegend = {CellKind::Local, CellKind::Abroad, CellKind::Builtin,
-                                                           CellKind::Empty};
+                                                          CellKind::Empty};
 
 std::string CellHtml(const MatrixCell& cell, bool address) {
     const std::string kind = CellKindName(cell.kind);
@@ -144,8 +144,7 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
     html += "</ul>\n<table class=\"summary\"><tr>";
     for (std::size_t k = 0; k < counts.size(); ++k) {
         const std::string kind = CellKindName(kLegend[k]);
-        html += "<th>" + kind + "</th><td id=\"count-" + kind + "\">" +
-                std::to_string(counts[k]) + "</td>";
+        html += "<th>" + kind + "</th><td id=\"count-" + kind + "\">" + std::to_string(counts[k]) + "</td>";
     }
     html += "</tr></table>\n";
     // The checkbox stands before the table so that the style alone can fold

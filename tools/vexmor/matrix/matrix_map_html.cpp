@@ -24,7 +24,7 @@ const char kMapScript[] = R"(
     marks[e.getAttribute('data-country')] = e;
   });
   function show() {
-    var view = views[service.selectedIndex * contactsPerService + contact.selectedIndex];
+    var view = data.views[service.selectedIndex * contactsPerService + contact.selectedIndex];
     document.getElementById('map-heading').textContent = view.caption;
     document.getElementById('map-caption').textContent = view.caption;
     Object.keys(view.marks).forEach(function (id) {
@@ -33,7 +33,7 @@ const char kMapScript[] = R"(
       e.setAttribute('fill', m[0]);
       e.setAttribute('data-office', m[1]);
       e.setAttribute('data-kind', m[2]);
-      e.querySelector('title').textContent = m[3];
+      e.querySelector('title').textContent = m[3].map(function (i) { return data.lines[i]; }).join('\n');
       var swatch = e.querySelector('rect');
       if (swatch) swatch.setAttribute('fill', m[0]);
     });
@@ -82,7 +82,7 @@ std::string MatrixMapHtml(const ContactMatrix& matrix) {
 std::string MatrixMapScript(const ContactMatrix& matrix) {
     std::vector<MapView> views;
     for (std::size_t column = 0; column < kContactCount; ++column) views.push_back(ContactMapView(matrix, column));
-    return "\n(function () {\n  var views = " + MapViewsScriptData(views) +
+    return "\n(function () {\n  var data = " + MapViewsScriptData(views) +
            ";\n  var contactsPerService = " + std::to_string(kContactsPerService) + ";" + kMapScript;
 }
 
