@@ -78,3 +78,11 @@ if [ ! tests/lsp/node_modules/.package-lock.json -nt tests/lsp/package-lock.json
   echo "bootstrap: installing the Node.js client of the language server tests" >&2
   npm ci --prefix tests/lsp --silent --no-audit --no-fund >/dev/null
 fi
+
+# The world map's shape script (tools/vexmor/map/data): Natural Earth's
+# shapes and the country codes, as its package-lock.json pins them, so that
+# the test that runs it again can compare its output with the committed one.
+if [ ! tools/vexmor/map/data/node_modules/.package-lock.json -nt tools/vexmor/map/data/package-lock.json ]; then
+  echo "bootstrap: installing the world map's shape data" >&2
+  npm ci --prefix tools/vexmor/map/data --silent --no-audit --no-fund >/dev/null
+fi

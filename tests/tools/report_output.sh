@@ -127,6 +127,8 @@ done <<'COMMANDS'
 0;show profile.ini 1080 --json;profile.ini
 0;matrix profile.ini --format json;profile.ini
 0;matrix --country 1080 --country 1222 profile.ini --format json;profile.ini
+0;map profile.ini;profile.ini
+0;map profile.ini --service instantsales --contact address;profile.ini
 0;check profile.ini;profile.ini
 0;check --json original.ini profile.ini;profile.ini
 0;check --format sarif profile.ini;profile.ini

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     vexmor::tool::AddMatrixCommand(app, status);
     vexmor::tool::AddCheckCommand(app, status);
     vexmor::tool::AddDiffCommand(app, status);
+    vexmor::tool::AddMapCommand(app, status);
     vexmor::tool::AddLspCommand(app, status);
     // Asked before CLI11 parses, so that no --help lists it: the build's bash
     // completion and the tests read the format rows from here.

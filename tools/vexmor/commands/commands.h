@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "vexmor/matrix/contact_map.h"
+
 namespace vexmor::tool {
 
 // Exit codes shared by every command.
@@ -70,12 +72,21 @@ struct DiffOptions {
 };
 int RunDiff(const DiffOptions& options);
 
+struct MapOptions {
+    std::string profile;
+    std::string service{kDefaultMapService};  // a name of MapServiceNames
+    std::string contact{kDefaultMapContact};  // a name of MapContactNames
+    std::string output;                       // a file (.html: a page, else SVG), or "" or "-" for standard output
+};
+int RunMap(const MapOptions& options);
+
 // Each Add* registers a subcommand whose callback stores its Run's exit status in `status`.
 void AddCountriesCommands(CLI::App& app, int& status);
 void AddMatrixCommand(CLI::App& app, int& status);
 void AddShowCommand(CLI::App& app, int& status);
 void AddCheckCommand(CLI::App& app, int& status);
 void AddDiffCommand(CLI::App& app, int& status);
+void AddMapCommand(CLI::App& app, int& status);
 
 }  // namespace vexmor::tool
 

@@ -1,17 +1,14 @@
 // The region each country's numbers are read in by vexmor check's number
-// check, from the country table's own list (country/countries.inc).
+// check (CountryRegion gives the country table's own).
 #ifndef VEXMOR_TOOLS_LINT_NUMBER_REGIONS_H
 #define VEXMOR_TOOLS_LINT_NUMBER_REGIONS_H
 
 #include <string_view>
 
 #include "country/country_table.h"
+#include "vexmor/text/country_regions.h"
 
 namespace vexmor::tool {
-
-// The ISO 3166 region that countries.inc gives the country: "DE"; "" for a
-// country it gives none, or an identifier outside the table.
-std::string_view CountryRegion(CountryId id);
 
 // The region whose numbers the office's country has to libphonenumber, or ""
 // when the check is skipped for it: the country has no region, or the

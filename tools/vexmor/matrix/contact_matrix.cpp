@@ -94,6 +94,16 @@ const char* CellKindName(CellKind kind) {
     return "empty";
 }
 
+const char* CellKindMeaning(CellKind kind) {
+    switch (kind) {
+        case CellKind::Local: return "Local office: the number is dialled as it stands";
+        case CellKind::Abroad: return "Office abroad: the prefix is dialled first";
+        case CellKind::Builtin: return "Built-in office of the library";
+        case CellKind::Empty: return "Empty: the customer gets no number or address";
+    }
+    return "";
+}
+
 std::vector<std::string> AddressLines(std::string_view raw) {
     std::vector<std::string> lines;
     if (raw.empty()) return lines;

@@ -26,6 +26,10 @@ enum class CellKind {
 };
 
 const char* CellKindName(CellKind kind);  // "local", "abroad", "built-in", "empty"
+// What a kind means to a customer, as the legends say it: "Office abroad: the
+// prefix is dialled first".
+const char* CellKindMeaning(CellKind kind);
+inline constexpr std::size_t kCellKindCount = 4;
 
 // The lines of an address as the record holds it, "|" between them; none
 // for the empty address.

@@ -1,9 +1,11 @@
 // The changes between two profiles as one self-contained page, for a review
-// or a build's artifacts: the same changes as the text, every affected
-// country listed by name with what it dials.
+// or a build's artifacts: a map of the countries whose answers change, then
+// the same changes as the text, every affected country listed by name with
+// what it dials.
 #include <string>
 #include <vector>
 
+#include "vexmor/matrix/contact_map.h"
 #include "vexmor/matrix/html_page.h"
 #include "vexmor/matrix/profile_diff.h"
 #include "vexmor/text/counted_words.h"
@@ -65,6 +67,7 @@ std::string RenderDiffHtml(const ProfileDiff& diff) {
         return html + HtmlPageEnd();
     }
     html += "<p id=\"change-count\">" + Plural(changes.size(), "change") + "</p>\n";
+    html += "<section class=\"map\">" + MapSvg(ChangeMapView(changes)) + "</section>\n";
     html +=
         "<table class=\"changes\">\n<thead><tr><th>Contact</th><th>Served by</th><th>Old</th><th>New</th>"
         "<th>Countries</th></tr></thead>\n<tbody>\n";

@@ -17,13 +17,6 @@ std::string OrNone(const std::string& text) {
     return text.empty() ? std::string(kNone) : text;
 }
 
-// "Example GmbH (Germany), from abroad".
-std::string ServedBy(const MatrixCell& cell) {
-    if (cell.kind == CellKind::Empty) return std::string(kNone);
-    const std::string office = cell.office.empty() ? "(office without a name)" : cell.office;
-    return office + " (" + CountryName(cell.officeCountry) + "), " + (cell.local ? "local" : "from abroad");
-}
-
 std::string TollFree(const MatrixCell& cell) {
     if (cell.kind == CellKind::Empty) return std::string(kNone);
     return cell.tollFree ? "yes" : "no";
@@ -44,6 +37,16 @@ std::string Dialled(const MatrixCell& cell, const std::string& prefix) {
 }
 
 }  // namespace
+
+std::string OfficeLabel(const MatrixCell& cell) {
+    const std::string office = cell.office.empty() ? "(office without a name)" : cell.office;
+    return office + " (" + CountryName(cell.officeCountry) + ")";
+}
+
+std::string ServedBy(const MatrixCell& cell) {
+    if (cell.kind == CellKind::Empty) return std::string(kNone);
+    return OfficeLabel(cell) + ", " + (cell.local ? "local" : "from abroad");
+}
 
 std::string ChangeTitle(const ProfileChange& change) {
     switch (change.topic) {

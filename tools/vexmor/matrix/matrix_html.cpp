@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vexmor/matrix/contact_map.h"
 #include "vexmor/matrix/contact_matrix.h"
 #include "vexmor/matrix/html_page.h"
 
@@ -63,12 +64,8 @@ const char kScript[] = R"(
 })();
 )";
 
-const std::array<std::pair<const char*, const char*>, 4> kLegend = {{
-    {"local", "Local office: the number is dialled as it stands"},
-    {"abroad", "Office abroad: the prefix is dialled first"},
-    {"built-in", "Built-in office of the library"},
-    {"empty", "Empty: the customer gets no number or address"},
-}};
+constexpr std::array<CellKind, kCellKindCount> kLegend = {CellKind::Local, CellKind::Abroad, CellKind::Builtin,
+                                                          CellKind::Empty};
 
 std::string CellHtml(const MatrixCell& cell, bool address) {
     const std::string kind = CellKindName(cell.kind);
@@ -138,14 +135,16 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
     html += "<h1>Contact matrix</h1>\n";
     if (!matrix.profilePath.empty())
         html += "<p class=\"profile\">Profile: " + HtmlEscape(matrix.profilePath) + "</p>\n";
+    html += MatrixMapHtml(matrix);
     html += "<ul class=\"legend\">";
-    for (const auto& [kind, text] : kLegend) {
-        html += "<li><span class=\"swatch " + std::string(kind) + "\"></span>" + text + "</li>";
+    for (const CellKind kind : kLegend) {
+        html += "<li><span class=\"swatch " + std::string(CellKindName(kind)) + "\"></span>" + CellKindMeaning(kind) +
+                "</li>";
     }
     html += "</ul>\n<table class=\"summary\"><tr>";
     for (std::size_t k = 0; k < counts.size(); ++k) {
-        html += "<th>" + std::string(kLegend[k].first) + "</th><td id=\"count-" + kLegend[k].first + "\">" +
-                std::to_string(counts[k]) + "</td>";
+        const std::string kind = CellKindName(kLegend[k]);
+        html += "<th>" + kind + "</th><td id=\"count-" + kind + "\">" + std::to_string(counts[k]) + "</td>";
     }
     html += "</tr></table>\n";
     // The checkbox stands before the table so that the style alone can fold
@@ -177,7 +176,7 @@ std::string RenderMatrixHtml(const ContactMatrix& matrix) {
                 ">" + HtmlEscape(row.webSite) + "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n";
-    return html + HtmlPageEnd(kScript);
+    return html + HtmlPageEnd(kScript + MatrixMapScript(matrix));
 }
 
 }  // namespace vexmor::tool

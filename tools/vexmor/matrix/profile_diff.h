@@ -57,6 +57,13 @@ std::vector<ProfileChange> CompareMatrices(const ContactMatrix& old, const Conta
 // Between the old and the new value of a field.
 inline constexpr std::string_view kChangeArrow = " \xe2\x86\x92 ";  // U+2192, an arrow
 
+// "Example GmbH (Germany)": the office of a contact that is not empty.
+std::string OfficeLabel(const MatrixCell& cell);
+
+// "Example GmbH (Germany), from abroad": who serves a contact and how it is
+// dialled; "(none)" for an empty one.
+std::string ServedBy(const MatrixCell& cell);
+
 // "Registration phone", "Web site" or "Tax".
 std::string ChangeTitle(const ProfileChange& change);
 
