@@ -149,8 +149,40 @@ function dotOf(polygons) {
   return best && [Math.round(best.x), Math.round(best.y)];
 }
 
-const coarse = byRegion('countries-110m.json');
-const fine = byRegion('countries-50m.json');
+// Parts that Natural Earth keeps inside a sovereign's shape but that the
+// table answers as countries of their own: [part, sovereign, lon range, lat
+// range], each polygon whose mean point falls in the box moved to the part.
+// Without this French Guiana took France's colour and its own row was unmapped.
+const kOverseasParts = [
+  ['GF', 'FR', [-55, -51], [1.5, 6.5]],
+  ['GP', 'FR', [-62, -60.9], [15.7, 16.6]],
+  ['MQ', 'FR', [-61.4, -60.7], [14.3, 15]],
+  ['RE', 'FR', [55, 56], [-21.5, -20.8]],
+  ['YT', 'FR', [44.9, 45.4], [-13.1, -12.5]],
+];
+
+function meanPoint(polygon) {
+  const ring = polygon[0];
+  return [ring.reduce((sum, p) => sum + p[0], 0) / ring.length, ring.reduce((sum, p) => sum + p[1], 0) / ring.length];
+}
+
+function carveOverseasParts(regions) {
+  for (const [part, sovereign, [west, east], [south, north]] of kOverseasParts) {
+    if (!wanted.has(part) || !regions.has(sovereign)) continue;
+    const inBox = polygon => {
+      const [lon, lat] = meanPoint(polygon);
+      return lon >= west && lon <= east && lat >= south && lat <= north;
+    };
+    const moved = regions.get(sovereign).filter(inBox);
+    if (moved.length === 0) continue;
+    regions.set(sovereign, regions.get(sovereign).filter(polygon => !inBox(polygon)));
+    regions.set(part, [...(regions.get(part) ?? []), ...moved]);
+  }
+  return regions;
+}
+
+const coarse = carveOverseasParts(byRegion('countries-110m.json'));
+const fine = carveOverseasParts(byRegion('countries-50m.json'));
 const shapes = [];
 const dots = [];
 for (const region of [...wanted].sort()) {
