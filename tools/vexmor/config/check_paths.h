@@ -9,6 +9,14 @@
 
 namespace vexmor::tool {
 
+// A path the tool holds as UTF-8 (arguments, URIs, vexmor.toml) and back:
+// std::filesystem reads a plain string in the system's code page, which on
+// Windows is not UTF-8.
+std::filesystem::path PathOfUtf8(std::string_view utf8);
+std::string Utf8Of(const std::filesystem::path& path);
+// With '/' between the parts on every system.
+std::string GenericUtf8Of(const std::filesystem::path& path);
+
 // `path` from the root, without "." and "..": the current folder's for a
 // relative one, its links not followed.
 std::filesystem::path AbsolutePath(const std::filesystem::path& path);

@@ -1,9 +1,9 @@
 #include "vexmor/lint/number_regions.h"
 
-#include <phonenumbers/phonenumberutil.h>
-
 #include <iterator>
 #include <string>
+
+#include "vexmor/lint/number_checker.h"
 
 namespace vexmor::tool {
 namespace {
@@ -25,7 +25,7 @@ std::string_view CountryRegion(CountryId id) {
 std::string_view CheckedRegion(const CountryInfo& country) {
     const std::string_view region = CountryRegion(country.id);
     if (region.empty()) return {};
-    const int code = i18n::phonenumbers::PhoneNumberUtil::GetInstance()->GetCountryCodeForRegion(std::string(region));
+    const int code = lint::CallingCodeOfRegion(region);
     return std::to_string(code) == country.callingCode ? region : std::string_view();
 }
 

@@ -38,11 +38,11 @@ std::optional<std::filesystem::path> FilePathOf(std::string_view uri) {
         at += 2;
     }
     if (path.find('\0') != std::string::npos) return std::nullopt;
-    return std::filesystem::path(path);
+    return PathOfUtf8(path);
 }
 
 std::string FileUriOf(const std::filesystem::path& path) {
-    return "file://" + PercentEncoded(path.generic_string());
+    return "file://" + PercentEncoded(GenericUtf8Of(path));
 }
 
 }  // namespace vexmor::tool::lsp
