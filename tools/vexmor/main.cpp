@@ -55,6 +55,9 @@ int main(int argc, char** systemArgv) {
     argv.push_back(nullptr);
     CLI::App app{"vexmor: what the VEXMOR library answers for each country", "vexmor"};
     app.set_version_flag("--version", "vexmor " VEXMOR_VERSION);
+    // Options start with '-' on every system: "/x" is a path, never an option
+    // (CLI11 takes it for one when built for Windows). Commands inherit it.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     int status = vexmor::tool::kExitOk;
     vexmor::tool::AddCountriesCommands(app, status);

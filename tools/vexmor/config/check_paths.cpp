@@ -71,17 +71,25 @@ std::string PercentEncoded(std::string_view bytes) {
     return out;
 }
 
+std::string FileUriOfAbsolute(const std::filesystem::path& path) {
+    const std::string generic = GenericUtf8Of(path);
+    // A drive (C:) comes after a slash and keeps its colon: file:///C:/x.
+    const std::size_t drive = path.has_root_name() ? GenericUtf8Of(path.root_name()).size() : 0;
+    return "file://" + std::string(drive > 0 ? "/" : "") + generic.substr(0, drive) +
+           PercentEncoded(std::string_view(generic).substr(drive));
+}
+
 FileUri ProfileUri(const std::string& profile) {
     if (profile == "-") return {"-", false};
     if (const std::optional<std::filesystem::path> relative = InCurrentFolder(PathOfUtf8(profile)))
         return {PercentEncoded(GenericUtf8Of(*relative)), true};
-    return {"file://" + PercentEncoded(GenericUtf8Of(AbsolutePath(PathOfUtf8(profile)))), false};
+    return {FileUriOfAbsolute(AbsolutePath(PathOfUtf8(profile))), false};
 }
 
 std::string CurrentFolderUri() {
-    std::string folder = GenericUtf8Of(AbsolutePath("."));
+    std::string folder = FileUriOfAbsolute(AbsolutePath("."));
     if (!folder.ends_with('/')) folder += '/';
-    return "file://" + PercentEncoded(folder);
+    return folder;
 }
 
 }  // namespace vexmor::tool

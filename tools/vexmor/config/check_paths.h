@@ -28,6 +28,9 @@ bool IsRegularProfile(const std::string& profile);
 // `path` from the current folder when it lies in it, else from the root.
 std::string ShownPath(const std::filesystem::path& path);
 
+// The file URI of an absolute path: file:///home/x.ini, file:///C:/x.ini.
+std::string FileUriOfAbsolute(const std::filesystem::path& path);
+
 // Bytes as a URI's path writes them (RFC 3986): letters, digits, "-._~" and
 // '/' as they are, every other byte as %XX.
 std::string PercentEncoded(std::string_view bytes);

@@ -32,8 +32,10 @@ bool InputReady(int fd) {
     switch (GetFileType(handle)) {
         case FILE_TYPE_PIPE: {
             DWORD available = 0;
-            // A pipe that cannot be peeked has ended: a read returns at once.
-            if (PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) == 0) return true;
+            // A pipe whose writer has gone has ended: a read returns at once.
+            // One that cannot be asked is not read without waiting.
+            if (PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) == 0)
+                return GetLastError() == ERROR_BROKEN_PIPE;
             return available > 0;
         }
         case FILE_TYPE_CHAR: return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
