@@ -3,8 +3,10 @@
 namespace vexmor {
 
 WindowsFileCalls SystemWindowsFileCalls() {
-    return WindowsFileCalls{::CreateFileW, ::GetFileInformationByHandle, ::GetFileType, ::SetFilePointerEx,
-                            ::ReadFile,    ::CloseHandle,                ::GetTickCount64, ::Sleep};
+    return WindowsFileCalls{::CreateFileW,    ::GetFileInformationByHandle,
+                            ::GetFileType,    ::SetFilePointerEx,
+                            ::ReadFile,       ::CloseHandle,
+                            ::GetTickCount64, ::Sleep};
 }
 
 WindowsFileCalls& WindowsFileCallsInUse() {

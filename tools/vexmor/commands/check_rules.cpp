@@ -52,14 +52,14 @@ const RuleInfo& RuleNamed(std::string_view code) {
 
 nlohmann::json RuleJson(const RuleInfo& rule) {
     nlohmann::json json = {{"code", std::string(rule.code)},
-            {"severity", SeverityName(rule.severity)},
-            {"summary", std::string(rule.summary)},
-            {"why", std::string(rule.why)},
-            {"bad", std::string(rule.bad)},
-            {"good", std::string(rule.good)},
-            {"help", std::string(rule.help)},
-            {"fix", HasFix(rule)},
-            {"fixes", HasFix(rule) ? nlohmann::json(FixSentence(rule)) : nlohmann::json(nullptr)}};
+                           {"severity", SeverityName(rule.severity)},
+                           {"summary", std::string(rule.summary)},
+                           {"why", std::string(rule.why)},
+                           {"bad", std::string(rule.bad)},
+                           {"good", std::string(rule.good)},
+                           {"help", std::string(rule.help)},
+                           {"fix", HasFix(rule)},
+                           {"fixes", HasFix(rule) ? nlohmann::json(FixSentence(rule)) : nlohmann::json(nullptr)}};
     // Only where a rule is not run: a build that runs them all lists what it always did.
     if (!RuleAvailable(rule)) json["available"] = false;
     return json;
@@ -88,7 +88,8 @@ std::string UnavailableNote(const std::vector<std::string_view>& codes) {
         list += codes[i];
     }
     return list +
-           (codes.size() == 1 ? " is not available in this build: it reads" : " are not available in this build: they read") +
+           (codes.size() == 1 ? " is not available in this build: it reads"
+                              : " are not available in this build: they read") +
            " numbers with libphonenumber, which this build lacks, so no number is checked";
 }
 

@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "vexmor/platform/wide_text_windows.h"
 #include "vexmor/commands/write_back_check.h"
+#include "vexmor/platform/wide_text_windows.h"
 
 namespace vexmor::tool {
 

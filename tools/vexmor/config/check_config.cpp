@@ -6,9 +6,9 @@
 
 #include "vexmor/config/check_paths.h"
 #include "vexmor/config/check_toml.h"
-#include "vexmor/platform/file_streams.h"
 #include "vexmor/config/files_read.h"
 #include "vexmor/lint/rule_lookup.h"
+#include "vexmor/platform/file_streams.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/path_glob.h"
 #include "vexmor/text/terminal_text.h"
@@ -150,7 +150,8 @@ std::optional<std::filesystem::path> FindCheckConfigFrom(const std::filesystem::
 }
 
 std::optional<std::filesystem::path> FindCheckConfig(const std::string& profile) {
-    return FindCheckConfigFrom(IsRegularProfile(profile) ? AbsolutePath(PathOfUtf8(profile)).parent_path() : AbsolutePath("."));
+    return FindCheckConfigFrom(IsRegularProfile(profile) ? AbsolutePath(PathOfUtf8(profile)).parent_path()
+                                                         : AbsolutePath("."));
 }
 
 std::variant<CheckConfig, ConfigProblem> ReadCheckConfig(const std::filesystem::path& file, std::string& text) {

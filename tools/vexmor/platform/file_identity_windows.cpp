@@ -62,8 +62,8 @@ std::optional<FileStamp> StampOfPath(const std::string& path) {
     CloseHandle(file);
     if (!information) return std::nullopt;
     const FileKind kind = (information->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::Folder
-                          : type == FILE_TYPE_DISK                                      ? FileKind::Regular
-                                                                                        : FileKind::Other;
+                          : type == FILE_TYPE_DISK                                        ? FileKind::Regular
+                                                                                          : FileKind::Other;
     const std::int64_t written = Nanoseconds(information->ftLastWriteTime);
     return FileStamp{IdentityOf(*information),
                      kind,
