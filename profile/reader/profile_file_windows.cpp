@@ -67,6 +67,7 @@ ProfileFileRead OpenFailure(DWORD error) {
         case ERROR_INVALID_NAME:
         case ERROR_INVALID_DRIVE:
         case ERROR_BAD_NETPATH:
+        case ERROR_BAD_PATHNAME:
         case ERROR_DIRECTORY: return Failed(ProfileFileFailure::Missing, ENOENT);
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
