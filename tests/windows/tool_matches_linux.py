@@ -8,7 +8,8 @@ spelt with its drive (Z:/..., file:///Z:/...); standard error ends its lines
 with CR LF on Windows; and the Windows build, which has no libphonenumber,
 says once per check that the number rules are not available, gives no
 finding of theirs, and marks them "available": false in --list-rules'
-JSON.
+JSON. --fix's refusals of a read-only or hard-linked file, which each
+system words its own way, are checked on their own.
 
 Usage: tool_matches_linux.py WINE EXE NATIVE_TOOL SOURCE_DIR WORK_DIR
 Exits 77 (skipped) when NATIVE_TOOL has not been built.
@@ -222,6 +223,23 @@ def main():
         failures.append("--list-rules does not say the number rules are not available")
     if "not available in this build" not in " ".join(explained.split()):
         failures.append("--explain invalid-number does not say the rule is not available")
+
+    # --fix refuses what it would break, each system asked its own way: the
+    # read-only attribute (Wine's for a file without write permission) and
+    # the file's link count. The file stays as it was.
+    read_only, linked = windows_folder / "read_only.ini", windows_folder / "linked.ini"
+    shutil.copy(PROFILES / "mistakes.ini", read_only)
+    read_only.chmod(0o444)
+    shutil.copy(PROFILES / "mistakes.ini", linked)
+    os.link(linked, windows_folder / "other_name.ini")
+    for file, said in ((read_only, "is read-only: --fix writes no read-only file; clear its read-only attribute"),
+                       (linked, "has 1 other name (a hard link): --fix would write a new file")):
+        refused = run([WINE, EXE, "check", "--fix", file.name], windows_folder, None)
+        message = refused.stderr.decode(errors="replace")
+        if refused.returncode != 2 or f"vexmor: {file.name}: {said}" not in message:
+            failures.append(f"--fix {file.name}: exit status {refused.returncode}, said {message!r}")
+        if file.read_bytes() != (PROFILES / "mistakes.ini").read_bytes():
+            failures.append(f"--fix {file.name}: the file was changed")
 
     print(f"{len(CASES)} command lines in {took:.1f} s")
     if failures:
