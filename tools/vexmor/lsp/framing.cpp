@@ -79,9 +79,7 @@ std::size_t AfterLastBlankLine(std::string_view bytes) {
 
 bool FrameReader::Fill(bool wait) {
     if (ended_) return false;
-    if (!wait) {
-        if (!InputReady(fd_)) return false;
-    }
+    if (!wait && !InputReady(fd_)) return false;
     if (start_ > 0 && start_ == buffer_.size()) {
         buffer_.clear();
         start_ = 0;
@@ -90,18 +88,16 @@ bool FrameReader::Fill(bool wait) {
         start_ = 0;
     }
     char chunk[65536];
-    for (;;) {
-        const long got = ReadSome(fd_, chunk, sizeof chunk);
-        if (got <= 0) {
-            ended_ = true;
-            return false;
-        }
-        std::size_t taken = static_cast<std::size_t>(got);
-        const std::size_t dropped = std::min(skip_, taken);
-        skip_ -= dropped;
-        buffer_.append(chunk + dropped, taken - dropped);
-        return true;
+    const long got = ReadSome(fd_, chunk, sizeof chunk);
+    if (got <= 0) {
+        ended_ = true;
+        return false;
     }
+    const auto taken = static_cast<std::size_t>(got);
+    const std::size_t dropped = std::min(skip_, taken);
+    skip_ -= dropped;
+    buffer_.append(chunk + dropped, taken - dropped);
+    return true;
 }
 
 std::size_t FrameReader::NextLengthHeader() const {

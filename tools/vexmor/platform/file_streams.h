@@ -9,7 +9,8 @@
 
 namespace vexmor::tool {
 
-// The file `path` (UTF-8) opened for reading; -1 with errno set when it
+// The file `path` (UTF-8) opened for reading, in binary; -1 with errno set
+// when it cannot be.
 int OpenForReading(const std::string& path);
 
 // Up to `room` bytes from `fd`: how many, 0 at the end, -1 with errno set.
