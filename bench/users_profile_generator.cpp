@@ -43,7 +43,7 @@ const PhoneNumberUtil& Util() {
 bool IsValidAs(const std::string& text, const std::string& region, const std::string& callingCode, bool local,
                bool tollFree) {
     const NumberVerdict verdict = JudgeNumber(text, region, callingCode, local);
-    return verdict.kind == NumberVerdict::Kind::Valid && (verdict.type == PhoneNumberUtil::TOLL_FREE) == tollFree;
+    return verdict.kind == NumberVerdict::Kind::Valid && (verdict.type == tool::lint::NumberType::TollFree) == tollFree;
 }
 
 // A country an office may stand in, with the numbers libphonenumber gives

@@ -12,7 +12,7 @@ for pkg in cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchma
            g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
            g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
            wine wine32:i386 wine64 fonts-wine xvfb xauth xdotool imagemagick chromium fonts-dejavu-core \
-           clang-tidy clang-format cppcheck lld llvm lintian help2man dpkg-dev python3 python3-jsonschema \
+           clang-tidy clang-format cppcheck lld llvm lintian help2man groff-base dpkg-dev python3 python3-jsonschema \
            python3-venv python3-setuptools python3-wheel python3-pytest \
            neovim emacs-nox elpa-eglot pre-commit; do
   have_pkg "$pkg" || need+=("$pkg")

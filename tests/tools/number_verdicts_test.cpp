@@ -12,7 +12,6 @@ namespace vexmor::tool::lint {
 namespace {
 
 using Kind = NumberVerdict::Kind;
-using i18n::phonenumbers::PhoneNumberUtil;
 
 struct Case {
     const char* name;
@@ -21,21 +20,21 @@ struct Case {
     std::string callingCode;
     bool local;
     Kind kind;
-    PhoneNumberUtil::PhoneNumberType type = PhoneNumberUtil::UNKNOWN;
+    NumberType type = NumberType::Unknown;
     std::string prefix = "";
 };
 
 // One text read in two regions and from both sides, so that a verdict kept
 // under too short a key answers for the wrong one.
 const std::vector<Case> kCases = {
-    {"de_local_fixed", "030 901820", "DE", "49", true, Kind::Valid, PhoneNumberUtil::FIXED_LINE},
-    {"de_abroad_keeps_its_zero", "030 901820", "DE", "49", false, Kind::NationalPrefix, PhoneNumberUtil::UNKNOWN, "0"},
-    {"de_abroad_without_zero", "30 901820", "DE", "49", false, Kind::Valid, PhoneNumberUtil::FIXED_LINE},
+    {"de_local_fixed", "030 901820", "DE", "49", true, Kind::Valid, NumberType::FixedLine},
+    {"de_abroad_keeps_its_zero", "030 901820", "DE", "49", false, Kind::NationalPrefix, NumberType::Unknown, "0"},
+    {"de_abroad_without_zero", "30 901820", "DE", "49", false, Kind::Valid, NumberType::FixedLine},
     {"gb_local_same_text", "030 901820", "GB", "44", true, Kind::Invalid},
     // Seven digits dialled in the Bahamas get its area code; in the US they are too few.
-    {"bs_seven_digits", "323 7000", "BS", "1", true, Kind::Valid, PhoneNumberUtil::FIXED_LINE},
+    {"bs_seven_digits", "323 7000", "BS", "1", true, Kind::Valid, NumberType::FixedLine},
     {"us_same_calling_code", "323 7000", "US", "1", true, Kind::Invalid},
-    {"de_toll_free", "0800 3301000", "DE", "49", true, Kind::Valid, PhoneNumberUtil::TOLL_FREE},
+    {"de_toll_free", "0800 3301000", "DE", "49", true, Kind::Valid, NumberType::TollFree},
     {"not_a_number", "call us", "DE", "49", true, Kind::NotANumber},
 };
 

@@ -11,6 +11,7 @@
 #include "vexmor/commands/commands.h"
 #include "vexmor/commands/output_format.h"
 #include "vexmor/lsp/lsp_command.h"
+#include "vexmor/platform/process_setup.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/terminal_text.h"
 #include "vexmor_build_config.h"
@@ -44,9 +45,19 @@ bool FlushStandardOutput() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** systemArgv) {
+    vexmor::tool::PrepareStandardStreams();
+    // UTF-8 words on every system, whatever code page Windows reads them in.
+    const std::vector<std::string> words = vexmor::tool::CommandLineWords(argc, systemArgv);
+    std::vector<const char*> argv;
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    argc = static_cast<int>(words.size());
+    argv.push_back(nullptr);
     CLI::App app{"vexmor: what the VEXMOR library answers for each country", "vexmor"};
     app.set_version_flag("--version", "vexmor " VEXMOR_VERSION);
+    // Options start with '-' on every system: "/x" is a path, never an option
+    // (CLI11 takes it for one when built for Windows). Commands inherit it.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     int status = vexmor::tool::kExitOk;
     vexmor::tool::AddCountriesCommands(app, status);
@@ -63,7 +74,7 @@ int main(int argc, char** argv) {
         return FlushStandardOutput() ? vexmor::tool::kExitOk : vexmor::tool::kExitUsage;
     }
     try {
-        app.parse(argc, argv);
+        app.parse(argc, argv.data());
     } catch (const CLI::ParseError& error) {
         // --help and --version are answers; everything else is misuse, said
         // with our prefix. CLI11's own exit codes (100 and up) become 2.

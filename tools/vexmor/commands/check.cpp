@@ -25,6 +25,7 @@
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
 #include "vexmor/config/check_config.h"
+#include "vexmor/config/check_paths.h"
 #include "vexmor/lint/fix_safety.h"
 #include "vexmor/lint/profile_fix.h"
 #include "vexmor/lint/profile_lint.h"
@@ -264,7 +265,7 @@ public:
     // The configuration for `profile`: null for none; false when it is broken.
     bool For(const std::string& profile, const CheckConfig*& config) {
         const std::optional<std::filesystem::path> file =
-            named_.empty() ? FindCheckConfig(profile) : std::optional<std::filesystem::path>(named_);
+            named_.empty() ? FindCheckConfig(profile) : std::optional<std::filesystem::path>(PathOfUtf8(named_));
         config = nullptr;
         if (!file) return true;
         auto [loaded, fresh] = loaded_.try_emplace(file->string());
@@ -300,6 +301,9 @@ int RunCheck(const CheckOptions& options) {
     if (!options.ignore.empty() && !(given.rules.ignore = RulesOf(options.ignore, "--ignore"))) return kExitUsage;
     if (!options.failOn.empty()) given.failOn = SeverityNamed(options.failOn);
     ConfigFiles configs(options.config);
+    // Said once, as a note and not a finding: the exit status is the findings'.
+    if (const std::vector<std::string_view> unavailable = UnavailableRuleCodes(); !unavailable.empty())
+        std::cerr << "vexmor: note: " << UnavailableNote(unavailable) << '\n';
 
     const CheckRender* render = RendererFor(kCheckFormats, options.format, options.output);
     if (render == nullptr) return kExitUsage;

@@ -1,14 +1,12 @@
 #include "vexmor/commands/check_fix.h"
 
-#include <sys/stat.h>
-
 #include <iostream>
 #include <memory>
 
 #include "profile/reader/profile_image.h"
 #include "vexmor/commands/profile_argument.h"
 #include "vexmor/commands/report_output.h"
-#include "vexmor/commands/write_back.h"
+#include "vexmor/commands/write_back_check.h"
 #include "vexmor/config/check_paths.h"
 #include "vexmor/config/files_read.h"
 #include "vexmor/lint/profile_fix.h"
@@ -84,11 +82,7 @@ std::optional<FixOutcome> FixProfileFile(const std::string& profile, const RuleS
     if (!again) return std::nullopt;
     if (again->View() != original)
         return Refuse(profile, "changed while it was being mended: nothing written; run again");
-    struct stat status {};
-    if (stat(profile.c_str(), &status) == 0) {
-        const std::string why = WhyNotWriteBack(status, CurrentWriter());
-        if (!why.empty()) return Refuse(profile, why);
-    }
+    if (const std::string why = WhyNotWriteBackFile(profile); !why.empty()) return Refuse(profile, why);
     if (!ReplaceFileWhole(profile, std::string(original.substr(0, markSize)) + fixed.text)) return std::nullopt;
     // The mended file is a new one: a report (-o) must spare it as it spared the old.
     NoteFileRead(profile, profile, "profile");

@@ -51,15 +51,18 @@ const RuleInfo& RuleNamed(std::string_view code) {
 }
 
 nlohmann::json RuleJson(const RuleInfo& rule) {
-    return {{"code", std::string(rule.code)},
-            {"severity", SeverityName(rule.severity)},
-            {"summary", std::string(rule.summary)},
-            {"why", std::string(rule.why)},
-            {"bad", std::string(rule.bad)},
-            {"good", std::string(rule.good)},
-            {"help", std::string(rule.help)},
-            {"fix", HasFix(rule)},
-            {"fixes", HasFix(rule) ? nlohmann::json(FixSentence(rule)) : nlohmann::json(nullptr)}};
+    nlohmann::json json = {{"code", std::string(rule.code)},
+                           {"severity", SeverityName(rule.severity)},
+                           {"summary", std::string(rule.summary)},
+                           {"why", std::string(rule.why)},
+                           {"bad", std::string(rule.bad)},
+                           {"good", std::string(rule.good)},
+                           {"help", std::string(rule.help)},
+                           {"fix", HasFix(rule)},
+                           {"fixes", HasFix(rule) ? nlohmann::json(FixSentence(rule)) : nlohmann::json(nullptr)}};
+    // Only where a rule is not run: a build that runs them all lists what it always did.
+    if (!RuleAvailable(rule)) json["available"] = false;
+    return json;
 }
 
 }  // namespace
@@ -76,6 +79,18 @@ std::string FixSentence(const RuleInfo& rule) {
            ". vexmor check --fix makes it where it changes no answer for any country, as measured on the "
            "profile; where it changes some, only --fix --unsafe-fixes makes it, and the editor's quick fix "
            "says what it changes.";
+}
+
+std::string UnavailableNote(const std::vector<std::string_view>& codes) {
+    std::string list;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0) list += i + 1 == codes.size() ? " and " : ", ";
+        list += codes[i];
+    }
+    return list +
+           (codes.size() == 1 ? " is not available in this build: it reads"
+                              : " are not available in this build: they read") +
+           " numbers with libphonenumber, which this build lacks, so no number is checked";
 }
 
 std::string RuleListText() {
@@ -98,6 +113,8 @@ std::string RuleListText() {
     std::string out = row(codeHeading, severityHeading, fixHeading, "SUMMARY");
     for (const RuleInfo& rule : AllRules())
         out += row(rule.code, SeverityName(rule.severity), HasFix(rule) ? "yes" : "", rule.summary);
+    if (const std::vector<std::string_view> unavailable = UnavailableRuleCodes(); !unavailable.empty())
+        out += "\n" + Wrapped(UnavailableNote(unavailable));
     return out;
 }
 
@@ -110,6 +127,7 @@ std::string RuleListJson() {
 std::string ExplainRuleText(std::string_view code) {
     const RuleInfo& rule = RuleNamed(code);
     std::string out = std::string(rule.code) + " (" + SeverityName(rule.severity) + ")\n" + Wrapped(rule.summary);
+    if (!RuleAvailable(rule)) out += Wrapped("This rule is " + std::string(kUnavailableReason) + ".");
     out += "\nWhy it matters\n" + Wrapped(rule.why);
     out += "\nA profile that gives the finding\n" + Excerpt(rule.bad);
     out += "\nThe same, mended\n" + Excerpt(rule.good);

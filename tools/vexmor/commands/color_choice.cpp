@@ -1,9 +1,9 @@
 #include "vexmor/commands/color_choice.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <vector>
+
+#include "vexmor/platform/terminal.h"
 
 namespace vexmor::tool {
 
@@ -21,7 +21,7 @@ bool UseColor(const std::string& choice, const std::string& output) {
     if (choice == "never") return false;
     const char* noColor = std::getenv("NO_COLOR");
     if (noColor != nullptr && *noColor != '\0') return false;
-    return (output.empty() || output == "-") && isatty(STDOUT_FILENO) == 1;
+    return (output.empty() || output == "-") && StandardOutputIsTerminal();
 }
 
 }  // namespace vexmor::tool

@@ -1,12 +1,11 @@
 #include "vexmor/commands/country_argument.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <iostream>
 
+#include "vexmor/platform/file_identity.h"
+#include "vexmor/platform/file_streams.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/library_texts.h"
 #include "vexmor/text/terminal_text.h"
@@ -37,6 +36,13 @@ std::string ShellWord(const std::string& argument) {
         quoted += c;
     }
     return quoted + '"';
+}
+
+bool Readable(const std::string& path) {
+    const int fd = OpenForReading(path);
+    if (fd < 0) return false;
+    CloseDescriptor(fd);
+    return true;
 }
 
 }  // namespace
@@ -102,10 +108,9 @@ const CountryInfo* ResolveCountry(const std::string& given) {
 bool SaysArgumentsSwapped(std::string_view command, const std::string& profile, const std::string& country) {
     // Only when both sides agree: a first that is a country and no file one
     // can read, a second that looks like the profile.
-    if (profile == "-" || access(profile.c_str(), R_OK) == 0) return false;
+    if (profile == "-" || Readable(profile)) return false;
     if (ReadCountryArgument(profile).country == nullptr) return false;
-    struct stat status {};
-    const bool isFile = stat(country.c_str(), &status) == 0 || Lower(country).ends_with(".ini");
+    const bool isFile = IdentityOfPath(country).has_value() || Lower(country).ends_with(".ini");
     if (!isFile) return false;
     std::cerr << "vexmor: " << command << " takes PROFILE then COUNTRY: \"" << TerminalSafe(profile)
               << "\" is a country and \"" << TerminalSafe(country) << "\" a file; did you mean 'vexmor " << command

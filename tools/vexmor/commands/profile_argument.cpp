@@ -1,14 +1,12 @@
 #include "vexmor/commands/profile_argument.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 
 #include "profile/reader/reader_service.h"
 #include "vexmor/config/files_read.h"
+#include "vexmor/platform/file_streams.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool {
@@ -33,9 +31,8 @@ std::optional<ProfileBytes> ReadStream(int fd, const std::string& path) {
     ProfileBytes bytes;
     char piece[65536];
     for (;;) {
-        const ssize_t got = read(fd, piece, sizeof piece);
+        const long got = ReadSome(fd, piece, sizeof piece);
         if (got < 0) {
-            if (errno == EINTR) continue;
             Refuse(path, "cannot be read: " + Reason(errno));
             return std::nullopt;
         }
@@ -50,14 +47,14 @@ std::optional<ProfileBytes> ReadStream(int fd, const std::string& path) {
 
 // A pipe such as <(git show HEAD:profile.ini), or a device: read as a stream.
 std::optional<ProfileBytes> ReadNonRegular(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(path);
     if (fd < 0) {
         Refuse(path, "cannot be opened: " + Reason(errno));
         return std::nullopt;
     }
     NoteFileReadAt(fd, path, "profile");
     std::optional<ProfileBytes> bytes = ReadStream(fd, path);
-    close(fd);
+    CloseDescriptor(fd);
     return bytes;
 }
 
@@ -72,8 +69,8 @@ std::optional<ProfileBytes> ReadProfileFile(const std::string& path) {
             return std::nullopt;
         }
         stdinRead = true;
-        NoteFileReadAt(STDIN_FILENO, "standard input", "profile");
-        return ReadStream(STDIN_FILENO, "standard input");
+        NoteFileReadAt(kStandardInput, "standard input", "profile");
+        return ReadStream(kStandardInput, "standard input");
     }
     // With the library's own reader: one version of a file rewritten meanwhile,
     // and the reason when there is none, as the reader saw it.

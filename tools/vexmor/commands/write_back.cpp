@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "vexmor/text/counted_words.h"
+#include "vexmor/commands/write_back_check.h"
 
 namespace vexmor::tool {
 
@@ -44,14 +44,7 @@ std::string WhyNotWriteBack(const struct stat& file, const Writer& writer) {
                "): --fix writes no read-only file; make it writable (chmod u+w) to have it mended, or see the "
                "mends with --diff";
     }
-    if (file.st_nlink > 1) {
-        const auto others = static_cast<std::size_t>(file.st_nlink - 1);
-        return "has " + Plural(others, "other name") + (others == 1 ? " (a hard link)" : " (hard links)") +
-               ": --fix would write a new file and leave " + (others == 1 ? "the other name" : "the other names") +
-               " with the old text, so nothing was written; to mend this name alone, give it a file of its own "
-               "first (cp FILE FILE.new && mv FILE.new FILE); to mend every name, make the changes --diff shows "
-               "in place";
-    }
+    if (file.st_nlink > 1) return HardLinkRefusal(static_cast<std::size_t>(file.st_nlink - 1));
     return "";
 }
 

@@ -1,8 +1,5 @@
 #include "vexmor/config/check_config.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -11,6 +8,7 @@
 #include "vexmor/config/check_toml.h"
 #include "vexmor/config/files_read.h"
 #include "vexmor/lint/rule_lookup.h"
+#include "vexmor/platform/file_streams.h"
 #include "vexmor/text/edit_distance.h"
 #include "vexmor/text/path_glob.h"
 #include "vexmor/text/terminal_text.h"
@@ -110,10 +108,10 @@ bool Exists(const std::filesystem::path& path) {
 
 // The file's bytes; nothing, with errno set, when it cannot be read.
 std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(Utf8Of(file));
     if (fd < 0) {
         const int error = errno;
-        NoteFileRead(file.string(), ShownPath(file), "configuration");
+        NoteFileRead(Utf8Of(file), ShownPath(file), "configuration");
         errno = error;
         return std::nullopt;
     }
@@ -121,11 +119,10 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
     std::string text;
     char piece[4096];
     for (;;) {
-        const ssize_t got = read(fd, piece, sizeof piece);
-        if (got < 0 && errno == EINTR) continue;
+        const long got = ReadSome(fd, piece, sizeof piece);
         if (got <= 0) {
             const int error = errno;
-            close(fd);
+            CloseDescriptor(fd);
             errno = error;
             if (got < 0) return std::nullopt;
             return text;
@@ -153,7 +150,8 @@ std::optional<std::filesystem::path> FindCheckConfigFrom(const std::filesystem::
 }
 
 std::optional<std::filesystem::path> FindCheckConfig(const std::string& profile) {
-    return FindCheckConfigFrom(IsRegularProfile(profile) ? AbsolutePath(profile).parent_path() : AbsolutePath("."));
+    return FindCheckConfigFrom(IsRegularProfile(profile) ? AbsolutePath(PathOfUtf8(profile)).parent_path()
+                                                         : AbsolutePath("."));
 }
 
 std::variant<CheckConfig, ConfigProblem> ReadCheckConfig(const std::filesystem::path& file, std::string& text) {
@@ -182,9 +180,9 @@ std::string ConfigProblemText(const std::filesystem::path& file, const ConfigPro
 std::vector<Rule> PerFileIgnores(const CheckConfig& config, const std::string& profile) {
     std::vector<Rule> rules;
     if (profile == "-" || config.perFileIgnores.empty()) return rules;
-    const std::filesystem::path absolute = AbsolutePath(profile);
-    const std::string fromFolder = absolute.lexically_relative(config.folder).generic_string();
-    const std::string name = absolute.filename().generic_string();
+    const std::filesystem::path absolute = AbsolutePath(PathOfUtf8(profile));
+    const std::string fromFolder = GenericUtf8Of(absolute.lexically_relative(config.folder));
+    const std::string name = GenericUtf8Of(absolute.filename());
     for (const auto& [pattern, ignored] : config.perFileIgnores) {
         const bool matches =
             pattern.find('/') != std::string::npos ? GlobMatches(pattern, fromFolder) : GlobMatches(pattern, name);

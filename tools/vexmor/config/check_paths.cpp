@@ -1,10 +1,10 @@
 #include "vexmor/config/check_paths.h"
 
-#include <sys/stat.h>
-
 #include <optional>
 
 #include <system_error>
+
+#include "vexmor/platform/file_identity.h"
 
 namespace vexmor::tool {
 namespace {
@@ -21,6 +21,20 @@ std::optional<std::filesystem::path> InCurrentFolder(const std::filesystem::path
 
 }  // namespace
 
+std::filesystem::path PathOfUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string GenericUtf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
     if (path.is_absolute()) return path.lexically_normal();
     std::error_code error;
@@ -29,13 +43,14 @@ std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
 }
 
 bool IsRegularProfile(const std::string& profile) {
-    struct stat status {};
-    return profile != "-" && stat(profile.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (profile == "-") return false;
+    const std::optional<FileStamp> stamp = StampOfPath(profile);
+    return stamp && stamp->kind == FileKind::Regular;
 }
 
 std::string ShownPath(const std::filesystem::path& path) {
     const std::optional<std::filesystem::path> relative = InCurrentFolder(path);
-    return relative ? relative->generic_string() : AbsolutePath(path).generic_string();
+    return GenericUtf8Of(relative ? *relative : AbsolutePath(path));
 }
 
 std::string PercentEncoded(std::string_view bytes) {
@@ -56,17 +71,25 @@ std::string PercentEncoded(std::string_view bytes) {
     return out;
 }
 
+std::string FileUriOfAbsolute(const std::filesystem::path& path) {
+    const std::string generic = GenericUtf8Of(path);
+    // A drive (C:) comes after a slash and keeps its colon: file:///C:/x.
+    const std::size_t drive = path.has_root_name() ? GenericUtf8Of(path.root_name()).size() : 0;
+    return "file://" + std::string(drive > 0 ? "/" : "") + generic.substr(0, drive) +
+           PercentEncoded(std::string_view(generic).substr(drive));
+}
+
 FileUri ProfileUri(const std::string& profile) {
     if (profile == "-") return {"-", false};
-    if (const std::optional<std::filesystem::path> relative = InCurrentFolder(profile))
-        return {PercentEncoded(relative->generic_string()), true};
-    return {"file://" + PercentEncoded(AbsolutePath(profile).generic_string()), false};
+    if (const std::optional<std::filesystem::path> relative = InCurrentFolder(PathOfUtf8(profile)))
+        return {PercentEncoded(GenericUtf8Of(*relative)), true};
+    return {FileUriOfAbsolute(AbsolutePath(PathOfUtf8(profile))), false};
 }
 
 std::string CurrentFolderUri() {
-    std::string folder = AbsolutePath(".").generic_string();
+    std::string folder = FileUriOfAbsolute(AbsolutePath("."));
     if (!folder.ends_with('/')) folder += '/';
-    return "file://" + PercentEncoded(folder);
+    return folder;
 }
 
 }  // namespace vexmor::tool

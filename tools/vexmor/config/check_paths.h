@@ -9,6 +9,14 @@
 
 namespace vexmor::tool {
 
+// A path the tool holds as UTF-8 (arguments, URIs, vexmor.toml) and back:
+// std::filesystem reads a plain string in the system's code page, which on
+// Windows is not UTF-8.
+std::filesystem::path PathOfUtf8(std::string_view utf8);
+std::string Utf8Of(const std::filesystem::path& path);
+// With '/' between the parts on every system.
+std::string GenericUtf8Of(const std::filesystem::path& path);
+
 // `path` from the root, without "." and "..": the current folder's for a
 // relative one, its links not followed.
 std::filesystem::path AbsolutePath(const std::filesystem::path& path);
@@ -19,6 +27,9 @@ bool IsRegularProfile(const std::string& profile);
 
 // `path` from the current folder when it lies in it, else from the root.
 std::string ShownPath(const std::filesystem::path& path);
+
+// The file URI of an absolute path: file:///home/x.ini, file:///C:/x.ini.
+std::string FileUriOfAbsolute(const std::filesystem::path& path);
 
 // Bytes as a URI's path writes them (RFC 3986): letters, digits, "-._~" and
 // '/' as they are, every other byte as %XX.

@@ -20,31 +20,29 @@ std::vector<FileRead>& Noted() {
     return noted;
 }
 
-void Note(const struct stat& status, std::string_view shown, std::string_view role) {
+void Note(const std::optional<FileIdentity>& identity, std::string_view shown, std::string_view role) {
+    if (!identity) return;
     const std::lock_guard<std::mutex> lock(Guard());
     std::vector<FileRead>& noted = Noted();
-    const bool known = std::any_of(noted.begin(), noted.end(), [&](const FileRead& file) {
-        return file.device == status.st_dev && file.inode == status.st_ino;
-    });
-    if (!known) noted.push_back({std::string(shown), std::string(role), status.st_dev, status.st_ino});
+    const bool known =
+        std::any_of(noted.begin(), noted.end(), [&](const FileRead& file) { return file.identity == *identity; });
+    if (!known) noted.push_back({std::string(shown), std::string(role), *identity});
 }
 
 }  // namespace
 
 void NoteFileReadAt(int fd, std::string_view shown, std::string_view role) {
-    struct stat status {};
-    if (fstat(fd, &status) == 0) Note(status, shown, role);
+    Note(IdentityOfDescriptor(fd), shown, role);
 }
 
 void NoteFileRead(const std::string& path, std::string_view shown, std::string_view role) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0) Note(status, shown, role);
+    Note(IdentityOfPath(path), shown, role);
 }
 
-std::optional<FileRead> FileReadAs(const struct stat& file) {
+std::optional<FileRead> FileReadAs(const FileIdentity& file) {
     const std::lock_guard<std::mutex> lock(Guard());
     for (const FileRead& read : Noted()) {
-        if (read.device == file.st_dev && read.inode == file.st_ino) return read;
+        if (read.identity == file) return read;
     }
     return std::nullopt;
 }

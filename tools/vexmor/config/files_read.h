@@ -1,22 +1,22 @@
-// The files one run of the tool has read or tried to read, by device and
-// inode. Whatever the run writes (-o) must replace none of them, whichever
-// reader took it in: each reader notes its file here as it opens it.
+// The files one run of the tool has read or tried to read, by identity (on
+// POSIX device and inode). Whatever the run writes (-o) must replace none of
+// them, whichever reader took it in: each reader notes its file here as it
+// opens it.
 #ifndef VEXMOR_TOOLS_CONFIG_FILES_READ_H
 #define VEXMOR_TOOLS_CONFIG_FILES_READ_H
-
-#include <sys/stat.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "vexmor/platform/file_identity.h"
 
 namespace vexmor::tool {
 
 struct FileRead {
     std::string shown;  // as the run named it ("standard input" for "-")
     std::string role;   // what the run read it as: "profile", "configuration"
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity identity;
 };
 
 // Notes the file open on `fd` as read.
@@ -27,9 +27,9 @@ void NoteFileReadAt(int fd, std::string_view shown, std::string_view role);
 // was enough to make it one the run must not replace.
 void NoteFileRead(const std::string& path, std::string_view shown, std::string_view role);
 
-// The first file noted that is `file` (the same device and inode); nothing
-// when the run has read no such file.
-std::optional<FileRead> FileReadAs(const struct stat& file);
+// The first file noted that is `file`; nothing when the run has read no such
+// file.
+std::optional<FileRead> FileReadAs(const FileIdentity& file);
 
 }  // namespace vexmor::tool
 

@@ -10,45 +10,6 @@
 namespace vexmor::tool::lint {
 namespace {
 
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
-
-bool HasLetters(const std::string& text) {
-    for (const char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    }
-    return false;
-}
-
-NumberVerdict Judge(const std::string& number, const std::string& region, const std::string& callingCode, bool local) {
-    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
-    NumberVerdict verdict;
-    PhoneNumber parsed;
-    verdict.error = local ? util.Parse(number, region, &parsed) : util.Parse("+" + callingCode + number, "ZZ", &parsed);
-    if (verdict.error != PhoneNumberUtil::NO_PARSING_ERROR) return verdict;
-    if (!util.IsValidNumber(parsed)) {
-        verdict.kind = NumberVerdict::Kind::Invalid;
-        verdict.possibility = util.IsPossibleNumberWithReason(parsed);
-        return verdict;
-    }
-    if (!local && !parsed.has_extension() && !HasLetters(number)) {
-        // libphonenumber drops a national prefix that a caller abroad
-        // would dial behind the calling code all the same.
-        std::string written = number;
-        util.NormalizeDigitsOnly(&written);
-        std::string national;
-        util.GetNationalSignificantNumber(parsed, &national);
-        if (written.size() > national.size() && written.ends_with(national)) {
-            verdict.kind = NumberVerdict::Kind::NationalPrefix;
-            verdict.prefix = written.substr(0, written.size() - national.size());
-            return verdict;
-        }
-    }
-    verdict.kind = NumberVerdict::Kind::Valid;
-    verdict.type = util.GetNumberType(parsed);
-    return verdict;
-}
-
 // Enough for the numbers of a few profiles of 10 000 offices.
 constexpr std::size_t kMostVerdicts = 1 << 18;
 
@@ -93,7 +54,7 @@ NumberVerdict JudgeNumber(const std::string& number, const std::string& region, 
         const std::lock_guard<std::mutex> held(cache.lock);
         if (const auto found = cache.verdicts.find(key); found != cache.verdicts.end()) return found->second;
     }
-    NumberVerdict verdict = Judge(number, region, callingCode, local);
+    NumberVerdict verdict = CheckNumber(number, region, callingCode, local);
     const std::lock_guard<std::mutex> held(cache.lock);
     cache.Keep(std::move(key), verdict);
     return verdict;
@@ -124,7 +85,7 @@ std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& quest
     const auto judge = [&](std::size_t first, std::size_t step) {
         for (std::size_t at = first; at < unknown.size(); at += step) {
             const NumberQuestion& question = questions[unknown[at]];
-            verdicts[unknown[at]] = Judge(question.number, question.region, question.callingCode, question.local);
+            verdicts[unknown[at]] = CheckNumber(question.number, question.region, question.callingCode, question.local);
         }
     };
     if (threads == 0) {
@@ -143,7 +104,6 @@ std::vector<NumberVerdict> JudgeNumbers(const std::vector<NumberQuestion>& quest
 }
 
 ForeignDigits FindForeignDigits(std::string_view text) {
-    const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
     ForeignDigits found;
     for (std::size_t at = 0; at < text.size();) {
         std::uint32_t codePoint = 0;
@@ -153,14 +113,12 @@ ForeignDigits FindForeignDigits(std::string_view text) {
             ++at;
             continue;
         }
-        // libphonenumber's own table of digits: what it reads as one.
-        std::string digit(text.substr(at, size));
-        util.NormalizeDigitsOnly(&digit);
-        if (digit.size() == 1 && found.count++ == 0) {
+        const char digit = DigitReadAs(text.substr(at, size));
+        if (digit != '\0' && found.count++ == 0) {
             found.first = at;
             found.bytes = size;
             found.codePoint = codePoint;
-            found.ascii = digit[0];
+            found.ascii = digit;
         }
         at += size;
     }

@@ -1,31 +1,16 @@
-// What libphonenumber makes of one number of an office, kept per text: its
+// What the number checker (libphonenumber) makes of one number of an office, kept per text: its
 // parse is most of a check's time, and the language server lints the same
 // numbers again after every edit.
 #pragma once
-
-#include <phonenumbers/phonenumberutil.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vexmor::tool::lint {
+#include "vexmor/lint/number_checker.h"
 
-struct NumberVerdict {
-    enum class Kind {
-        NotANumber,      // no parse: `error` says why
-        Invalid,         // parsed but in no range in use: `possibility` says why
-        NationalPrefix,  // a foreign number that starts with `prefix`, which callers abroad do not dial
-        Valid,           // of the kind `type`
-    };
-    Kind kind = Kind::NotANumber;
-    i18n::phonenumbers::PhoneNumberUtil::ErrorType error = i18n::phonenumbers::PhoneNumberUtil::NO_PARSING_ERROR;
-    i18n::phonenumbers::PhoneNumberUtil::ValidationResult possibility =
-        i18n::phonenumbers::PhoneNumberUtil::IS_POSSIBLE;
-    i18n::phonenumbers::PhoneNumberUtil::PhoneNumberType type = i18n::phonenumbers::PhoneNumberUtil::UNKNOWN;
-    std::string prefix;
-};
+namespace vexmor::tool::lint {
 
 // `number` as dialled inside `region` when `local`, else as the national
 // number behind +`callingCode`. The same arguments give the same verdict

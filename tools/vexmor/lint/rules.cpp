@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "vexmor/lint/number_checker.h"
+
 namespace vexmor::tool {
 namespace {
 
@@ -41,6 +43,18 @@ const RuleInfo* RuleByCode(std::string_view code) {
         if (info.code == code) return &info;
     }
     return nullptr;
+}
+
+bool RuleAvailable(const RuleInfo& rule) {
+    return !rule.readsNumbers || lint::NumberCheckerAvailable();
+}
+
+std::vector<std::string_view> UnavailableRuleCodes() {
+    std::vector<std::string_view> codes;
+    for (const RuleInfo& rule : AllRules()) {
+        if (!RuleAvailable(rule)) codes.push_back(rule.code);
+    }
+    return codes;
 }
 
 Finding RuleFinding(Rule rule, std::uint32_t line, std::string message) {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vexmor/lint/profile_lint.h"
 
@@ -42,6 +43,7 @@ struct RuleInfo {
     std::string_view good;
     FixKind fix = FixKind::None;
     std::string_view fixes = {};  // what --fix writes, for a rule with a fix
+    bool readsNumbers = false;    // judges numbers with the number checker (number_checker.h)
 };
 
 // Example text with NUL bytes in it, which a plain literal would end at.
@@ -99,6 +101,18 @@ const RuleInfo& RuleOf(Rule rule);
 
 // The rule whose code is `code`, exactly; null for none.
 const RuleInfo* RuleByCode(std::string_view code);
+
+// Whether this build runs the rule: one that reads numbers needs the number
+// checker, which a build without libphonenumber lacks.
+bool RuleAvailable(const RuleInfo& rule);
+
+// The codes of the rules this build does not run, in AllRules' order; none
+// in a build that runs them all.
+std::vector<std::string_view> UnavailableRuleCodes();
+
+// Why a rule is not run here, as a sentence.
+inline constexpr std::string_view kUnavailableReason =
+    "not available in this build: it reads numbers with libphonenumber, which this build lacks";
 
 // A finding of `rule`, at the rule's severity.
 Finding RuleFinding(Rule rule, std::uint32_t line, std::string message);

@@ -165,12 +165,12 @@ Finding Unused(const Directive& directive, const NamedCode& named) {
 }
 
 Finding UnknownCode(const Directive& directive, const NamedCode& named) {
-    const std::string near = NearRuleCode(named.code);
+    const std::string closest = NearRuleCode(named.code);
     Finding finding =
         RuleFinding(Rule::InvalidSuppression, directive.line,
                     std::string(directive.Word()) + " names " + Shown(named.code) +
                         ", which is no rule's code, so it suppresses nothing" +
-                        (near.empty() ? "; see 'vexmor check --list-rules'" : ": did you mean " + near + "?"));
+                        (closest.empty() ? "; see 'vexmor check --list-rules'" : ": did you mean " + closest + "?"));
     finding.column = named.place.column;
     finding.endColumn = named.place.endColumn;
     finding.range = named.place.range;

@@ -1,7 +1,5 @@
 #include "vexmor/lsp/config_tracker.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -18,7 +16,7 @@ namespace {
 
 bool Exists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    return std::filesystem::exists(std::filesystem::symlink_status(PathOfUtf8(path), error));
 }
 
 // The publishDiagnostics of a vexmor.toml: its problem on its line (the
@@ -42,9 +40,7 @@ std::string ConfigDiagnosticsText(const std::string& path, const ConfigProblem* 
 }  // namespace
 
 std::optional<ConfigTracker::Stamp> ConfigTracker::StampOf(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return Stamp{status.st_dev, status.st_ino, status.st_size, status.st_mode, status.st_mtim, status.st_ctim};
+    return StampOfPath(path);
 }
 
 std::optional<std::pair<std::string, std::string>> ConfigTracker::Search(const std::string& uri) {
@@ -52,7 +48,7 @@ std::optional<std::pair<std::string, std::string>> ConfigTracker::Search(const s
     if (!path) return std::nullopt;
     const std::filesystem::path profile = AbsolutePath(*path);
     const std::optional<std::filesystem::path> config = FindCheckConfigFrom(profile.parent_path());
-    return std::pair{config ? config->string() : std::string(), profile.string()};
+    return std::pair{config ? Utf8Of(*config) : std::string(), Utf8Of(profile)};
 }
 
 bool ConfigTracker::Recheck(const std::string& path, PositionEncoding encoding) {
@@ -70,9 +66,9 @@ bool ConfigTracker::Recheck(const std::string& path, PositionEncoding encoding) 
     known.stamp = stamp;
     std::string text;
     // A pipe or a device would hold the lint worker until someone writes to it.
-    std::variant<CheckConfig, ConfigProblem> read = stamp && !S_ISREG(stamp->mode) && !S_ISDIR(stamp->mode)
+    std::variant<CheckConfig, ConfigProblem> read = stamp && stamp->kind == FileKind::Other
                                                         ? ConfigProblem{0, "cannot be read: it is no regular file"}
-                                                        : ReadCheckConfig(path, text);
+                                                        : ReadCheckConfig(PathOfUtf8(path), text);
     if (auto* config = std::get_if<CheckConfig>(&read)) {
         known.config = std::move(*config);
         if (known.problemShown) publish_(ConfigDiagnosticsText(path, nullptr, "", encoding));

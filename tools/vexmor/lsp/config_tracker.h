@@ -5,9 +5,6 @@
 #ifndef VEXMOR_TOOLS_LSP_CONFIG_TRACKER_H
 #define VEXMOR_TOOLS_LSP_CONFIG_TRACKER_H
 
-#include <sys/types.h>
-
-#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -18,6 +15,7 @@
 #include "vexmor/config/check_config.h"
 #include "vexmor/lint/rule_selection.h"
 #include "vexmor/lsp/text_positions.h"
+#include "vexmor/platform/file_identity.h"
 
 namespace vexmor::tool::lsp {
 
@@ -46,19 +44,7 @@ public:
 
 private:
     // What tells one version of a file from another without reading it.
-    struct Stamp {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        mode_t mode = 0;
-        timespec modified{};
-        timespec changed{};
-        friend bool operator==(const Stamp& a, const Stamp& b) {
-            return a.device == b.device && a.inode == b.inode && a.size == b.size && a.mode == b.mode &&
-                   a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
-                   a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
-        }
-    };
+    using Stamp = FileStamp;
     struct Known {
         std::optional<Stamp> stamp;         // none when it cannot be looked at
         std::optional<CheckConfig> config;  // none when it is of no use

@@ -38,11 +38,13 @@ std::optional<std::filesystem::path> FilePathOf(std::string_view uri) {
         at += 2;
     }
     if (path.find('\0') != std::string::npos) return std::nullopt;
-    return std::filesystem::path(path);
+    // file:///C:/x names C:/x where paths have drives; elsewhere no path has one.
+    if (path.size() > 1 && PathOfUtf8(path.substr(1)).has_root_name()) path.erase(0, 1);
+    return PathOfUtf8(path);
 }
 
 std::string FileUriOf(const std::filesystem::path& path) {
-    return "file://" + PercentEncoded(path.generic_string());
+    return FileUriOfAbsolute(path);
 }
 
 }  // namespace vexmor::tool::lsp

@@ -1,14 +1,11 @@
 #include "vexmor/lsp/framing.h"
 
-#include <poll.h>
-#include <sys/uio.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 
 #include "base/ascii.h"
+#include "vexmor/platform/file_streams.h"
 #include "vexmor/text/terminal_text.h"
 
 namespace vexmor::tool::lsp {
@@ -82,10 +79,7 @@ std::size_t AfterLastBlankLine(std::string_view bytes) {
 
 bool FrameReader::Fill(bool wait) {
     if (ended_) return false;
-    if (!wait) {
-        pollfd ready{fd_, POLLIN, 0};
-        if (::poll(&ready, 1, 0) <= 0) return false;
-    }
+    if (!wait && !InputReady(fd_)) return false;
     if (start_ > 0 && start_ == buffer_.size()) {
         buffer_.clear();
         start_ = 0;
@@ -94,19 +88,16 @@ bool FrameReader::Fill(bool wait) {
         start_ = 0;
     }
     char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd_, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ended_ = true;
-            return false;
-        }
-        std::size_t taken = static_cast<std::size_t>(got);
-        const std::size_t dropped = std::min(skip_, taken);
-        skip_ -= dropped;
-        buffer_.append(chunk + dropped, taken - dropped);
-        return true;
+    const long got = ReadSome(fd_, chunk, sizeof chunk);
+    if (got <= 0) {
+        ended_ = true;
+        return false;
     }
+    const auto taken = static_cast<std::size_t>(got);
+    const std::size_t dropped = std::min(skip_, taken);
+    skip_ -= dropped;
+    buffer_.append(chunk + dropped, taken - dropped);
+    return true;
 }
 
 std::size_t FrameReader::NextLengthHeader() const {
@@ -268,10 +259,8 @@ bool FrameWriter::Write(std::string_view body) {
     std::size_t headerLeft = header.size();
     std::size_t bodyLeft = body.size();
     while (headerLeft + bodyLeft > 0) {
-        iovec parts[2] = {{const_cast<char*>(header.data() + header.size() - headerLeft), headerLeft},
-                          {const_cast<char*>(body.data() + body.size() - bodyLeft), bodyLeft}};
-        const ssize_t wrote = ::writev(fd_, parts, 2);
-        if (wrote < 0 && errno == EINTR) continue;
+        const long wrote = WriteGathered(fd_, std::string_view(header).substr(header.size() - headerLeft),
+                                         body.substr(body.size() - bodyLeft));
         if (wrote <= 0) {
             broken_ = true;
             errno_ = wrote < 0 ? errno : EIO;

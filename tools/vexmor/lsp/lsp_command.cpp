@@ -1,18 +1,16 @@
 #include "vexmor/lsp/lsp_command.h"
 
-#include <unistd.h>
-
-#include <csignal>
-
 #include "vexmor/commands/command_setup.h"
 #include "vexmor/lsp/server.h"
+#include "vexmor/platform/file_streams.h"
+#include "vexmor/platform/process_setup.h"
 
 namespace vexmor::tool {
 
 int RunLsp(const LspOptions& options) {
     // A client that closes its end makes a write fail, not the process die.
-    std::signal(SIGPIPE, SIG_IGN);
-    lsp::Server server(STDIN_FILENO, STDOUT_FILENO, std::chrono::milliseconds(options.debounceMs),
+    PrepareForProtocol();
+    lsp::Server server(kStandardInput, kStandardOutput, std::chrono::milliseconds(options.debounceMs),
                        std::chrono::milliseconds(options.progressAfterMs));
     return server.Run();
 }

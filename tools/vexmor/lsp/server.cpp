@@ -6,6 +6,7 @@
 #include <map>
 #include <thread>
 
+#include "vexmor/config/check_paths.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/file_uris.h"
 #include "vexmor/text/terminal_text.h"
@@ -74,7 +75,7 @@ bool PullsDiagnostics(const Json& params) {
 
 // The name a progress title gives a document: its file's, else its URI's last part.
 std::string DocumentName(const std::string& uri) {
-    if (const std::optional<std::filesystem::path> path = FilePathOf(uri)) return path->filename().string();
+    if (const std::optional<std::filesystem::path> path = FilePathOf(uri)) return Utf8Of(path->filename());
     const std::size_t slash = uri.find_last_of('/');
     return slash == std::string::npos || slash + 1 == uri.size() ? uri : uri.substr(slash + 1);
 }

@@ -1,6 +1,4 @@
 // invalid-number: a number is no valid number of its office's country to libphonenumber.
-#include <phonenumbers/phonenumberutil.h>
-
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/office_numbers.h"
 
@@ -8,31 +6,30 @@ namespace vexmor::tool {
 namespace {
 
 using namespace lint;
-using i18n::phonenumbers::PhoneNumberUtil;
 
 // Why a text is no number at all.
-std::string ParseProblem(PhoneNumberUtil::ErrorType error) {
+std::string ParseProblem(NumberParseError error) {
     switch (error) {
-        case PhoneNumberUtil::INVALID_COUNTRY_CODE_ERROR: return "it has no valid calling code";
-        case PhoneNumberUtil::NOT_A_NUMBER: return "it is not a telephone number";
-        case PhoneNumberUtil::TOO_SHORT_AFTER_IDD: return "it is too short after its international prefix";
-        case PhoneNumberUtil::TOO_SHORT_NSN: return "it is too short";
-        case PhoneNumberUtil::TOO_LONG_NSN: return "it is too long";
-        case PhoneNumberUtil::NO_PARSING_ERROR: break;
+        case NumberParseError::InvalidCountryCode: return "it has no valid calling code";
+        case NumberParseError::NotANumber: return "it is not a telephone number";
+        case NumberParseError::TooShortAfterIdd: return "it is too short after its international prefix";
+        case NumberParseError::TooShortNsn: return "it is too short";
+        case NumberParseError::TooLongNsn: return "it is too long";
+        case NumberParseError::None: break;
     }
     return "it cannot be read as a number";
 }
 
 // Why a number read is not valid, by its length.
-std::string LengthProblem(PhoneNumberUtil::ValidationResult result) {
+std::string LengthProblem(NumberPossibility result) {
     switch (result) {
-        case PhoneNumberUtil::IS_POSSIBLE: return "no range of numbers in use there matches it";
-        case PhoneNumberUtil::IS_POSSIBLE_LOCAL_ONLY:
+        case NumberPossibility::IsPossible: return "no range of numbers in use there matches it";
+        case NumberPossibility::IsPossibleLocalOnly:
             return "it is too short for a whole number: it could only be dialled within its area";
-        case PhoneNumberUtil::INVALID_COUNTRY_CODE: return "its calling code is no country's";
-        case PhoneNumberUtil::TOO_SHORT: return "it is too short";
-        case PhoneNumberUtil::INVALID_LENGTH: return "no number there has its length";
-        case PhoneNumberUtil::TOO_LONG: return "it is too long";
+        case NumberPossibility::InvalidCountryCode: return "its calling code is no country's";
+        case NumberPossibility::TooShort: return "it is too short";
+        case NumberPossibility::InvalidLength: return "no number there has its length";
+        case NumberPossibility::TooLong: return "it is too long";
     }
     return "it is no valid number";
 }
@@ -78,7 +75,8 @@ extern const RuleDefinition kInvalidNumberRule{
          .bad = "[Offices]\nLondon=\n\n[OfficeLondon]\nOffice=Example Ltd\nCountry=1220\n"
                 "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 019\n",
          .good = "[Offices]\nLondon=\n\n[OfficeLondon]\nOffice=Example Ltd\nCountry=1220\n"
-                 "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 0190\n"}),
+                 "RegistrationLocalCountries=1220\nRegistrationLocalPhoneNumber=020 7946 0190\n",
+         .readsNumbers = true}),
     RuleScope::Answers, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

@@ -50,7 +50,8 @@ extern const RuleDefinition kNonAsciiDigitRule{
                 .bad = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                        "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=\u0660\u0663\u0660 5550 181\n",
                 .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
-                        "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n"}),
+                        "RegistrationLocalCountries=1080\nRegistrationLocalPhoneNumber=030 5550 181\n",
+                .readsNumbers = true}),
     RuleScope::Text, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

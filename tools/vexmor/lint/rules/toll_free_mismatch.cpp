@@ -1,6 +1,4 @@
 // toll-free-mismatch: a number's toll-free flag disagrees with the kind of number libphonenumber knows it as.
-#include <phonenumbers/phonenumberutil.h>
-
 #include "vexmor/lint/linter.h"
 #include "vexmor/lint/office_numbers.h"
 
@@ -8,22 +6,21 @@ namespace vexmor::tool {
 namespace {
 
 using namespace lint;
-using i18n::phonenumbers::PhoneNumberUtil;
 
-std::string TypeName(PhoneNumberUtil::PhoneNumberType type) {
+std::string TypeName(NumberType type) {
     switch (type) {
-        case PhoneNumberUtil::FIXED_LINE: return "a fixed-line number";
-        case PhoneNumberUtil::MOBILE: return "a mobile number";
-        case PhoneNumberUtil::FIXED_LINE_OR_MOBILE: return "a fixed-line or mobile number";
-        case PhoneNumberUtil::TOLL_FREE: return "a toll-free number";
-        case PhoneNumberUtil::PREMIUM_RATE: return "a premium-rate number";
-        case PhoneNumberUtil::SHARED_COST: return "a shared-cost number";
-        case PhoneNumberUtil::VOIP: return "a VoIP number";
-        case PhoneNumberUtil::PERSONAL_NUMBER: return "a personal number";
-        case PhoneNumberUtil::PAGER: return "a pager number";
-        case PhoneNumberUtil::UAN: return "a company (UAN) number";
-        case PhoneNumberUtil::VOICEMAIL: return "a voicemail number";
-        case PhoneNumberUtil::UNKNOWN: break;
+        case NumberType::FixedLine: return "a fixed-line number";
+        case NumberType::Mobile: return "a mobile number";
+        case NumberType::FixedLineOrMobile: return "a fixed-line or mobile number";
+        case NumberType::TollFree: return "a toll-free number";
+        case NumberType::PremiumRate: return "a premium-rate number";
+        case NumberType::SharedCost: return "a shared-cost number";
+        case NumberType::Voip: return "a VoIP number";
+        case NumberType::PersonalNumber: return "a personal number";
+        case NumberType::Pager: return "a pager number";
+        case NumberType::Uan: return "a company (UAN) number";
+        case NumberType::Voicemail: return "a voicemail number";
+        case NumberType::Unknown: break;
     }
     return "a number of no known kind";
 }
@@ -35,8 +32,8 @@ void Check(ProfileLinter& lint) {
         const int freeSlot = ContactKeySlot(key.group, key.item, OfficeKeyKind::Free);
         const ProfileEntry* free = judged.office->read[static_cast<std::size_t>(freeSlot)];
         const bool flagged = ProfileIntOfValue(lint.Value(free), 0) != 0;
-        const PhoneNumberUtil::PhoneNumberType type = judged.verdict.type;
-        const bool tollFree = type == PhoneNumberUtil::TOLL_FREE;
+        const NumberType type = judged.verdict.type;
+        const bool tollFree = type == NumberType::TollFree;
         if (flagged == tollFree) return;
         const std::string freeName = KeyName(freeSlot);
         const std::string is =
@@ -70,7 +67,8 @@ extern const RuleDefinition kTollFreeMismatchRule{
                 "182\nRegistrationLocalHelpFree=0\n",
          .good = "[Offices]\nBerlin=\n\n[OfficeBerlin]\nOffice=Example GmbH\nCountry=1080\n"
                  "RegistrationLocalCountries=1080\nRegistrationLocalHelpNumber=0800 5550 "
-                 "182\nRegistrationLocalHelpFree=1\n"}),
+                 "182\nRegistrationLocalHelpFree=1\n",
+         .readsNumbers = true}),
     RuleScope::Answers, RuleReach::Section, &Check};
 
 }  // namespace vexmor::tool

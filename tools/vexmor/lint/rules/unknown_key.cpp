@@ -41,11 +41,11 @@ void CheckSalesSection(ProfileLinter& lint, const ProfileSection& section) {
     for (const ProfileEntry& entry : lint.Image().Entries(section)) {
         const std::string_view name = lint.Name(entry);
         if (IsComment(name) || lint.IsBrokenHeader(entry) || SameName(name, kTaxRatesKey)) continue;
-        const bool near = EditDistance(Lower(name), Lower(kTaxRatesKey)) <= 2;
+        const bool closeToIt = EditDistance(Lower(name), Lower(kTaxRatesKey)) <= 2;
         lint.AtKey(entry, Rule::UnknownKey,
                    std::string(name) + " is never read: " + Bracketed(kSalesSection) + " has one key, " + kTaxRatesKey +
-                       (near ? " (did you mean it?)" : "") + CommentHint(name));
-        if (near && CommentHint(name).empty() && !KeyCutAtNul(lint, entry) &&
+                       (closeToIt ? " (did you mean it?)" : "") + CommentHint(name));
+        if (closeToIt && CommentHint(name).empty() && !KeyCutAtNul(lint, entry) &&
             lint.Image().FindEntry(section, kTaxRatesKey) == nullptr)
             lint.Fix(entry.name, kTaxRatesKey);
     }
