@@ -14,6 +14,7 @@ system words its own way, are checked on their own.
 Usage: tool_matches_linux.py WINE EXE NATIVE_TOOL SOURCE_DIR WORK_DIR
 Exits 77 (skipped) when NATIVE_TOOL has not been built.
 """
+import json
 import os
 import re
 import shutil
@@ -155,6 +156,26 @@ def run(command, folder, stdin):
         return subprocess.CompletedProcess(command, status, out.read(), err.read())
 
 
+def lsp_frames(messages):
+    """The messages as the language server reads them, each with its header."""
+    frames = b""
+    for message in messages:
+        body = json.dumps(message).encode()
+        frames += b"Content-Length: %d\r\n\r\n" % len(body) + body
+    return frames
+
+
+def lsp_messages(output):
+    """The messages of a language server's output, in order."""
+    messages = []
+    while b"\r\n\r\n" in output:
+        header, output = output.split(b"\r\n\r\n", 1)
+        length = int(re.search(rb"Content-Length: *(\d+)", header).group(1))
+        messages.append(json.loads(output[:length]))
+        output = output[length:]
+    return messages
+
+
 def start_wine_server():
     """One Wine server for every run, started apart from them: a server that
     a run starts holds that run's output pipes open until it exits, seconds
@@ -223,6 +244,24 @@ def main():
         failures.append("--list-rules does not say the number rules are not available")
     if "not available in this build" not in " ".join(explained.split()):
         failures.append("--explain invalid-number does not say the rule is not available")
+
+    # The language server says it too, once, when the editor has initialized
+    # it; the Linux server, which checks numbers, says nothing of the kind.
+    session_file = windows_folder / "session.lsp"
+    session_file.write_bytes(lsp_frames([
+        {"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {}}},
+        {"jsonrpc": "2.0", "method": "initialized", "params": {}},
+        {"jsonrpc": "2.0", "id": 2, "method": "shutdown"},
+        {"jsonrpc": "2.0", "method": "exit"},
+    ]))
+    shutil.copy(session_file, native_folder / "session.lsp")
+    for command, folder, expected in (([WINE, EXE, "lsp"], windows_folder, 1), ([NATIVE, "lsp"], native_folder, 0)):
+        served = run(command, folder, "session.lsp")
+        shown = [message for message in lsp_messages(served.stdout) if message.get("method") == "window/showMessage"]
+        said = [message for message in shown if "not available in this build" in message["params"]["message"]]
+        if served.returncode != 0 or len(said) != expected:
+            failures.append(f"{command[-2]} lsp: exit status {served.returncode}, {len(said)} notes that the number "
+                            f"rules are missing, not {expected}")
 
     # --fix refuses what it would break, each system asked its own way: the
     # read-only attribute (Wine's for a file without write permission) and

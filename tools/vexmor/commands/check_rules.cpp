@@ -81,18 +81,6 @@ std::string FixSentence(const RuleInfo& rule) {
            "says what it changes.";
 }
 
-std::string UnavailableNote(const std::vector<std::string_view>& codes) {
-    std::string list;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (i > 0) list += i + 1 == codes.size() ? " and " : ", ";
-        list += codes[i];
-    }
-    return list +
-           (codes.size() == 1 ? " is not available in this build: it reads"
-                              : " are not available in this build: they read") +
-           " numbers with libphonenumber, which this build lacks, so no number is checked";
-}
-
 std::string RuleListText() {
     const std::string codeHeading = "CODE";
     const std::string severityHeading = "SEVERITY";

@@ -15,9 +15,6 @@ namespace vexmor::tool {
 // of the rule.
 std::string RuleListText();
 
-// The note that the rules of `codes` are not run by this build: under the
-// --list-rules table, and once on standard error for each vexmor check.
-std::string UnavailableNote(const std::vector<std::string_view>& codes);
 std::string RuleListJson();
 
 // Why the rule of `code` matters, a profile that gives its finding and one

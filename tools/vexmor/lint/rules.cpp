@@ -3,6 +3,7 @@
 #include "vexmor/lint/rules.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "vexmor/lint/number_checker.h"
@@ -55,6 +56,18 @@ std::vector<std::string_view> UnavailableRuleCodes() {
         if (!RuleAvailable(rule)) codes.push_back(rule.code);
     }
     return codes;
+}
+
+std::string UnavailableNote(const std::vector<std::string_view>& codes) {
+    std::string list;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0) list += i + 1 == codes.size() ? " and " : ", ";
+        list += codes[i];
+    }
+    return list +
+           (codes.size() == 1 ? " is not available in this build: it reads"
+                              : " are not available in this build: they read") +
+           " numbers with libphonenumber, which this build lacks, so no number is checked";
 }
 
 Finding RuleFinding(Rule rule, std::uint32_t line, std::string message) {

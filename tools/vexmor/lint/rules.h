@@ -110,6 +110,11 @@ bool RuleAvailable(const RuleInfo& rule);
 // in a build that runs them all.
 std::vector<std::string_view> UnavailableRuleCodes();
 
+// The note that the rules of `codes` are not run by this build: under the
+// --list-rules table, once on standard error for each vexmor check, and once
+// to the editor when the language server starts.
+std::string UnavailableNote(const std::vector<std::string_view>& codes);
+
 // Why a rule is not run here, as a sentence.
 inline constexpr std::string_view kUnavailableReason =
     "not available in this build: it reads numbers with libphonenumber, which this build lacks";

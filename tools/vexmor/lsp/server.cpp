@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "vexmor/config/check_paths.h"
+#include "vexmor/lint/rules.h"
 #include "vexmor/lsp/features.h"
 #include "vexmor/lsp/file_uris.h"
 #include "vexmor/text/terminal_text.h"
@@ -276,6 +277,7 @@ void Server::Notify(const std::string& method, const Json& params) {
         {"textDocument/didClose", &Server::DidClose},
         {"workspace/didChangeWatchedFiles", &Server::DidChangeWatchedFiles},
         {"$/cancelRequest", &Server::Cancel},
+        {"initialized", &Server::Initialized},
     };
     if (method == "exit") {
         exitStatus_ = shutDown_ ? 0 : 1;
@@ -283,7 +285,7 @@ void Server::Notify(const std::string& method, const Json& params) {
     }
     if (!initialized_ || shutDown_) return;
     const auto handler = kNotifications.find(method);
-    // Unknown notifications ("initialized", "$/setTrace", ...) need nothing.
+    // Unknown notifications ("$/setTrace", ...) need nothing.
     if (handler == kNotifications.end()) return;
     try {
         if (!params.is_object()) throw RpcError(ErrorCode::InvalidParams, "params are not an object");
@@ -350,6 +352,14 @@ Json Server::Initialize(const Json& params) {
     initialized_ = true;
     return {{"capabilities", Capabilities(encoding)},
             {"serverInfo", {{"name", "vexmor"}, {"version", VEXMOR_VERSION}}}};
+}
+
+// A build without the number checker says so once, as vexmor check does, so
+// that an author does not take the missing number findings for a pass.
+void Server::Initialized(const Json&) {
+    const std::vector<std::string_view> unavailable = UnavailableRuleCodes();
+    if (unavailable.empty()) return;
+    Send(Notification("window/showMessage", {{"type", 3}, {"message", "vexmor: " + UnavailableNote(unavailable)}}));
 }
 
 Json Server::Shutdown(const Json&) {

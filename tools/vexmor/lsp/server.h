@@ -76,6 +76,7 @@ private:
     void DidClose(const Json& params);
     void DidChangeWatchedFiles(const Json& params);
     void Cancel(const Json& params);
+    void Initialized(const Json& params);
 
     FrameReader reader_;
     FrameWriter writer_;
