@@ -82,6 +82,29 @@ if(WIN32)
   install(FILES ${CMAKE_BINARY_DIR}/package/LINKING.txt ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .
     COMPONENT development)
   install(FILES ${VEXMOR_DEF_FILE} DESTINATION ${CMAKE_INSTALL_LIBDIR} RENAME VEXMOR.def COMPONENT development)
+  # COPYRIGHT.txt: whose work the zip's programs hold. vexmor.exe compiles in
+  # CLI11, nlohmann-json and the map's shapes, whose licences ask for their
+  # notices in every copy; both programs link MinGW-w64's runtime
+  # (winpthreads among it) statically, so its copyright file from the cross
+  # compiler's packages goes beside them.
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/copyright.in zip_copyright)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/copyright.in)
+  if(VEXMOR_BUILD_TOOLS)
+    file(READ ${CMAKE_CURRENT_LIST_DIR}/copyright-bundled.in bundled)
+    string(REPLACE "usr/bin/vexmor" "bin/vexmor.exe" bundled "${bundled}")
+    string(APPEND zip_copyright "\n${bundled}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/copyright-bundled.in)
+  endif()
+  set(mingw_copyright /usr/share/doc/mingw-w64-common/copyright)
+  if(NOT EXISTS ${mingw_copyright})
+    message(FATAL_ERROR "${mingw_copyright} is missing: the zip must carry the MinGW-w64 runtime's copyright "
+      "(Debian's mingw-w64-common, which the cross compilers bring)")
+  endif()
+  string(APPEND zip_copyright "\nFiles: bin/*\nComment: Both programs link the MinGW-w64 runtime statically; "
+    "its copyright\n and licences are licenses/mingw-w64.txt.\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/package/COPYRIGHT.txt "${zip_copyright}")
+  install(FILES ${CMAKE_BINARY_DIR}/package/COPYRIGHT.txt DESTINATION . COMPONENT runtime)
+  install(FILES ${mingw_copyright} DESTINATION licenses RENAME mingw-w64.txt COMPONENT runtime)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
