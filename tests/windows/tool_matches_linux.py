@@ -109,6 +109,12 @@ CASES = [
     ("output_file", ["matrix", "example.ini", "--format", "csv", "-o", "out.csv"], None, ["out.csv"]),
     ("output_over_input", ["matrix", "example.ini", "-o", "example.ini"], None, ["example.ini"]),
     ("output_missing_folder", ["matrix", "example.ini", "-o", "no/such/out.txt"], None, []),
+    ("map_svg", ["map", "example.ini"], None, []),
+    ("map_address", ["map", "example.ini", "--service", "instantsales", "--contact", "address"], None, []),
+    ("map_html", ["map", "example.ini", "-o", "map.html"], None, ["map.html"]),
+    ("map_unicode_folder", ["map", UNICODE_FOLDER + "/example.ini", "-o", UNICODE_FOLDER + "/map.svg"], None,
+     [UNICODE_FOLDER + "/map.svg"]),
+    ("map_bad_contact", ["map", "example.ini", "--contact", "pager"], None, []),
 ]
 for name in ("example.ini", *COMPARED_PROFILES):
     CASES.append((f"records_{name}", ["matrix", name, "--format", "json"], None, []))
