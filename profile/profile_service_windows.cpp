@@ -24,6 +24,7 @@
 #include <string>
 
 #include "profile/profile_service.h"
+#include "profile/reader/windows_missing_file.h"
 
 namespace vexmor {
 namespace {
@@ -36,18 +37,6 @@ std::string WherePathLeads(const std::string& path) {
     const UINT length = GetWindowsDirectoryA(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return path;
     return std::string(folder, length) + "\\" + path;
-}
-
-bool NamesNoFile(DWORD error) {
-    switch (error) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_NAME:
-        case ERROR_INVALID_DRIVE:
-        case ERROR_BAD_NETPATH:
-        case ERROR_BAD_PATHNAME: return true;
-        default: return false;
-    }
 }
 
 // Why the file at `path` gives the profile functions its text or none: its

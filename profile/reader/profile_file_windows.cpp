@@ -24,6 +24,7 @@
 #include "profile/reader/file_calls_windows.h"
 #include "profile/reader/profile_file.h"
 #include "profile/reader/profile_image.h"
+#include "profile/reader/windows_missing_file.h"
 
 namespace vexmor {
 namespace {
@@ -61,14 +62,9 @@ std::wstring WidePath(const std::string& path) {
 // The reasons the reader tells apart, with the errno that words them alike
 // on every system.
 ProfileFileRead OpenFailure(DWORD error) {
+    // ERROR_DIRECTORY too: the folder part of the path names no folder.
+    if (NamesNoFile(error) || error == ERROR_DIRECTORY) return Failed(ProfileFileFailure::Missing, ENOENT);
     switch (error) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_NAME:
-        case ERROR_INVALID_DRIVE:
-        case ERROR_BAD_NETPATH:
-        case ERROR_BAD_PATHNAME:
-        case ERROR_DIRECTORY: return Failed(ProfileFileFailure::Missing, ENOENT);
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION: return Failed(ProfileFileFailure::Unreadable, EACCES);
